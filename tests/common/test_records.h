@@ -1,0 +1,88 @@
+// Small records used by the record scheme tests.
+#pragma once
+
+#include "record.h"
+
+// The layout of the scheme's worked example: a byte, a short, an int array and a string.
+class cExampleRecord : public cRecord {
+public:
+    BYTE m_b = 7;
+    short m_s = -2;
+    int m_an[2] = {1, 2};
+    cString m_str = "ab";
+
+    void RegisterFields(int) override
+    {
+        ResetFields();
+        AddByte(&m_b);
+        AddShort(&m_s);
+        AddInt(m_an, 2);
+        AddString(&m_str);
+    }
+    bool operator==(const cExampleRecord& o) const { return const_cast<cExampleRecord*>(this)->IsEqual(o) == 1; }
+};
+
+// A record whose layout changed over versions: a double and a string added at 200, an int
+// dropped at 300 (older files keep it in the sink), and an upgrade rule for files below 200.
+class cVersionedRecord : public cRecord {
+public:
+    int m_nA = 1;
+    double m_dNew = 2.5;
+    cString m_strName = "def";
+    cString m_strNew = "new";
+
+    void RegisterFields(int nVersion) override
+    {
+        ResetFields();
+        AddInt(&m_nA);
+        if (nVersion < 300) AddInt(&g_nDummyInt);
+        if (nVersion >= 200) AddDouble(&m_dNew);
+        AddString(&m_strName);
+        if (nVersion >= 200) AddString(&m_strNew);
+    }
+    void Read(FILE* fp) override
+    {
+        cRecord::Read(fp);
+        if (g_nReadVersion < 200) m_nA *= 10;
+    }
+    bool operator==(const cVersionedRecord& o) const
+    {
+        return const_cast<cVersionedRecord*>(this)->IsEqual(o) == 1;
+    }
+};
+
+// A record with further parts after its generic part: a sub-list, a list read in place,
+// an optional block and plain int and byte lists.
+class cHolderRecord : public cRecord {
+public:
+    int m_nValue = 5;
+    cVector<cVersionedRecord> m_vFresh;
+    cVector<cVersionedRecord> m_vInPlace;
+    cOptPtr<cVersionedRecord> m_optBlock;
+    cVector<int> m_vn;
+    cVector<BYTE> m_vb;
+
+    void RegisterFields(int) override
+    {
+        ResetFields();
+        AddInt(&m_nValue);
+    }
+    void Read(FILE* fp) override
+    {
+        cRecord::Read(fp);
+        ReadVector(m_vFresh, fp);
+        m_vInPlace.Read(fp);
+        m_optBlock.Read(fp);
+        m_vn.Read(fp);
+        m_vb.Read(fp);
+    }
+    void Write(FILE* fp) override
+    {
+        cRecord::Write(fp);
+        WriteVector(m_vFresh, fp);
+        m_vInPlace.Write(fp);
+        m_optBlock.Write(fp);
+        m_vn.Write(fp);
+        m_vb.Write(fp);
+    }
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds one architecture: tools/build.sh i686|x86_64 [TARGET...]
+# The build folder is build/ARCH.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
+arch=$1
+shift
+dir=$top/build/$arch
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S "$top" -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw.cmake" -DMINGW_ARCH="$arch" >/dev/null
+fi
+jobs=$(nproc)
+if [ $# -gt 0 ]; then
+  for target in "$@"; do cmake --build "$dir" -j "$jobs" --target "$target"; done
+else
+  cmake --build "$dir" -j "$jobs"
+fi
