@@ -9,6 +9,6 @@ top=$(cd "$here/.." && pwd)
 arch=$("$here/run-arch")
 "$here/build.sh" i686
 [ "$arch" = i686 ] || "$here/build.sh" "$arch"
-dir=$top/build/$arch
+dir=${BUILD_DIR:-$top/build}/$arch
 "$here/wine-run" --root "$dir/wine" --session \
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
