@@ -1,0 +1,192 @@
+#include "midiplayer.h"
+
+
+#include "midiconvert.h"
+#include "midistream.h"
+#include "report.h"
+
+namespace {
+
+// Holds a lock for one scope.
+class cLock {
+public:
+    explicit cLock(CRITICAL_SECTION* p) : m_p(p) { EnterCriticalSection(m_p); }
+    ~cLock() { LeaveCriticalSection(m_p); }
+
+private:
+    CRITICAL_SECTION* m_p;
+};
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const char* pszFile, std::vector<BYTE>* pBytes)
+{
+    HANDLE h = CreateFileA(pszFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size;
+    bool bOk = GetFileSizeEx(h, &size) && size.QuadPart < 0x7FFFFFFF;
+    if (bOk) {
+        pBytes->assign(static_cast<size_t>(size.QuadPart), 0);
+        DWORD nRead = 0;
+        bOk = pBytes->empty() ||
+              (ReadFile(h, pBytes->data(), static_cast<DWORD>(pBytes->size()), &nRead, nullptr) &&
+               nRead == pBytes->size());
+    }
+    CloseHandle(h);
+    return bOk;
+}
+
+}  // namespace
+
+void cMidiData::Load(const char* pszFile)
+{
+    m_strFile.Set(pszFile);
+    m_image.clear();
+    std::vector<BYTE> file;
+    if (!ReadWholeFile(pszFile, &file)) {
+        WriteReportDebug("Midi %s Create ファイルが開けません", pszFile);
+        return;
+    }
+    switch (ConvertMidiFile(file.data(), file.size(), &m_image)) {
+    case eMidiCheck::Ok: return;
+    case eMidiCheck::NotStandard: WriteReportDebug("Midi %s Init 標準MIDIでない(4)", pszFile); break;
+    case eMidiCheck::BadHeaderLength: WriteReportDebug("Midi %s Init 標準MIDIでない(6)", pszFile); break;
+    case eMidiCheck::Format2: WriteReportDebug("Midi %s Init 対応フォーマットが2でない", pszFile); break;
+    case eMidiCheck::FormatAbove2: WriteReportDebug("Midi %s Init 対応フォーマットが0または1でない", pszFile); break;
+    }
+    m_image.clear();
+}
+
+cMidiPlayer::cMidiPlayer(const char* pszFile)
+{
+    InitializeCriticalSection(&m_lock);
+    Load(pszFile);
+    if (HasImage()) Open();
+}
+
+cMidiPlayer::~cMidiPlayer()
+{
+    // The thread goes first, so that no callback acts on a stream being closed.
+    m_thread.Exit();
+    Close();
+    DeleteCriticalSection(&m_lock);
+}
+
+void cMidiPlayer::ReportError(const char* pszStep, MMRESULT mr)
+{
+    if (mr == MMSYSERR_NOERROR) return;
+    char szError[512] = "";
+    mciGetErrorStringA(mr, szError, sizeof(szError));
+    WriteReportDebug("Midi %s %s %s", GetFileName(), pszStep, szError);
+}
+
+void cMidiPlayer::Open()
+{
+    for (int i = 0; i < kBuffers; ++i) {
+        m_buffers[i].assign(kBufferSize, 0);
+        m_headers[i].lpData = reinterpret_cast<LPSTR>(m_buffers[i].data());
+        m_headers[i].dwBufferLength = kBufferSize;
+        m_headers[i].dwUser = i;
+    }
+    m_nNextBuffer = 0;
+    if (!m_thread.Create(StreamThread, this)) return;
+    m_thread.PostUntilReceived(WM_APP);
+
+    UINT nDevice = MIDI_MAPPER;
+    HMIDISTRM hStream = nullptr;
+    MMRESULT mr = midiStreamOpen(&hStream, &nDevice, 1, m_thread.GetId(), 0, CALLBACK_THREAD);
+    if (mr != MMSYSERR_NOERROR) {
+        // Without a stream (no MIDI device) the player does nothing at all.
+        ReportError("Open", mr);
+        m_thread.Exit();
+        return;
+    }
+    MIDIPROPTIMEDIV division = {sizeof(division), static_cast<DWORD>((m_image[12] << 8) | m_image[13])};
+    ReportError("Property",
+                midiStreamProperty(hStream, reinterpret_cast<BYTE*>(&division), MIDIPROP_SET | MIDIPROP_TIMEDIV));
+    cLock lock(&m_lock);
+    m_hStream = hStream;
+    m_nReadPos = kMidiImageHeaderSize;
+    m_state = STOPPED;
+    FillBuffer();
+}
+
+void cMidiPlayer::Close()
+{
+    if (!m_hStream) return;
+    HMIDIOUT hOut = reinterpret_cast<HMIDIOUT>(m_hStream);
+    ReportError("Reset", midiOutReset(hOut));
+    for (MIDIHDR& header : m_headers) ReportError("Unprepare", midiOutUnprepareHeader(hOut, &header, sizeof(header)));
+    ReportError("Close", midiStreamClose(m_hStream));
+    m_hStream = nullptr;
+}
+
+void cMidiPlayer::FillBuffer()
+{
+    if (m_nReadPos >= m_image.size()) return;
+    MIDIHDR& header = m_headers[m_nNextBuffer];
+    if (header.dwFlags & MHDR_INQUEUE) return;
+    const STREAMBUFFERRESULT result = BuildStreamBuffer(m_image.data(), m_image.size(), m_nReadPos,
+                                                        m_buffers[m_nNextBuffer].data(), kBufferSize);
+    if (result.nDropped) {
+        WriteReportDebug("Midi %s Out 長すぎるエクスクルーシブを省きました(%d)", GetFileName(), result.nDropped);
+    }
+    m_nReadPos = result.nReadPos;
+    header.dwBytesRecorded = static_cast<DWORD>(result.nBytesRecorded);
+    header.dwFlags = 0;
+    header.dwOffset = 0;
+    HMIDIOUT hOut = reinterpret_cast<HMIDIOUT>(m_hStream);
+    ReportError("Prepare", midiOutPrepareHeader(hOut, &header, sizeof(header)));
+    ReportError("Out", midiStreamOut(m_hStream, &header, sizeof(header)));
+    m_nNextBuffer = (m_nNextBuffer + 1) % kBuffers;
+}
+
+void cMidiPlayer::Play(BOOL bLoop)
+{
+    cLock lock(&m_lock);
+    if (!m_hStream) return;
+    m_bLoop = bLoop;
+    if (m_state == PLAYING) return;
+    const eState previous = m_state;
+    ReportError("Restart", midiStreamRestart(m_hStream));
+    m_state = PLAYING;
+    if (previous == STOPPED) FillBuffer();
+}
+
+void cMidiPlayer::Stop(BOOL bPause)
+{
+    cLock lock(&m_lock);
+    if (!m_hStream) return;
+    if (!bPause) {
+        ReportError("Stop", midiStreamStop(m_hStream));
+        m_state = STOPPED;
+        m_nReadPos = kMidiImageHeaderSize;
+        FillBuffer();
+    } else if (m_state == PLAYING) {
+        ReportError("Pause", midiStreamPause(m_hStream));
+        m_state = PAUSED;
+    }
+}
+
+void cMidiPlayer::OnPositionCallback(const MIDIHDR* pHeader)
+{
+    cLock lock(&m_lock);
+    if (!m_hStream) return;
+    DWORD nEvent = 0;
+    if (pHeader->dwOffset + 12 <= pHeader->dwBytesRecorded) memcpy(&nEvent, pHeader->lpData + pHeader->dwOffset + 8, 4);
+    if (IsStreamEndMarker(nEvent)) {
+        Stop(0);
+        if (m_bLoop) Play(m_bLoop);
+    } else {
+        FillBuffer();
+    }
+}
+
+unsigned __stdcall cMidiPlayer::StreamThread(void* pParam)
+{
+    auto* pPlayer = static_cast<cMidiPlayer*>(pParam);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == MM_MOM_POSITIONCB) pPlayer->OnPositionCallback(reinterpret_cast<const MIDIHDR*>(msg.lParam));
+    }
+    return 0;
+}
