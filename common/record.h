@@ -91,6 +91,9 @@ private:
     std::vector<RECSTRING> m_vStrings;
 };
 
+// Equality of two records by IsEqual; comparing only walks the registration lists.
+inline bool RecordsEqual(const cRecord& a, const cRecord& b) { return const_cast<cRecord&>(a).IsEqual(b) == 1; }
+
 // Records as list elements. Writing only walks the registration lists, which are working
 // state, so a const record can be written.
 inline void ReadElement(FILE* fp, cRecord& r) { r.Read(fp); }

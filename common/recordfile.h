@@ -48,5 +48,8 @@ inline void ReadElement(FILE* fp, int& n) { ReadFileInt(fp, &n); }
 inline void ReadElement(FILE* fp, BYTE& b) { ReadFileBytes(fp, &b, 1); }
 inline void WriteElement(FILE* fp, int n) { WriteFileInt(fp, n); }
 inline void WriteElement(FILE* fp, BYTE b) { WriteFileBytes(fp, &b, 1); }
+inline void ReadElement(FILE* fp, cString& s) { ReadFileString(fp, &s); }
+inline void WriteElement(FILE* fp, const cString& s) { WriteFileString(fp, s); }
 inline size_t MinStoredSize(const int*) { return 4; }
+inline size_t MinStoredSize(const cString*) { return 4; }
 inline size_t MinStoredSize(const BYTE*) { return 1; }

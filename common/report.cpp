@@ -94,6 +94,12 @@ void InitDebugLog(BOOL bEnable, const char* pszPath)
     s_bTraceStarted = false;
 }
 
+bool IsDebugLogOn()
+{
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return s_bDebug;
+}
+
 void WriteDebugLog(const char* pszText)
 {
     std::lock_guard<std::mutex> lock(s_mutex);

@@ -15,6 +15,8 @@ int WriteReportLines(const char* const* ppszLines, int nCount);
 
 // Switches the trace on or off and keeps its path.
 void InitDebugLog(BOOL bEnable, const char* pszPath);
+// Whether the debug trace is switched on.
+bool IsDebugLogOn();
 // While the trace is on: the first line of the run empties the file, later lines append.
 void WriteDebugLog(const char* pszText);
 void WriteDebugLogf(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));

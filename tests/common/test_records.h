@@ -19,7 +19,7 @@ public:
         AddInt(m_an, 2);
         AddString(&m_str);
     }
-    bool operator==(const cExampleRecord& o) const { return const_cast<cExampleRecord*>(this)->IsEqual(o) == 1; }
+    bool operator==(const cExampleRecord& o) const { return RecordsEqual(*this, o); }
 };
 
 // A record whose layout changed over versions: a double and a string added at 200, an int
@@ -45,10 +45,7 @@ public:
         cRecord::Read(fp);
         if (g_nReadVersion < 200) m_nA *= 10;
     }
-    bool operator==(const cVersionedRecord& o) const
-    {
-        return const_cast<cVersionedRecord*>(this)->IsEqual(o) == 1;
-    }
+    bool operator==(const cVersionedRecord& o) const { return RecordsEqual(*this, o); }
 };
 
 // A record with further parts after its generic part: a sub-list, a list read in place,

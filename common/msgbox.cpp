@@ -1,0 +1,106 @@
+#include "msgbox.h"
+
+#include <string>
+
+#include "cstring.h"
+#include "ddstate.h"
+#include "mainwnd.h"
+#include "report.h"
+
+namespace {
+
+const char kErrorCaption[] = "エラー";
+
+}  // namespace
+
+int DDMessageBox(const char* pszText, const char* pszCaption, UINT uType)
+{
+    if (!DDSetDialogMode(TRUE)) return 0;
+    MessageBoxA(g_DD.hWnd, pszText, pszCaption, uType);
+    DDSetDialogMode(FALSE);
+    return 1;
+}
+
+int MsgBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    if (g_DD.bInitialised && !g_DD.bWindowed) return DDMessageBox(pszText, pszCaption, uType);
+    return MessageBoxA(hOwner, pszText, pszCaption, uType);
+}
+
+int MsgBoxActive(const char* pszText, const char* pszCaption, UINT uType)
+{
+    return MsgBox(GetActiveWindow(), pszText, pszCaption, uType);
+}
+
+void ErrorMsg(const char* pszText)
+{
+    MsgBoxActive(pszText, kErrorCaption, MB_OK);
+}
+
+void ErrorMsgf(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string text = FormatStringV(pszFormat, args);
+    va_end(args);
+    ErrorMsg(text.c_str());
+}
+
+void ErrorMsgfTo(HWND hOwner, const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string text = FormatStringV(pszFormat, args);
+    va_end(args);
+    MsgBox(hOwner, text.c_str(), kErrorCaption, MB_OK);
+}
+
+int WriteReportMsg(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string text = FormatStringV(pszFormat, args);
+    va_end(args);
+    const int nResult = WriteReportDebug("%s", text.c_str());
+    ErrorMsg(text.c_str());
+    return nResult;
+}
+
+int DebugMsgf(const char* pszFormat, ...)
+{
+    if (!IsDebugLogOn()) return 0;
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string text = FormatStringV(pszFormat, args);
+    va_end(args);
+    ErrorMsg(text.c_str());
+    return 1;
+}
+
+void OutOfMemory()
+{
+    ErrorMsg("メモリが不足しています！");
+    PostMainWindowClose();
+}
+
+void OutOfResources()
+{
+    DebugMsgf("システムリソース不足です！");
+    MessageBeep(MB_OK);
+    PostMainWindowClose();
+}
+
+int ConfirmExit(HWND hWnd)
+{
+    return MessageBoxA(hWnd, "終了しますか？\n", "終了確認", MB_YESNO) == IDYES ? 1 : 0;
+}
+
+void SetWaitCursor()
+{
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));
+}
+
+void SetArrowCursor()
+{
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+}

@@ -1,0 +1,7 @@
+// Keeping a project file that could not be read before anything is written over it.
+#pragma once
+
+// When pszPath exists, moves it to data\work\ under its own name with ".damaged" appended
+// (replacing an older kept copy). Returns false when the file exists but could not be moved:
+// the caller must then not write over it.
+bool KeepDamagedFile(const char* pszPath);

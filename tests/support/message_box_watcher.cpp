@@ -1,0 +1,72 @@
+#include "message_box_watcher.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Search {
+    DWORD dwProcessId;
+    std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK CollectBoxes(HWND hWnd, LPARAM lParam)
+{
+    Search* pSearch = reinterpret_cast<Search*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hWnd, &dwProcessId);
+    char szClass[16] = {};
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (dwProcessId == pSearch->dwProcessId && lstrcmpA(szClass, "#32770") == 0 && IsWindowVisible(hWnd))
+        pSearch->boxes.push_back(hWnd);
+    return TRUE;
+}
+
+// The longest static text of the box is its message.
+BOOL CALLBACK LongestStatic(HWND hWnd, LPARAM lParam)
+{
+    std::string* pText = reinterpret_cast<std::string*>(lParam);
+    char szClass[16] = {};
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "Static") != 0) return TRUE;
+    char szText[4096] = {};
+    GetWindowTextA(hWnd, szText, sizeof(szText));
+    if (strlen(szText) > pText->size()) *pText = szText;
+    return TRUE;
+}
+
+}  // namespace
+
+MessageBoxWatcher::MessageBoxWatcher(int nAnswer) : m_nAnswer(nAnswer), m_thread([this] { Watch(); }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher()
+{
+    m_bStop = true;
+    m_thread.join();
+}
+
+std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_seen;
+}
+
+void MessageBoxWatcher::Watch()
+{
+    while (!m_bStop) {
+        Search search = {GetCurrentProcessId(), {}};
+        EnumWindows(CollectBoxes, reinterpret_cast<LPARAM>(&search));
+        for (HWND hBox : search.boxes) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
+            SeenMessageBox seen;
+            char szCaption[256] = {};
+            GetWindowTextA(hBox, szCaption, sizeof(szCaption));
+            seen.caption = szCaption;
+            EnumChildWindows(hBox, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
+            m_seen.push_back(seen);
+            m_answered.push_back(hBox);
+            PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(m_nAnswer, BN_CLICKED), 0);
+        }
+        Sleep(20);
+    }
+}
