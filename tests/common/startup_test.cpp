@@ -8,6 +8,7 @@
 
 #include "file_bytes.h"
 #include "temp_folder.h"
+#include "window_search.h"
 
 namespace {
 
@@ -19,31 +20,11 @@ std::string ProgramPath(const char* pszName)
     return path.substr(0, path.find_last_of('\\') + 1) + pszName;
 }
 
-struct FindData {
-    DWORD dwProcessId;
-    HWND hWnd;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    FindData* pData = reinterpret_cast<FindData*>(lParam);
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(hWnd, &dwProcessId);
-    char szClass[64] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (dwProcessId == pData->dwProcessId && lstrcmpA(szClass, "Tarnwick4") == 0) {
-        pData->hWnd = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND WaitForMainWindow(DWORD dwProcessId, HANDLE hProcess)
 {
     for (int i = 0; i < 600; ++i) {
-        FindData data = {dwProcessId, nullptr};
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&data));
-        if (data.hWnd) return data.hWnd;
+        const std::vector<HWND> found = FindTopLevelWindows(dwProcessId, "Tarnwick4");
+        if (!found.empty()) return found[0];
         if (WaitForSingleObject(hProcess, 50) == WAIT_OBJECT_0) return nullptr;
     }
     return nullptr;

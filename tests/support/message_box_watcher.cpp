@@ -2,24 +2,9 @@
 
 #include <algorithm>
 
+#include "window_search.h"
+
 namespace {
-
-struct Search {
-    DWORD dwProcessId;
-    std::vector<HWND> boxes;
-};
-
-BOOL CALLBACK CollectBoxes(HWND hWnd, LPARAM lParam)
-{
-    Search* pSearch = reinterpret_cast<Search*>(lParam);
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(hWnd, &dwProcessId);
-    char szClass[16] = {};
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (dwProcessId == pSearch->dwProcessId && lstrcmpA(szClass, "#32770") == 0 && IsWindowVisible(hWnd))
-        pSearch->boxes.push_back(hWnd);
-    return TRUE;
-}
 
 // The longest static text of the box is its message.
 BOOL CALLBACK LongestStatic(HWND hWnd, LPARAM lParam)
@@ -53,9 +38,8 @@ std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
 void MessageBoxWatcher::Watch()
 {
     while (!m_bStop) {
-        Search search = {GetCurrentProcessId(), {}};
-        EnumWindows(CollectBoxes, reinterpret_cast<LPARAM>(&search));
-        for (HWND hBox : search.boxes) {
+        for (HWND hBox : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
+            if (!IsWindowVisible(hBox)) continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
             SeenMessageBox seen;
