@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The path of a file in test_audio\: "tone.ogg" is a 0.25-second stereo tone.
+// The path of a file in test_audio\: "tone.ogg" is a 0.25-second stereo tone, "tone.wav" a
+// 3-second mono one.
 std::string TestAudioPath(const char* pszName);
