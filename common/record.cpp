@@ -1,5 +1,7 @@
 #include "record.h"
 
+#include "paths.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -115,6 +117,13 @@ int cRecord::Save(const char* pszPath)
     if (!fp) return 0;
     Write(fp);
     return CloseFile(fp);
+}
+
+int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
+{
+    cString path;
+    if (!FindNewestFileStr(&path, cString(pszBase), pszExt)) return 0;
+    return Load(path.GetStr());
 }
 
 void cRecord::Clear()

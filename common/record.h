@@ -50,6 +50,9 @@ public:
     int Load(const char* pszPath);
     // 1 on success; 0 when the file cannot be written (the previous file is kept).
     int Save(const char* pszPath);
+    // Loads the newest numbered copy of base with the extension ext ("_999" first); 0 when
+    // none exists.
+    int LoadNewest(const char* pszBase, const char* pszExt);
 
     void ReadStrings(FILE* fp);
     void WriteStrings(FILE* fp);
