@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database.h"
+#include "valinfo.h"
 #include "file_bytes.h"
 #include "message_box_watcher.h"
 #include "project_folder.h"
@@ -161,4 +162,20 @@ TEST_F(DatabaseSet, FileWithNoEntriesReadsAsAnEmptyList)
     cVector<cEdPicture> pictures(3);
     EXPECT_EQ(LoadDatabaseFile(pictures, "data\\database\\Picture.dat"), 1);
     EXPECT_TRUE(pictures.empty());
+}
+
+TEST_F(DatabaseSet, VariableNameListsKeepTheirCountAndCarriageReturns)
+{
+    cVector<cEdValInfo> names(300);
+    names[299].m_strName = "最後\r\n";
+    ASSERT_EQ(SaveValInfoFile(names, "data\\GValInfo.dat"), 1);
+    cVector<cEdValInfo> loaded;
+    ASSERT_EQ(LoadValInfoFile(loaded, "data\\GValInfo.dat"), 1);
+    ASSERT_EQ(loaded.size(), 300u);
+    EXPECT_STREQ(loaded[299].m_strName.GetStr(), "最後\r\n");
+
+    ASSERT_EQ(SaveValInfoFile(cVector<cEdValInfo>(), "data\\GValInfo.dat"), 1);
+    EXPECT_EQ(LoadValInfoFile(loaded, "data\\GValInfo.dat"), 1);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(LoadValInfoFile(loaded, "data\\missing.dat"), 0);
 }
