@@ -56,7 +56,7 @@ void cMidiData::Load(const char* pszFile)
     m_image.clear();
 }
 
-cMidiPlayer::cMidiPlayer(const char* pszFile)
+cMidiPlayer::cMidiPlayer(const char* pszFile, cMidiStreamDevice& device) : m_device(device)
 {
     InitializeCriticalSection(&m_lock);
     Load(pszFile);
@@ -91,18 +91,15 @@ void cMidiPlayer::Open()
     if (!m_thread.Create(StreamThread, this)) return;
     m_thread.PostUntilReceived(WM_APP);
 
-    UINT nDevice = MIDI_MAPPER;
     HMIDISTRM hStream = nullptr;
-    MMRESULT mr = midiStreamOpen(&hStream, &nDevice, 1, m_thread.GetId(), 0, CALLBACK_THREAD);
+    const MMRESULT mr = m_device.Open(&hStream, m_thread.GetId());
     if (mr != MMSYSERR_NOERROR) {
         // Without a stream (no MIDI device) the player does nothing at all.
         ReportError("Open", mr);
         m_thread.Exit();
         return;
     }
-    MIDIPROPTIMEDIV division = {sizeof(division), static_cast<DWORD>((m_image[12] << 8) | m_image[13])};
-    ReportError("Property",
-                midiStreamProperty(hStream, reinterpret_cast<BYTE*>(&division), MIDIPROP_SET | MIDIPROP_TIMEDIV));
+    ReportError("Property", m_device.SetTimeDivision(hStream, static_cast<DWORD>((m_image[12] << 8) | m_image[13])));
     cLock lock(&m_lock);
     m_hStream = hStream;
     m_nReadPos = kMidiImageHeaderSize;
@@ -113,10 +110,9 @@ void cMidiPlayer::Open()
 void cMidiPlayer::Close()
 {
     if (!m_hStream) return;
-    HMIDIOUT hOut = reinterpret_cast<HMIDIOUT>(m_hStream);
-    ReportError("Reset", midiOutReset(hOut));
-    for (MIDIHDR& header : m_headers) ReportError("Unprepare", midiOutUnprepareHeader(hOut, &header, sizeof(header)));
-    ReportError("Close", midiStreamClose(m_hStream));
+    ReportError("Reset", m_device.Reset(m_hStream));
+    for (MIDIHDR& header : m_headers) ReportError("Unprepare", m_device.Unprepare(m_hStream, &header));
+    ReportError("Close", m_device.Close(m_hStream));
     m_hStream = nullptr;
 }
 
@@ -134,9 +130,8 @@ void cMidiPlayer::FillBuffer()
     header.dwBytesRecorded = static_cast<DWORD>(result.nBytesRecorded);
     header.dwFlags = 0;
     header.dwOffset = 0;
-    HMIDIOUT hOut = reinterpret_cast<HMIDIOUT>(m_hStream);
-    ReportError("Prepare", midiOutPrepareHeader(hOut, &header, sizeof(header)));
-    ReportError("Out", midiStreamOut(m_hStream, &header, sizeof(header)));
+    ReportError("Prepare", m_device.Prepare(m_hStream, &header));
+    ReportError("Out", m_device.Out(m_hStream, &header));
     m_nNextBuffer = (m_nNextBuffer + 1) % kBuffers;
 }
 
@@ -147,7 +142,7 @@ void cMidiPlayer::Play(BOOL bLoop)
     m_bLoop = bLoop;
     if (m_state == PLAYING) return;
     const eState previous = m_state;
-    ReportError("Restart", midiStreamRestart(m_hStream));
+    ReportError("Restart", m_device.Restart(m_hStream));
     m_state = PLAYING;
     if (previous == STOPPED) FillBuffer();
 }
@@ -157,12 +152,12 @@ void cMidiPlayer::Stop(BOOL bPause)
     cLock lock(&m_lock);
     if (!m_hStream) return;
     if (!bPause) {
-        ReportError("Stop", midiStreamStop(m_hStream));
+        ReportError("Stop", m_device.Stop(m_hStream));
         m_state = STOPPED;
         m_nReadPos = kMidiImageHeaderSize;
         FillBuffer();
     } else if (m_state == PLAYING) {
-        ReportError("Pause", midiStreamPause(m_hStream));
+        ReportError("Pause", m_device.Pause(m_hStream));
         m_state = PAUSED;
     }
 }
@@ -181,12 +176,19 @@ void cMidiPlayer::OnPositionCallback(const MIDIHDR* pHeader)
     }
 }
 
+void cMidiPlayer::OnBufferDone()
+{
+    cLock lock(&m_lock);
+    if (m_hStream && m_state == PLAYING) FillBuffer();
+}
+
 unsigned __stdcall cMidiPlayer::StreamThread(void* pParam)
 {
     auto* pPlayer = static_cast<cMidiPlayer*>(pParam);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == MM_MOM_POSITIONCB) pPlayer->OnPositionCallback(reinterpret_cast<const MIDIHDR*>(msg.lParam));
+        else if (msg.message == MM_MOM_DONE) pPlayer->OnBufferDone();
     }
     return 0;
 }

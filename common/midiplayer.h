@@ -1,7 +1,8 @@
 // A Standard MIDI File played through a MIDI stream on the MIDI mapper. The file is read
 // and merged into a format-0 image at load; while playing, two stream buffers alternate:
-// reaching one buffer's last event makes the player's own thread fill the other. Every
-// problem is one report line naming the file, the step and the error text.
+// reaching one buffer's last event (or getting a buffer back) makes the player's own thread
+// fill the next one. Every problem is one report line naming the file, the step and the
+// error text.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "midistreamdevice.h"
 #include "thread.h"
 
 class cMidiData {
@@ -30,7 +32,7 @@ protected:
 class cMidiPlayer : public cMidiData {
 public:
     // Loads the file and, when it converted, opens the stream with the start queued.
-    explicit cMidiPlayer(const char* pszFile);
+    explicit cMidiPlayer(const char* pszFile, cMidiStreamDevice& device = MidiMapperStream());
     ~cMidiPlayer() override;
     cMidiPlayer(const cMidiPlayer&) = delete;
     cMidiPlayer& operator=(const cMidiPlayer&) = delete;
@@ -54,9 +56,13 @@ private:
     void FillBuffer();
     // Called on the streaming thread when the driver reached an event with the callback flag.
     void OnPositionCallback(const MIDIHDR* pHeader);
+    // Called on the streaming thread when the driver gave a buffer back: a callback handled
+    // before the buffer was back could not refill it.
+    void OnBufferDone();
     void ReportError(const char* pszStep, MMRESULT mr);
     static unsigned __stdcall StreamThread(void* pParam);
 
+    cMidiStreamDevice& m_device;
     HMIDISTRM m_hStream = nullptr;
     MIDIHDR m_headers[kBuffers] = {};
     std::vector<BYTE> m_buffers[kBuffers];
