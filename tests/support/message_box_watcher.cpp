@@ -21,7 +21,10 @@ BOOL CALLBACK LongestStatic(HWND hWnd, LPARAM lParam)
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(int nAnswer) : m_nAnswer(nAnswer), m_thread([this] { Watch(); }) {}
+MessageBoxWatcher::MessageBoxWatcher(int nAnswer, const char* pszCaption)
+    : m_nAnswer(nAnswer), m_caption(pszCaption ? pszCaption : ""), m_thread([this] { Watch(); })
+{
+}
 
 MessageBoxWatcher::~MessageBoxWatcher()
 {
@@ -46,6 +49,7 @@ void MessageBoxWatcher::Watch()
             char szCaption[256] = {};
             GetWindowTextA(hBox, szCaption, sizeof(szCaption));
             seen.caption = szCaption;
+            if (!m_caption.empty() && seen.caption != m_caption) continue;
             EnumChildWindows(hBox, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
             m_seen.push_back(seen);
             m_answered.push_back(hBox);

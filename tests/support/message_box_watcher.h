@@ -17,8 +17,9 @@ struct SeenMessageBox {
 
 class MessageBoxWatcher {
 public:
-    // nAnswer: the command sent to each box (IDOK, IDYES, IDNO, ...).
-    explicit MessageBoxWatcher(int nAnswer = IDOK);
+    // nAnswer: the command sent to each box (IDOK, IDYES, IDNO, ...). With pszCaption only
+    // boxes of that caption are answered, so that the test's own dialogs stay open.
+    explicit MessageBoxWatcher(int nAnswer = IDOK, const char* pszCaption = nullptr);
     ~MessageBoxWatcher();
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -29,6 +30,7 @@ private:
     void Watch();
 
     int m_nAnswer;
+    std::string m_caption;
     std::atomic<bool> m_bStop{false};
     std::mutex m_mutex;
     std::vector<SeenMessageBox> m_seen;

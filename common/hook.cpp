@@ -1,0 +1,83 @@
+#include "hook.h"
+
+#include <imm.h>
+
+#include "msgbox.h"
+
+namespace {
+
+const char kHookProp[] = "cHook";
+HHOOK s_hHook = nullptr;
+int s_bCtrlHeld = 0;
+
+// 1 when the window's input context holds a composition string; -1 when it has no context.
+int HasComposition(HWND hWnd)
+{
+    HIMC hImc = ImmGetContext(hWnd);
+    if (!hImc) return -1;
+    const LONG nBytes = ImmGetCompositionStringA(hImc, GCS_COMPSTR, nullptr, 0);
+    ImmReleaseContext(hWnd, hImc);
+    return nBytes > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int cHook::KeyboardHook(HWND hWnd, int nModeless)
+{
+    m_hWnd = hWnd;
+    m_bModeless = nModeless;
+    SetPropA(hWnd, kHookProp, this);
+    if (!s_hHook) s_hHook = SetWindowsHookExA(WH_KEYBOARD, &cHook::HookProc, nullptr, GetCurrentThreadId());
+    return s_hHook ? 1 : 0;
+}
+
+int cHook::IsNotifyKey(UINT vk)
+{
+    switch (vk) {
+    case VK_SPACE: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_DELETE:
+        return 1;
+    }
+    return vk >= VK_F1 && vk <= VK_F8 ? 1 : 0;
+}
+
+int cHook::IsCtrlHeld()
+{
+    return s_bCtrlHeld;
+}
+
+void cHook::OnKey(UINT vk, LPARAM lParam)
+{
+    if (lParam & 0x80000000) {  // key up
+        if (vk == VK_CONTROL) s_bCtrlHeld = 0;
+        if (!(m_bModeless && s_bCtrlHeld)) PostMessageA(m_hWnd, WM_KEYUP, vk, lParam);
+        return;
+    }
+    if (vk == VK_TAB) return;
+    const int nComposition = HasComposition(m_hWnd);
+    if (nComposition < 0) DebugMsgf("Err ImmGetContext");
+    if (vk == VK_RETURN) {
+        if (nComposition > 0) return;  // Enter confirms the composition: not the dialog's key
+    } else if (nComposition == 0 && IsNotifyKey(vk)) {
+        PostMessageA(m_hWnd, kMsgHookKey, vk, lParam);
+        return;
+    } else if (vk == VK_CONTROL) {
+        s_bCtrlHeld = 1;
+    }
+    if (!(m_bModeless && s_bCtrlHeld)) PostMessageA(m_hWnd, WM_KEYDOWN, vk, lParam);
+}
+
+LRESULT CALLBACK cHook::HookProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode >= 0 && nCode != HC_NOREMOVE) {
+        HWND hActive = GetActiveWindow();
+        cHook* pHook = hActive ? static_cast<cHook*>(GetPropA(hActive, kHookProp)) : nullptr;
+        if (pHook && pHook->m_hWnd == hActive) pHook->OnKey(static_cast<UINT>(wParam), lParam);
+    }
+    return CallNextHookEx(s_hHook, nCode, wParam, lParam);
+}
+
+void UnInitHook()
+{
+    if (s_hHook) UnhookWindowsHookEx(s_hHook);
+    s_hHook = nullptr;
+}

@@ -1,0 +1,33 @@
+// The thread keyboard hook that lets the active dialog see every key typed into its items:
+// key-downs and key-ups are copied to the dialog, navigation keys arrive as a private
+// message, Tab is left alone, and Enter that confirms an IME composition is not copied.
+#pragma once
+
+#include <windows.h>
+
+// Posted to the dialog for a notify key (wParam, lParam of the key); the dialog sends
+// itself WM_KEYDOWN with them.
+constexpr UINT kMsgHookKey = 2024;
+
+class cHook {
+public:
+    cHook() = default;
+    virtual ~cHook() = default;
+
+    // Binds the hook to hWnd (window property "cHook") and installs the thread's hook when
+    // there is none yet; 1 when a hook is installed, 0 when installing failed.
+    int KeyboardHook(HWND hWnd, int nModeless);
+    static int IsNotifyKey(UINT vk);
+    // 1 from a Ctrl key-down until the Ctrl key-up.
+    static int IsCtrlHeld();
+
+private:
+    HWND m_hWnd = nullptr;
+    int m_bModeless = 0;
+
+    static LRESULT CALLBACK HookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    void OnKey(UINT vk, LPARAM lParam);
+};
+
+// Removes the keyboard hook (at program exit).
+void UnInitHook();

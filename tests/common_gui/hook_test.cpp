@@ -1,0 +1,93 @@
+// The keyboard hook under real key input: what the active dialog receives.
+#include <initializer_list>
+
+#include "gui_fixture.h"
+
+namespace {
+
+struct Key {
+    WORD vk;
+    bool bUp;
+};
+
+void SendKeys(std::initializer_list<Key> keys)
+{
+    for (const Key& key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key.vk;
+        input.ki.dwFlags = key.bUp ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &input, sizeof(input));
+    }
+}
+
+// Sends the keys to the focused edit of dlg and returns what the dialog received.
+CallLog Type(cTestDlg& dlg, std::initializer_list<Key> keys)
+{
+    dlg.log.clear();
+    SendKeys(keys);
+    for (int i = 0; i < 20; ++i) {
+        Sleep(10);
+        PumpMessages();
+    }
+    return dlg.log;
+}
+
+void Activate(cTestDlg& dlg)
+{
+    SetForegroundWindow(dlg.GetHwnd());
+    SetActiveWindow(dlg.GetHwnd());
+    SetFocus(GetDlgItem(dlg.GetHwnd(), IDC_TEXT));
+    PumpMessages();
+}
+
+using HookTest = GuiTest;
+
+TEST_F(HookTest, ModelessDialogSeesCopiesOfItsKeys)
+{
+    cTestDlg dlg(&m_list);
+    dlg.Create(0, TRUE);
+    Activate(dlg);
+    ASSERT_EQ(GetActiveWindow(), dlg.GetHwnd());
+    const struct {
+        const char* pszName;
+        std::initializer_list<Key> keys;
+        CallLog expected;
+    } cases[] = {
+        {"a letter is copied", {{'A', false}, {'A', true}}, {"WM_KEYDOWN 65", "WM_KEYUP 65"}},
+        {"Down arrives as the hook's message", {{VK_DOWN, false}, {VK_DOWN, true}},
+         {"WM_KEYDOWN 40", "2024 40", "WM_KEYUP 40"}},
+        {"Enter without composition is copied", {{VK_RETURN, false}, {VK_RETURN, true}},
+         {"WM_KEYDOWN 13", "WM_KEYUP 13"}},
+        {"Tab: only the key-up", {{VK_TAB, false}, {VK_TAB, true}}, {"WM_KEYUP 9"}},
+        {"Ctrl+C: only the Ctrl key-up", {{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}},
+         {"WM_KEYUP 17"}},
+    };
+    for (const auto& c : cases) {
+        Activate(dlg);
+        EXPECT_EQ(Type(dlg, c.keys), c.expected) << c.pszName;
+    }
+    EXPECT_EQ(cHook::IsCtrlHeld(), 0);
+}
+
+TEST_F(HookTest, ModalDialogSeesCtrlCombinations)
+{
+    cTestDlg dlg(&m_list);
+    CallLog seen;
+    dlg.script = [&](cTestDlg& d) {
+        Activate(d);
+        seen = Type(d, {{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
+        return 1;
+    };
+    EXPECT_EQ(dlg.DoModal(0), 1);
+    EXPECT_EQ(seen, (CallLog{"WM_KEYDOWN 17", "WM_KEYDOWN 67", "WM_KEYUP 67", "WM_KEYUP 17"}));
+}
+
+TEST(Hook, NotifyKeys)
+{
+    for (UINT vk : {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE, VK_F1, VK_F8})
+        EXPECT_EQ(cHook::IsNotifyKey(vk), 1) << vk;
+    for (UINT vk : {VK_F9, VK_RETURN, VK_TAB, static_cast<int>('A'), VK_PRIOR}) EXPECT_EQ(cHook::IsNotifyKey(vk), 0) << vk;
+}
+
+}  // namespace
