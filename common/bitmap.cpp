@@ -169,6 +169,10 @@ int cBitmap::Create(int cx, int cy, int nBpp, BOOL bMask)
 
 int cBitmap::Load(const char* pszPath, int nBpp, BOOL bMask, int nCellW, int nCellH)
 {
+    if (strlen(pszPath) >= sizeof(BMPLOADDATA::szPath)) {  // would name another file once cut
+        ShowCannotLoad(pszPath);
+        return 0;
+    }
     BMPLOADDATA data;
     snprintf(data.szPath, sizeof(data.szPath), "%s", pszPath);
     data.nBpp = nBpp;

@@ -44,8 +44,8 @@ int LoadProjectBitmaps(cVector<cBitmap>* pBitmaps, const char* pszStageBack, con
         bitmap.Release();
         if (i == kProjectBackBitmap || i == kProjectWorldBackBitmap) {
             const char* pszPath = i == kProjectBackBitmap ? pszStageBack : pszWorldBack;
-            if (!pszPath || !*pszPath) continue;
-            snprintf(data.szPath, sizeof(data.szPath), "%s", pszPath);
+            if (pszPath && *pszPath && !bitmap.Load(pszPath, 0, data.bMask, 0, 0)) nResult = 0;
+            continue;
         }
         if (!bitmap.LoadBmp(&data)) nResult = 0;
     }

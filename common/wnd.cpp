@@ -92,7 +92,10 @@ LRESULT cWnd::MsgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
                        static_cast<unsigned>(wParam), HIWORD(wParam), LOWORD(wParam), static_cast<int>(lParam),
                        static_cast<short>(HIWORD(lParam)), static_cast<short>(LOWORD(lParam)));
     }
-    UpdateMouse(FALSE, kMouseAll);
+    // The position follows every message; the buttons and their edges follow the mouse
+    // messages only, so that a message sent before WM_RBUTTONUP (a hit test, a cursor
+    // request) cannot take the release edge that the button message is to report.
+    UpdateMouse(FALSE, uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST ? kMouseAll : 0);
     switch (uMsg) {
     case WM_DESTROY:
         m_hWnd = nullptr;

@@ -174,6 +174,7 @@ TEST_F(BitmapTest, BadFilesAreRefusedWithTheirBox)
         {Write("rle.bmp", MakeBmp(rle, {})), "%s が読み込めません！"},
         {Write("cut.bmp", MakeBmp(cut, {})), "%s が読み込めません！"},
         {Write("empty.bmp", Bytes()), "%s が読み込めません！"},
+        {m_folder / (std::string(300, 'a') + ".bmp"), "%s が読み込めません！"},  // too long for a path buffer
         {Write("d32.bmp", MakeBmp(depth32, {})),
          "%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。"},
     };

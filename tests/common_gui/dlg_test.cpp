@@ -290,6 +290,39 @@ TEST_F(DlgTest, PlacementIsClampedIntoTheWorkArea)
     EXPECT_EQ(rc.top, std::max(0L, rcList.top + rcListClient.bottom / 2 - rcDlgClient.bottom / 2));
 }
 
+void SendRightButton(bool bUp)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = bUp ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+    SendInput(1, &input, sizeof(input));
+    for (int i = 0; i < 10; ++i) {
+        Sleep(10);
+        PumpMessages();
+    }
+}
+
+TEST_F(DlgTest, RightClickThatOpenedTheDialogDoesNotCount)
+{
+    cTestDlg dlg(&m_list);
+    SendRightButton(false);  // held while the dialog opens
+    dlg.Create(0, TRUE);
+    dlg.SetMouseInput(1);
+    SetForegroundWindow(dlg.GetHwnd());
+    SetActiveWindow(dlg.GetHwnd());
+    RECT rc = {150, 90, 0, 0};  // an empty spot of the template, in dialog units
+    MapDialogRect(dlg.GetHwnd(), &rc);
+    POINT pt = {rc.left, rc.top};
+    ClientToScreen(dlg.GetHwnd(), &pt);
+    SetCursorPos(pt.x, pt.y);
+    PumpMessages();
+    dlg.log.clear();
+    SendRightButton(true);
+    SendRightButton(false);
+    SendRightButton(true);
+    EXPECT_EQ(dlg.log, (CallLog{"ready 0", "ready 1"}));
+}
+
 TEST_F(DlgTest, AcceleratorsOfTheActiveDialogAreTranslatedFirst)
 {
     cTestDlg dlg(&m_list);

@@ -63,6 +63,7 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void Draw() override { log.push_back("Draw"); }
+    void OnRButtonUp(WPARAM, LPARAM) override { log.push_back("ready " + std::to_string(IsMouseReady())); }
 
     void SetMouse(int x, int y)
     {
@@ -70,6 +71,7 @@ public:
         m_Mouse.y = y;
     }
     void SetModeless(int bModeless) { m_bModeless = bModeless; }
+    void SetMouseInput(int bOn) { m_bMouseInput = bOn; }
 
     static int s_nDeleted;
 };
