@@ -1,7 +1,5 @@
 #include "block.h"
 
-#include <algorithm>
-
 #include "inherit.h"
 #include "item.h"
 
@@ -55,10 +53,9 @@ void cEdBlock::Read(FILE* fp)
     ReadCellPosition(fp, m_nX, m_nY);
     m_bbInherit.clear();
     m_bbInherit.Read(fp);
-    // Every group is addressed by its flag: a short list of a damaged file gets cleared flags.
-    if (m_bbInherit.size() < kBlockGroupCount) m_bbInherit.resize(kBlockGroupCount, 0);
+    PadFlags(m_bbInherit, kBlockGroupCount);
     ReadVector(m_vCond, fp);
-    if (g_nReadVersion < 219 && m_nGraphicSet == 3) m_nGraphic = static_cast<short>(std::min(m_nGraphic + 1, 119));
+    UpgradeShotGraphic(m_nGraphicSet, m_nGraphic);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
     Validate();
 }
@@ -96,11 +93,7 @@ void cEdBlock::CopyGroup(cEdBlock& e, const cEdBlock& p, int nGroup)
 {
     switch (nGroup) {
     case 0: e.m_strName = p.m_strName; break;
-    case 1:
-        e.m_vCond = p.m_vCond;
-        e.m_nCondJudge = p.m_nCondJudge;
-        e.m_bCondLatch = p.m_bCondLatch;
-        break;
+    case 1: CopyConditionGroup(e, p); break;
     case 2:
         e.m_nGraphicSet = p.m_nGraphicSet;
         e.m_nGraphic = p.m_nGraphic;
@@ -108,10 +101,7 @@ void cEdBlock::CopyGroup(cEdBlock& e, const cEdBlock& p, int nGroup)
         break;
     case 3: e.m_bFront = p.m_bFront; break;
     case 4: e.m_bTransparent = p.m_bTransparent; break;
-    case 5:
-        e.m_nMarkShow = p.m_nMarkShow;
-        e.m_nMark = p.m_nMark;
-        break;
+    case 5: CopyMarkGroup(e, p); break;
     case 6: e.m_nBlockType = p.m_nBlockType; break;
     case 7: e.m_nIgnoreForce = p.m_nIgnoreForce; break;
     case 8:

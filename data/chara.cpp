@@ -94,8 +94,7 @@ void cEdChara::Read(FILE* fp)
     ReadVector(m_vCond, fp);
     cEdFlow::ReadFlowList(m_vFlow, fp);
     if (g_nReadVersion < 410) Upgrade();
-    // Every group is addressed by its flag: a short list of a damaged file gets cleared flags.
-    if (m_bbInherit.size() < kCharaGroupCount) m_bbInherit.resize(kCharaGroupCount, 0);
+    PadFlags(m_bbInherit, kCharaGroupCount);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
     Validate();
 }
@@ -117,7 +116,7 @@ void cEdChara::Upgrade()
         m_bScrollSync = 0;
         InsertFlag(m_bbInherit, kCharaGroupCount, 21, 1);
     }
-    if (v < 219 && m_nGraphicSet == 3) m_nGraphic = static_cast<short>(std::min(m_nGraphic + 1, 119));
+    UpgradeShotGraphic(m_nGraphicSet, m_nGraphic);
     if (v < 285) m_nInvincibleFx = 1;
 }
 
@@ -135,7 +134,7 @@ void cEdChara::Write(FILE* fp)
 void cEdChara::Validate()
 {
     CheckPaletteRef<cEdChara>(m_nInheritSrc, m_nInheritIdx);
-    if (static_cast<signed char>(m_nScale) <= 0) m_nScale = 1;
+    CheckScale(m_nScale);
     const size_t nAnimeSets = g_Database.m_vAnimeSet.size();
     if (IndexOutside(m_nAnimeSet, nAnimeSets)) m_nAnimeSet = static_cast<short>(FirstEntryOf(nAnimeSets));
     const size_t nEffects = g_Database.m_vCharaEffect.size();
@@ -167,11 +166,7 @@ void cEdChara::CopyGroup(cEdChara& e, const cEdChara& p, int nGroup)
         break;
     case 2: e.m_nForce = p.m_nForce; break;
     case 3: e.m_nCharaId = p.m_nCharaId; break;
-    case 4:
-        e.m_vCond = p.m_vCond;
-        e.m_nCondJudge = p.m_nCondJudge;
-        e.m_bCondLatch = p.m_bCondLatch;
-        break;
+    case 4: CopyConditionGroup(e, p); break;
     case 5: e.m_bFaceRight = p.m_bFaceRight; break;
     case 6: e.m_nCloneCount = p.m_nCloneCount; break;
     case 7:
@@ -201,10 +196,7 @@ void cEdChara::CopyGroup(cEdChara& e, const cEdChara& p, int nGroup)
         e.m_nDeathEffect = p.m_nDeathEffect;
         e.m_nDeathEffectMode = p.m_nDeathEffectMode;
         break;
-    case 15:
-        e.m_nMarkShow = p.m_nMarkShow;
-        e.m_nMark = p.m_nMark;
-        break;
+    case 15: CopyMarkGroup(e, p); break;
     case 16: e.m_bFixFacing = p.m_bFixFacing; break;
     case 17: e.m_nFly = p.m_nFly; break;
     case 18:

@@ -3,6 +3,8 @@
 // own type, and copies the field groups whose flags are set.
 #pragma once
 
+#include <algorithm>
+
 #include "containers.h"
 #include "list_index.h"
 #include "palette_source.h"
@@ -49,6 +51,38 @@ void CheckPaletteRef(BYTE& nSrc, short& nIdx)
         nSrc = 0;
         nIdx = 0;
     }
+}
+
+// Field groups that the entry types share.
+template <class T>
+void CopyConditionGroup(T& e, const T& p)
+{
+    e.m_vCond = p.m_vCond;
+    e.m_nCondJudge = p.m_nCondJudge;
+    e.m_bCondLatch = p.m_bCondLatch;
+}
+template <class T>
+void CopyMarkGroup(T& e, const T& p)
+{
+    e.m_nMarkShow = p.m_nMarkShow;
+    e.m_nMark = p.m_nMark;
+}
+
+// Entry fields that the entry types check and upgrade alike.
+// An enlargement of 0 or below (the byte read as signed) becomes 1.
+inline void CheckScale(BYTE& nScale)
+{
+    if (static_cast<signed char>(nScale) <= 0) nScale = 1;
+}
+// Files before 219 number the graphics of the shot picture set from 0.
+inline void UpgradeShotGraphic(BYTE nGraphicSet, short& nGraphic)
+{
+    if (g_nReadVersion < 219 && nGraphicSet == 3) nGraphic = static_cast<short>(std::min(nGraphic + 1, 119));
+}
+// Every group is addressed by its flag: a short list of a damaged file gets cleared flags.
+inline void PadFlags(cVector<BYTE>& vbFlags, size_t nGroups)
+{
+    if (vbFlags.size() < nGroups) vbFlags.resize(nGroups, 0);
 }
 
 // Inserts a set flag at nAt into a flag list of nSize flags: the list is resized to nSize,

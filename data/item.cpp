@@ -1,7 +1,5 @@
 #include "item.h"
 
-#include <algorithm>
-
 #include "database.h"
 #include "inherit.h"
 
@@ -48,11 +46,10 @@ void cEdItem::Read(FILE* fp)
     ReadCellPosition(fp, m_nX, m_nY);
     m_bbInherit.clear();
     m_bbInherit.Read(fp);
-    // Every group is addressed by its flag: a short list of a damaged file gets cleared flags.
-    if (m_bbInherit.size() < kItemGroupCount) m_bbInherit.resize(kItemGroupCount, 0);
+    PadFlags(m_bbInherit, kItemGroupCount);
     ReadVector(m_vCond, fp);
     ReadVector(m_vCmd, fp);
-    if (g_nReadVersion < 219 && m_nGraphicSet == 3) m_nGraphic = static_cast<short>(std::min(m_nGraphic + 1, 119));
+    UpgradeShotGraphic(m_nGraphicSet, m_nGraphic);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
     Validate();
 }
@@ -70,7 +67,7 @@ void cEdItem::Write(FILE* fp)
 void cEdItem::Validate()
 {
     CheckPaletteRef<cEdItem>(m_nInheritSrc, m_nInheritIdx);
-    if (static_cast<signed char>(m_nScale) <= 0) m_nScale = 1;
+    CheckScale(m_nScale);
     if (IndexOutside(m_nSound, g_Database.m_vSound.size())) m_nSound = 0;
     for (cEdCond& cond : m_vCond) cond.Validate();
     for (cEdCommand& cmd : m_vCmd) cmd.Validate();
@@ -90,11 +87,7 @@ void cEdItem::CopyGroup(cEdItem& e, const cEdItem& p, int nGroup)
 {
     switch (nGroup) {
     case 0: e.m_strName = p.m_strName; break;
-    case 1:
-        e.m_vCond = p.m_vCond;
-        e.m_nCondJudge = p.m_nCondJudge;
-        e.m_bCondLatch = p.m_bCondLatch;
-        break;
+    case 1: CopyConditionGroup(e, p); break;
     case 2: e.m_nOffsetX = p.m_nOffsetX; break;
     case 3: e.m_nOffsetY = p.m_nOffsetY; break;
     case 4:
@@ -104,10 +97,7 @@ void cEdItem::CopyGroup(cEdItem& e, const cEdItem& p, int nGroup)
         break;
     case 5: e.m_nZ = p.m_nZ; break;
     case 6: e.m_bTransparent = p.m_bTransparent; break;
-    case 7:
-        e.m_nMarkShow = p.m_nMarkShow;
-        e.m_nMark = p.m_nMark;
-        break;
+    case 7: CopyMarkGroup(e, p); break;
     case 8: e.m_nScale = p.m_nScale; break;
     case 9: e.m_nTakeType = p.m_nTakeType; break;
     case 10: e.m_bShowOnTake = p.m_bShowOnTake; break;
