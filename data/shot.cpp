@@ -1,5 +1,7 @@
 #include "shot.h"
 
+#include <cstring>
+
 #include "database.h"
 #include "list_index.h"
 
@@ -104,4 +106,10 @@ void cEdShot::Validate()
 {
     if (static_cast<signed char>(m_nScale) <= 0) m_nScale = 1;
     if (IndexOutside(m_nEffect, g_Database.m_vEffect.size())) m_nEffect = 0;
+}
+
+bool cEdShot::operator==(const cEdShot& o) const
+{
+    return RecordsEqual(*this, o) && memcmp(m_anFormParam, o.m_anFormParam, sizeof(m_anFormParam)) == 0 &&
+           memcmp(m_anMoveParam, o.m_anMoveParam, sizeof(m_anMoveParam)) == 0;
 }

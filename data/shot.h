@@ -71,6 +71,8 @@ public:
     void Read(FILE* fp) override;
     void Write(FILE* fp) override;
     void Validate();
-    bool operator==(const cEdShot& o) const { return RecordsEqual(*this, o); }
+    // Every field, the formation and movement parameters with all three of their values:
+    // a changed second or third parameter is a change.
+    bool operator==(const cEdShot& o) const;
     bool operator!=(const cEdShot& o) const { return !(*this == o); }
 };

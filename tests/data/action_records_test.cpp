@@ -89,6 +89,15 @@ TEST_F(ActionRecords, ShotBlockKeepsTheFileOrderOfItsFields)
     EXPECT_EQ(shot.m_nSummonIdx, 55);
     EXPECT_EQ(shot.m_bFaceOpposite, 58);
     EXPECT_EQ(RecordBytes(shot), bytes);
+
+    // Blocks differing only in a later parameter value are different blocks.
+    cEdShot other = shot;
+    EXPECT_TRUE(other == shot);
+    other.m_anFormParam[2] = 0;
+    EXPECT_FALSE(other == shot);
+    other = shot;
+    other.m_anMoveParam[1] = 0;
+    EXPECT_FALSE(other == shot);
 }
 
 TEST_F(ActionRecords, ShotBlockUpgradesAndValidation)

@@ -343,3 +343,27 @@ TEST_F(Commands, ParametersReadByMeaningThroughTheLayouts)
     EXPECT_STREQ(GetCommandLayout(0, 31).pParams[kPictureShowTime].ppszOptions[1], "ステージ終了まで表示");
     EXPECT_STREQ(g_appszStateFlagValues[5][9], "×100");
 }
+
+TEST_F(Commands, DamagedFilesFailTheirLoadAtAnyCut)
+{
+    cEdCommand cmd = MakeCommand(1, {1, 3}, 1);
+    cmd.m_strText = "テキスト";
+    cmd.m_pMove.reset(new cEdMove());
+    cmd.m_pShot.reset(new cEdShot());
+    cmd.m_vFlow.resize(1);
+    cmd.m_vFlow[0].m_vCond.resize(1);
+    cmd.m_vFlow[0].m_vKeyCond.resize(1);
+    cmd.m_vFlow[0].m_vCmd.push_back(MakeCommand(19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const Bytes whole = RecordBytes(cmd);
+    for (size_t nLength = 0; nLength < whole.size(); nLength += 5) {
+        cEdCommand read;
+        EXPECT_EQ(LoadRecordBytes(read, 410, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(nLength))), 0)
+            << nLength;
+    }
+    // A parameter count the file cannot hold.
+    Bytes huge = whole;
+    const size_t nCountAt = whole.size() - 4 * 2 - 4;
+    huge[nCountAt + 3] = 0x40;
+    cEdCommand read;
+    EXPECT_EQ(LoadRecordBytes(read, 410, huge), 0);
+}
