@@ -1,5 +1,7 @@
 #include "action_vocab.h"
 
+#include "anime_db.h"
+
 const char* const g_apszMoveDirTypes[3] = {"方向で指定", "目標座標で指定", ""};
 const char* const g_apszWarpDirTypes[4] = {"方向と距離で指定", "ターゲットからの方向と距離で指定", "目標座標で指定", ""};
 const char* const g_apszDirections[kDirectionCount + 1] = {"前",   "後",   "左",   "右",   "前Y", "後Y",     "上",
@@ -66,6 +68,12 @@ const char* const g_apszKeyNames[kKeyCount + 1] = {
 const char* const g_apszKeyStates[4] = {"--", "押", "離", ""};
 const char* const g_apszKeyJudgeTypes[4] = {"全てのキーが真なら成立", "1つ以上のキーが真なら成立",
                                             "1つだけキーが真なら成立", ""};
+const char* const g_apszOffOn[3] = {"OFF", "ON", ""};
+const char* const g_apszMarkShows[4] = {"表示しない", "表示する", "エディターでのみ表示", ""};
+const char* const g_apszFlyModes[5] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
+                                       "ON (ブロックに当たると即死)", ""};
+const char* const g_apszInvincibleModes[4] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
+const char* const* const g_apszGraphicSets = g_apszAnimeSampleKinds;
 
 namespace {
 

@@ -48,6 +48,13 @@ extern const char* const g_apszJudgeTypes[3];
 extern const char* const g_apszKeyNames[kKeyCount + 1];
 extern const char* const g_apszKeyStates[4];
 extern const char* const g_apszKeyJudgeTypes[4];
+// Option tables that several entries and commands share.
+extern const char* const g_apszOffOn[3];
+extern const char* const g_apszMarkShows[4];
+extern const char* const g_apszFlyModes[5];
+extern const char* const g_apszInvincibleModes[4];
+// The picture sets of graphics ("ブロック" .. "専用bmp"): the Anime database's sample kinds.
+extern const char* const* const g_apszGraphicSets;
 
 // The row of a string table for an index read from a file: "" outside [0, nCount).
 const char* TableText(const char* const* ppszTable, int nCount, int nIndex);

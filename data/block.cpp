@@ -4,8 +4,6 @@
 #include "item.h"
 
 const char* const g_apszInheritSources[4] = {"継承しない", "コモンパレット", "ステージパレット", ""};
-const char* const g_apszOffOn[3] = {"OFF", "ON", ""};
-const char* const g_apszMarkShows[4] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const g_apszBlockTypes[4] = {"当たらない", "当たる", "主人公が当たると即死", ""};
 const char* const g_apszIgnoreForces[10] = {"なし", "0", "1", "2", "3", "4", "5", "6", "7", ""};
 const char* const g_apszBlockActions[7] = {"なし",           "ジャンプ X=高さ(hbl)", "ジャンプ禁止",

@@ -50,8 +50,6 @@ public:
 
 // Option tables of the block entry (each ended by an empty string).
 extern const char* const g_apszInheritSources[4];
-extern const char* const g_apszOffOn[3];
-extern const char* const g_apszMarkShows[4];
 extern const char* const g_apszBlockTypes[4];
 extern const char* const g_apszIgnoreForces[10];
 extern const char* const g_apszBlockActions[7];

@@ -28,7 +28,6 @@ const char* const g_apszStatusOperations[] = {"＝", "＋", "－", "×", "÷", "
 const char* const g_apszRightSideTypes[] = {"定数", "乱数", "ステータス", "変数", ""};
 const char* const g_apszPercentModes[] = {"通常の計算", "最大値に対する％で指定", "現在値に対する％で指定", ""};
 const char* const g_apszPaletteChoices[] = {"コモンパレット", "ステージパレット", ""};
-const char* const g_apszGraphicSets[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
 const char* const g_apszEffectPositions[] = {"画面中央に表示", "キャラの中心に表示", "主人公の中心に表示",
                                              "画面座標で指定", "ステージ座標で指定", ""};
 const char* const g_apszEffectModes[] = {"通常実行", "反転実行", "往復実行", ""};
@@ -53,16 +52,13 @@ const STATE_ROW g_aSystemStates[kSystemStateCount] = {
 namespace {
 
 const char* const kOnOnly[] = {"ON", ""};
-const char* const kOffOn[] = {"OFF", "ON", ""};
-const char* const kFly[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
-const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
 
 }  // namespace
 
 const char* const g_apszStateFlags[kStateFlagCount + 1] = {
     "消滅", "透明", "向き固定", "飛行", "無敵", "巨大化", "オートスクロールとシンクロ", ""};
-const char* const* const g_appszStateFlagValues[kStateFlagCount] = {kOnOnly,    kOffOn,      kOffOn, kFly,
-                                                                    kInvincible, g_apszScales, kOffOn};
+const char* const* const g_appszStateFlagValues[kStateFlagCount] = {
+    kOnOnly, g_apszOffOn, g_apszOffOn, g_apszFlyModes, g_apszInvincibleModes, g_apszScales, g_apszOffOn};
 const char* const g_apszSystemFlags[3] = {"横スクロール", "縦スクロール", ""};
 const char* const g_apszScrollModes[3] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
 

@@ -73,7 +73,6 @@ extern const char* const g_apszStatusOperations[];
 extern const char* const g_apszRightSideTypes[];
 extern const char* const g_apszPercentModes[];
 extern const char* const g_apszPaletteChoices[];
-extern const char* const g_apszGraphicSets[];
 extern const char* const g_apszEffectPositions[];
 extern const char* const g_apszEffectModes[];
 extern const char* const g_apszBackgroundActions[];

@@ -8,8 +8,6 @@ cEdPrjOption* g_pPrjOption = nullptr;
 const char* const g_apszOldStageFileChoices[4] = {"旧バージョンのステージファイルを「old_ver」フォルダへ移動(推奨)",
                                                   "旧バージョンのステージファイルをそのまま残す",
                                                   "旧バージョンのステージファイルを削除", ""};
-const char* const g_apszStageInheritSources[3] = {"継承しない", "コモンパレット", ""};
-const char* const g_apszCommonToPlacedSources[3] = {"継承しない", "コモンパレット", ""};
 const char* const g_apszStageToPlacedSources[3] = {"継承しない", "ステージパレット", ""};
 
 namespace {

@@ -44,6 +44,6 @@ constexpr char kPrjOptionFile[] = "PrjOption.dat";
 
 // Texts of the options sheet (each ended by an empty string).
 extern const char* const g_apszOldStageFileChoices[4];
-extern const char* const g_apszStageInheritSources[3];
-extern const char* const g_apszCommonToPlacedSources[3];
+// The stage and common-to-placed sources offer the first two rows of the inheritance
+// source table (values 0 and 1); the stage-to-placed source offers these two (values 0, 2).
 extern const char* const g_apszStageToPlacedSources[3];

@@ -342,6 +342,8 @@ TEST_F(Commands, ParametersReadByMeaningThroughTheLayouts)
     EXPECT_STREQ(GetCommandLayout(1, 2).pParams[kClearDestination].ppszOptions[2], "ワールドクリア");
     EXPECT_STREQ(GetCommandLayout(0, 31).pParams[kPictureShowTime].ppszOptions[1], "ステージ終了まで表示");
     EXPECT_STREQ(g_appszStateFlagValues[5][9], "×100");
+    EXPECT_STREQ(g_appszStateFlagValues[3][2], "ON (ブロックに当たる)");
+    EXPECT_STREQ(GetCommandLayout(0, 25).pParams[kGraphicSet].ppszOptions[3], "ショット");
 }
 
 TEST_F(Commands, DamagedFilesFailTheirLoadAtAnyCut)
