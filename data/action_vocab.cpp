@@ -165,6 +165,14 @@ const char* TableText(const char* const* ppszTable, int nCount, int nIndex)
     return ppszTable[nIndex];
 }
 
+int InputDirectionRow(int nKeyRow, bool bFacingRight)
+{
+    // Key rows 1..8: ←, →, ↑, ↓, ←↑, ←↓, →↑, →↓.
+    static const int kRows[9] = {-1, 2, 3, 6, 7, 8, 9, 10, 11};
+    if (nKeyRow < 1 || nKeyRow > 8) return bFacingRight ? 3 : 2;
+    return kRows[nKeyRow];
+}
+
 const ACTION_PARAM& GetFormationParam(int nFormation, int nParam)
 {
     return LookUp(kFormationParams, kFormationCount, nFormation, nParam);

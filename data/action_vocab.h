@@ -4,13 +4,11 @@
 // lies outside its table gives the table's none row.
 #pragma once
 
-// Parameter descriptor of a formation or movement type: an empty label means unused.
-struct ACTION_PARAM {
-    const char* pszLabel;
-    short nMin;
-    short nMax;
-    short nDefault;
-};
+#include "effect_vocab.h"
+
+// Parameter descriptor of a formation or movement type, in the form of the effect
+// parameters (label, minimum, maximum, default); an empty label means unused.
+using ACTION_PARAM = EFFECT_PARAM;
 
 constexpr int kDirectionCount = 13;
 constexpr int kRotationCount = 4;
@@ -55,6 +53,10 @@ extern const char* const g_apszFlyModes[5];
 extern const char* const g_apszInvincibleModes[4];
 // The picture sets of graphics ("ブロック" .. "専用bmp"): the Anime database's sample kinds.
 extern const char* const* const g_apszGraphicSets;
+
+// Row 12 of the direction table ("入力方向"): the direction row for the direction keys held
+// (a key row 0..8 of the key table); neutral, and any other row, gives the facing.
+int InputDirectionRow(int nKeyRow, bool bFacingRight);
 
 // The row of a string table for an index read from a file: "" outside [0, nCount).
 const char* TableText(const char* const* ppszTable, int nCount, int nIndex);

@@ -245,6 +245,11 @@ TEST_F(ActionRecords, VocabularyLookupsOutsideTheirTablesGiveTheNoneRow)
     EXPECT_STREQ(TableText(g_apszTriggers, kTriggerCount, 20), "");
     EXPECT_STREQ(TableText(g_apszCondKinds, kCondKindCount, -1), "");
     EXPECT_STREQ(TableText(g_apszDirections, kDirectionCount, 12), "入力方向");
+    EXPECT_STREQ(g_apszDirections[InputDirectionRow(0, true)], "右");
+    EXPECT_STREQ(g_apszDirections[InputDirectionRow(0, false)], "左");
+    EXPECT_STREQ(g_apszDirections[InputDirectionRow(6, true)], "左下");
+    EXPECT_STREQ(g_apszDirections[InputDirectionRow(3, false)], "上");
+    EXPECT_STREQ(g_apszDirections[InputDirectionRow(19, false)], "左");
     EXPECT_STREQ(GetFormationParam(3, 1).pszLabel, "列の数");
     EXPECT_STREQ(GetFormationParam(6, 0).pszLabel, "");
     EXPECT_EQ(GetMoveTypeParam(8, 0).nDefault, 4);
