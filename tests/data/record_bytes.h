@@ -23,3 +23,22 @@ inline int LoadRecordBytes(cRecord& record, int nVersion, const Bytes& bytes)
     WriteAllBytes(path, ByteWriter().Int(nVersion).Raw(bytes).Get());
     return record.Load(path.c_str());
 }
+
+// The bytes a record writes in the layout of an older file version.
+inline Bytes RecordBytesOfVersion(cRecord& record, int nVersion)
+{
+    const int nAppVersion = g_nAppVersion;
+    g_nAppVersion = nVersion;
+    const Bytes bytes = RecordBytes(record);
+    g_nAppVersion = nAppVersion;
+    return bytes;
+}
+
+// Writes a record in the layout of nVersion and reads it back into a new record.
+template <class T>
+T ReadBackFromVersion(T& written, int nVersion)
+{
+    T read;
+    LoadRecordBytes(read, nVersion, RecordBytesOfVersion(written, nVersion));
+    return read;
+}

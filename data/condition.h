@@ -1,0 +1,54 @@
+// Conditions (a comparison on a variable, a character state or a distance) and key
+// conditions (a pattern of pressed and released keys with a timing window).
+#pragma once
+
+#include "record.h"
+
+class cEdCond : public cRecord {
+public:
+    BYTE m_nKind;  // 0 none, 1..7 the condition kinds
+    BYTE m_nLeftType;
+    BYTE m_nLeftVarClass;
+    BYTE m_nLeftWhose;
+    BYTE m_nLeftState;
+    short m_nVar;
+    BYTE m_nRightType;
+    int m_nValue;
+    int m_nRandMin;
+    int m_nRandMax;
+    BYTE m_nRightWhose;
+    BYTE m_nRightState;
+    BYTE m_nRightVarClass;
+    short m_nRightVar;
+    BYTE m_nCompare;
+    BYTE m_bPercent;
+    BYTE m_nShape;
+
+    cEdCond() { Clear(); }
+    void RegisterFields(int nVersion) override;
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+    // Conditions need no checks; owners call it as they validate.
+    void Validate() {}
+    bool operator==(const cEdCond& o) const { return RecordsEqual(*this, o); }
+
+private:
+    void Upgrade();
+};
+
+class cEdKeyCond : public cRecord {
+public:
+    cVector<BYTE> m_vKey;  // per key of the key table: 0 not tested, 1 pressed, 2 released
+    BYTE m_bFrontBack;
+    short m_nPressMin;  // sixtieths of a second
+    short m_nPressMax;
+    BYTE m_bPressEndless;
+    BYTE m_nJudge;
+
+    cEdKeyCond() { SetDefault(); }
+    void SetDefault();
+    void RegisterFields(int nVersion) override;
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+    bool operator==(const cEdKeyCond& o) const { return RecordsEqual(*this, o) && m_vKey == o.m_vKey; }
+};

@@ -1,0 +1,103 @@
+#include "palette.h"
+
+#include "prjoption.h"
+
+cEdPalette g_CommonPalette;
+
+namespace {
+
+// Entry 1 of a list that a file left short: the project's default entry of that kind where
+// the program has project options, else a plain new entry.
+const cEdBlock& DefaultEntry(const cEdBlock*)
+{
+    static const cEdBlock plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultBlock : plain;
+}
+const cEdChara& DefaultEntry(const cEdChara*)
+{
+    static const cEdChara plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultChara : plain;
+}
+const cEdItem& DefaultEntry(const cEdItem*)
+{
+    static const cEdItem plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultItem : plain;
+}
+
+template <class T>
+void PadToTwo(cVector<T>& v)
+{
+    if (v.size() >= 2) return;
+    v.resize(2);
+    v[1] = DefaultEntry(static_cast<const T*>(nullptr));
+}
+
+// Entry 0 is reserved: a fresh default entry, whatever the file held. The flags of every
+// entry are cleared: the entries of a palette file are self-contained.
+template <class T>
+void ResetReservedAndFlags(cVector<T>& v)
+{
+    if (!v.empty()) v[0] = T();
+    for (T& entry : v) entry.m_bbInherit.assign(entry.m_bbInherit.size(), 0);
+}
+
+}  // namespace
+
+void cEdPalette::SetDefault()
+{
+    Clear();
+    m_vBlock.assign(1, cEdBlock());
+    m_vChara.assign(1, cEdChara());
+    m_vItem.assign(1, cEdItem());
+}
+
+void cEdPalette::Read(FILE* fp)
+{
+    cRecord::Read(fp);
+    {
+        const cNoInheritOnRead noInherit;
+        ReadVector(m_vBlock, fp);
+        ReadVector(m_vChara, fp);
+        ReadVector(m_vItem, fp);
+    }
+    ResetReservedAndFlags(m_vBlock);
+    ResetReservedAndFlags(m_vChara);
+    ResetReservedAndFlags(m_vItem);
+    Validate();
+}
+
+void cEdPalette::Write(FILE* fp)
+{
+    Validate();
+    cRecord::Write(fp);
+    WriteVector(m_vBlock, fp);
+    WriteVector(m_vChara, fp);
+    WriteVector(m_vItem, fp);
+}
+
+void cEdPalette::Validate()
+{
+    PadToTwo(m_vBlock);
+    PadToTwo(m_vChara);
+    PadToTwo(m_vItem);
+    ValidateAll(TRUE);
+}
+
+void cEdPalette::ValidateAll(BOOL bRefs)
+{
+    for (cEdBlock& block : m_vBlock) block.Validate();
+    for (cEdChara& chara : m_vChara) chara.Validate();
+    for (cEdItem& item : m_vItem) item.Validate();
+    if (!bRefs) return;
+    for (cEdBlock& block : m_vBlock) block.ValidateItemRef();
+    for (cEdChara& chara : m_vChara) chara.ValidateFlowRefs();
+    for (cEdItem& item : m_vItem) item.ValidateCmdRefs();
+}
+
+int cEdPalette::LoadFile(const char* pszPath)
+{
+    const cEdPalette previous = *this;
+    if (Load(pszPath)) return 1;
+    *this = previous;
+    return 0;
+}
