@@ -45,25 +45,34 @@ int cHook::IsCtrlHeld()
     return s_bCtrlHeld;
 }
 
+eHookPost DecideHookPost(UINT vk, bool bKeyUp, int nComposition, bool bModeless, int* pbCtrlHeld)
+{
+    if (bKeyUp) {
+        if (vk == VK_CONTROL) *pbCtrlHeld = 0;
+        return bModeless && *pbCtrlHeld ? eHookPost::None : eHookPost::KeyUp;
+    }
+    if (vk == VK_TAB) return eHookPost::None;
+    if (vk == VK_RETURN) {
+        if (nComposition > 0) return eHookPost::None;  // Enter confirms the composition
+    } else if (nComposition == 0 && cHook::IsNotifyKey(vk)) {
+        return eHookPost::NotifyKey;
+    } else if (vk == VK_CONTROL) {
+        *pbCtrlHeld = 1;
+    }
+    return bModeless && *pbCtrlHeld ? eHookPost::None : eHookPost::KeyDown;
+}
+
 void cHook::OnKey(UINT vk, LPARAM lParam)
 {
-    if (lParam & 0x80000000) {  // key up
-        if (vk == VK_CONTROL) s_bCtrlHeld = 0;
-        if (!(m_bModeless && s_bCtrlHeld)) PostMessageA(m_hWnd, WM_KEYUP, vk, lParam);
-        return;
+    const bool bKeyUp = (lParam & 0x80000000) != 0;
+    int nComposition = 0;
+    if (!bKeyUp && vk != VK_TAB) {
+        nComposition = HasComposition(m_hWnd);
+        if (nComposition < 0) DebugMsgf("Err ImmGetContext");
     }
-    if (vk == VK_TAB) return;
-    const int nComposition = HasComposition(m_hWnd);
-    if (nComposition < 0) DebugMsgf("Err ImmGetContext");
-    if (vk == VK_RETURN) {
-        if (nComposition > 0) return;  // Enter confirms the composition: not the dialog's key
-    } else if (nComposition == 0 && IsNotifyKey(vk)) {
-        PostMessageA(m_hWnd, kMsgHookKey, vk, lParam);
-        return;
-    } else if (vk == VK_CONTROL) {
-        s_bCtrlHeld = 1;
-    }
-    if (!(m_bModeless && s_bCtrlHeld)) PostMessageA(m_hWnd, WM_KEYDOWN, vk, lParam);
+    static const UINT kMessages[] = {0, WM_KEYDOWN, WM_KEYUP, kMsgHookKey};
+    const eHookPost post = DecideHookPost(vk, bKeyUp, nComposition, m_bModeless != 0, &s_bCtrlHeld);
+    if (post != eHookPost::None) PostMessageA(m_hWnd, kMessages[static_cast<int>(post)], vk, lParam);
 }
 
 LRESULT CALLBACK cHook::HookProc(int nCode, WPARAM wParam, LPARAM lParam)

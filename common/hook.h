@@ -9,6 +9,14 @@
 // itself WM_KEYDOWN with them.
 constexpr UINT kMsgHookKey = 2024;
 
+// What the hook posts to the active dialog for one key.
+enum class eHookPost { None, KeyDown, KeyUp, NotifyKey };
+
+// The hook's rule for one key: nComposition is 1 while the input context holds a
+// composition string, 0 when it holds none, -1 when the window has no input context;
+// *pbCtrlHeld is the Ctrl-held word, updated by Ctrl key-downs and key-ups.
+eHookPost DecideHookPost(UINT vk, bool bKeyUp, int nComposition, bool bModeless, int* pbCtrlHeld);
+
 class cHook {
 public:
     cHook() = default;

@@ -70,6 +70,40 @@ TEST_F(HookTest, ModelessDialogSeesCopiesOfItsKeys)
     EXPECT_EQ(cHook::IsCtrlHeld(), 0);
 }
 
+TEST(Hook, RuleForEachKey)
+{
+    using P = eHookPost;
+    const struct {
+        const char* pszName;
+        UINT vk;
+        bool bKeyUp;
+        int nComposition;
+        bool bModeless;
+        int bCtrlBefore;
+        P expected;
+        int bCtrlAfter;
+    } cases[] = {
+        {"Enter confirming a composition", VK_RETURN, false, 1, false, 0, P::None, 0},
+        {"Enter without composition", VK_RETURN, false, 0, false, 0, P::KeyDown, 0},
+        {"a notify key during composition is copied", VK_DOWN, false, 1, false, 0, P::KeyDown, 0},
+        {"a notify key without composition", VK_DOWN, false, 0, true, 0, P::NotifyKey, 0},
+        {"no input context: no notify branch", VK_DOWN, false, -1, false, 0, P::KeyDown, 0},
+        {"Tab down", VK_TAB, false, 0, false, 0, P::None, 0},
+        {"Tab up", VK_TAB, true, 0, false, 0, P::KeyUp, 0},
+        {"Ctrl down, modal", VK_CONTROL, false, 0, false, 0, P::KeyDown, 1},
+        {"Ctrl down, modeless", VK_CONTROL, false, 0, true, 0, P::None, 1},
+        {"C with Ctrl held, modeless", 'C', false, 0, true, 1, P::None, 1},
+        {"C up with Ctrl held, modeless", 'C', true, 0, true, 1, P::None, 1},
+        {"Ctrl up clears first, modeless", VK_CONTROL, true, 0, true, 1, P::KeyUp, 0},
+        {"C with Ctrl held, modal", 'C', false, 0, false, 1, P::KeyDown, 1},
+    };
+    for (const auto& c : cases) {
+        int bCtrl = c.bCtrlBefore;
+        EXPECT_EQ(DecideHookPost(c.vk, c.bKeyUp, c.nComposition, c.bModeless, &bCtrl), c.expected) << c.pszName;
+        EXPECT_EQ(bCtrl, c.bCtrlAfter) << c.pszName;
+    }
+}
+
 TEST_F(HookTest, ModalDialogSeesCtrlCombinations)
 {
     cTestDlg dlg(&m_list);
