@@ -102,7 +102,11 @@ BOOL DS_LoadSound(DSSOUNDDATA* p, const char* pszFile, int nCount, int nVolume)
     }
     // The count is kept from the start so that a partly made entry is released whole.
     p->nCount = nCount;
-    if (!DS_CreateBuffer(&p->ppBuffers[0], pszFile)) return FALSE;
+    if (!DS_CreateBuffer(&p->ppBuffers[0], pszFile)) {
+        delete[] p->ppBuffers;
+        *p = DSSOUNDDATA();
+        return FALSE;
+    }
     for (int i = 1; i < nCount; ++i) {
         if (!DS_DuplicateBuffer(&p->ppBuffers[i], p->ppBuffers[0])) {
             WriteDebugLogf("%sのメモリ共用バッファの生成失敗！", pszFile);

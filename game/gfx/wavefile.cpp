@@ -19,7 +19,7 @@ bool ReadChunks(HMMIO h, WAVEDATA* p)
     const LONG nFormat = static_cast<LONG>(std::min<DWORD>(chunk.cksize, sizeof(p->abyFormat)));
     if (mmioRead(h, reinterpret_cast<HPSTR>(p->abyFormat), nFormat) != nFormat) return false;
     if (p->wfx.wFormatTag != WAVE_FORMAT_PCM) return false;
-    if (chunk.cksize < sizeof(p->abyFormat)) p->wfx.cbSize = 0;
+    p->wfx.cbSize = 0;  // PCM carries nothing beyond the common fields
     if (mmioAscend(h, &chunk, 0) != MMSYSERR_NOERROR) return false;
     chunk = MMCKINFO();
     chunk.ckid = mmioFOURCC('d', 'a', 't', 'a');
