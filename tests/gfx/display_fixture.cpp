@@ -54,7 +54,7 @@ bool Near(DWORD a, DWORD b, int nTolerance)
     return true;
 }
 
-void DisplayFixture::WriteBitmaps()
+void TestDisplay::WriteBitmaps()
 {
     const std::vector<Rgb> colors = TestColors();
     std::vector<uint8_t> palette(16 * 24, kPalKey);
@@ -78,7 +78,7 @@ void DisplayFixture::WriteBitmaps()
     WriteAllBytes("photo24.bmp", MakeBmp24(kPhotoW, kPhotoH, photo));
 }
 
-void DisplayFixture::SetUp()
+TestDisplay::TestDisplay(const char* pszTitle)
 {
     m_current = std::make_unique<ScopedCurrentFolder>(m_folder.Path());
     m_boxes = std::make_unique<MessageBoxWatcher>();
@@ -109,23 +109,42 @@ void DisplayFixture::SetUp()
     RECT rc = {0, 0, 640, 480};
     const DWORD dwStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     AdjustWindowRect(&rc, dwStyle, FALSE);
-    m_hWnd = CreateWindowA(kClass, GetParam().pszName, dwStyle, 20, 20, rc.right - rc.left, rc.bottom - rc.top,
-                           nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(m_hWnd, nullptr);
+    m_hWnd = CreateWindowA(kClass, pszTitle, dwStyle, 20, 20, rc.right - rc.left, rc.bottom - rc.top, nullptr,
+                           nullptr, wc.hInstance, nullptr);
+    EXPECT_NE(m_hWnd, nullptr);
     ShowWindow(m_hWnd, SW_SHOW);
     UpdateWindow(m_hWnd);
     PumpMessages();
 }
 
-void DisplayFixture::TearDown()
+TestDisplay::~TestDisplay()
 {
     DDRelease();
     if (m_hWnd) DestroyWindow(m_hWnd);
     PumpMessages();
-    const std::vector<SeenMessageBox> seen = m_boxes->Seen();
-    for (const SeenMessageBox& box : seen) ADD_FAILURE() << "message box: " << box.caption << " / " << box.text;
+    for (const SeenMessageBox& box : TakeBoxes()) ADD_FAILURE() << "message box: " << box.caption << " / " << box.text;
     m_boxes.reset();
     m_current.reset();
+}
+
+std::vector<SeenMessageBox> TestDisplay::TakeBoxes()
+{
+    std::vector<SeenMessageBox> seen = m_boxes->Seen();
+    m_boxes = std::make_unique<MessageBoxWatcher>();
+    return seen;
+}
+
+void DisplayFixture::SetUp()
+{
+    m_display = std::make_unique<TestDisplay>(GetParam().pszName);
+    m_hWnd = m_display->m_hWnd;
+    m_table = m_display->m_table;
+    m_pictures = m_display->m_pictures;
+}
+
+void DisplayFixture::TearDown()
+{
+    m_display.reset();
 }
 
 bool DisplayFixture::InitLayer()
@@ -133,22 +152,24 @@ bool DisplayFixture::InitLayer()
     return DDInit(GetParam().nMode, m_hWnd, 640, 480, 32, 1, 1, 60, FALSE, m_table, m_pictures, kRowCount);
 }
 
-void DisplayFixture::Present()
+void PresentBackBuffer()
 {
-    if (GetParam().nMode == kModeDirect3D) {
+    if (DDIsDirect3D()) {
         DDPresent();
-        return;
+    } else if (g_DD.bWindowed) {
+        PrimarySD.lpDD->lpSurface->Blt(&g_DD.rcClient, BackBufferSD.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
+    } else {
+        PrimarySD.lpDD->lpSurface->Flip(nullptr, DDFLIP_WAIT);
     }
-    PrimarySD.lpDD->lpSurface->Blt(&g_DD.rcClient, BackBufferSD.lpDD->lpSurface, nullptr, DDBLT_WAIT, nullptr);
 }
 
-void DisplayFixture::Linger()
+void Linger()
 {
     const char* pszShow = getenv("GFX_SHOW_MS");
     const DWORD dwEnd = GetTickCount() + (pszShow ? static_cast<DWORD>(atoi(pszShow)) : 0);
+    PresentBackBuffer();
     do {
         PumpMessages();
-        Present();
         Sleep(50);
     } while (static_cast<LONG>(dwEnd - GetTickCount()) > 0);
 }

@@ -33,21 +33,21 @@ struct BackEndCase {
     const char* pszName;
 };
 
-class DisplayFixture : public ::testing::TestWithParam<BackEndCase> {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// A shown window with the test files in a fresh current folder and the test's picture
+// table; message boxes are answered and count as failures unless taken by the test.
+class TestDisplay {
+public:
+    explicit TestDisplay(const char* pszTitle);
+    ~TestDisplay();
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
 
     // Writes palette.bmp (16 x 24, top rows in the key colour, the block from row 8),
     // sprite8.bmp (64 x 32: two cells of 32, red|green and blue|yellow, a 4 x 4 key corner
     // in each) and photo24.bmp.
     static void WriteBitmaps();
-    // Brings the layer up on the case's back end (windowed, 32 bits) with the test table.
-    bool InitLayer();
-    // Shows the back buffer: Direct3D presents, DirectDraw copies it onto the primary.
-    void Present();
-    // Keeps the window up for GFX_SHOW_MS milliseconds (for screenshots).
-    void Linger();
+    // The boxes shown so far; they no longer count as failures.
+    std::vector<SeenMessageBox> TakeBoxes();
 
     HWND m_hWnd = nullptr;
     TempFolder m_folder;
@@ -55,6 +55,25 @@ protected:
     std::unique_ptr<MessageBoxWatcher> m_boxes;
     DDSURFACEDATA m_table[kRowCount];
     PICTUREENTRY m_pictures[kRowCount] = {};
+};
+
+// Shows the back buffer: Direct3D presents; DirectDraw windowed copies it onto the primary,
+// full screen flips.
+void PresentBackBuffer();
+// Presents once, then keeps the picture up for GFX_SHOW_MS milliseconds (for screenshots).
+void Linger();
+
+// The layer brought up windowed at 32 bits on the case's back end.
+class DisplayFixture : public ::testing::TestWithParam<BackEndCase> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    bool InitLayer();
+
+    std::unique_ptr<TestDisplay> m_display;
+    HWND m_hWnd = nullptr;
+    DDSURFACEDATA* m_table = nullptr;
+    PICTUREENTRY* m_pictures = nullptr;
 };
 
 // 0x00RRGGBB of a pixel of a locked 32-bit surface.

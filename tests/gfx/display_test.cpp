@@ -77,6 +77,35 @@ TEST_P(DisplayTest, DrawsPicturesShapesAndTextIntoTheBackBuffer)
     lines.Create("ＭＳ ゴシック", 8, 16, 0, 20, kPalYellow, nullptr, 0, 0, nullptr);
     lines.Draw(back, 20, 340, "かな漢字\n二行目", TRUE);
 
+    // Fonts from settings rows (an icon index outside the table gives no icons), and the
+    // digit picture drawn with one of them.
+    cFont fonts[1];
+    FONTENTRY entry = {"ＭＳ ゴシック", 8, 16, 16, 20, kPalWhite, kRowPhoto, 2, kPalGreen, 99};
+    EXPECT_EQ(CreateFonts(fonts, &entry, 1), 1);
+    EXPECT_EQ(fonts[0].m_lpWindow, &m_table[kRowPhoto]);
+    EXPECT_EQ(fonts[0].m_lpIcons, nullptr);
+    EXPECT_FALSE(fonts[0].m_bHasIcons);
+    DDSURFACEDATA digits;
+    PICTUREENTRY digitRow = {"E", 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(CreateDigitPictures(&digits, &digitRow, 1, fonts, &entry), 1);
+    EXPECT_EQ(digits.nWidth, 160);
+    EXPECT_EQ(digits.nHeight, 20);
+    {
+        // Every digit cell of the digit picture holds its digit over the fill of palette 0.
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&digits, 32));
+        const DWORD background = PalNumToRGB(0), mask = bD3D ? 0xFFFFFFFF : 0xFFFFFF;
+        for (int d = 0; d < 10; ++d) {
+            int nMarked = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 16 * d; x < 16 * d + 16; ++x)
+                    nMarked += ((reinterpret_cast<const DWORD*>(lock.m_pBits)[y * lock.m_nPitch + x] ^ background) &
+                                mask) != 0;
+            EXPECT_GT(nMarked, 10) << d;
+        }
+    }
+    DDBltRect(back, 20, 420, 160, 20, &digits, 0, 0, 1);
+
     {
         cSurfaceLock lock;
         ASSERT_TRUE(lock.Lock(back, 32));
@@ -128,8 +157,8 @@ TEST_P(DisplayTest, DrawsPicturesShapesAndTextIntoTheBackBuffer)
         EXPECT_GT(CountNear(lock, 20, 340, 120, 360, kYellow), 30);
         EXPECT_GT(CountNear(lock, 20, 360, 120, 380, kYellow), 30);
     }
-    Present();
     Linger();
+    DDReleaseSurface(&digits);
     cells.Release();
     lines.Release();
 }
@@ -199,10 +228,9 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
     DDReleaseSurfaceList(surfaces);
     EXPECT_FALSE(DDHasSource(&vector[0]));
 
-    const std::vector<SeenMessageBox> seen = m_boxes->Seen();
+    const std::vector<SeenMessageBox> seen = m_display->TakeBoxes();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "missing.bmp の読み込みに失敗！");
-    m_boxes = std::make_unique<MessageBoxWatcher>();
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DisplayTest,
