@@ -10,7 +10,7 @@
 #include "palette.h"
 #include "textlayout.h"
 
-std::list<cFont*> g_FontList;
+std::list<cFont*>& g_FontList = *new std::list<cFont*>;
 
 namespace {
 

@@ -71,8 +71,9 @@ private:
     void MeasureText(const char* pszText, int* pnW, int* pnH);
 };
 
-// Every font created in Direct3D mode, for the device-loss recovery.
-extern std::list<cFont*> g_FontList;
+// Every font created in Direct3D mode, for the device-loss recovery. It is never destroyed,
+// so that fonts living until program exit can still leave it.
+extern std::list<cFont*>& g_FontList;
 
 // The face name a D3DX font gets: at most 31 bytes, never cutting a double-byte character.
 void CopyFaceName(char* pszOut, const char* pszFace);

@@ -76,6 +76,14 @@ TEST_P(DisplayTest, DrawsPicturesShapesAndTextIntoTheBackBuffer)
     cells.DrawTextWindow(back, 300, 300, 0, 0, "ABCDE\nxyz", 8);
     lines.Create("ＭＳ ゴシック", 8, 16, 0, 20, kPalYellow, nullptr, 0, 0, nullptr);
     lines.Draw(back, 20, 340, "かな漢字\n二行目", TRUE);
+    if (bD3D) {
+        // Direct3D fonts are listed for the device-loss recovery, numbered in creation order.
+        ASSERT_EQ(g_FontList.size(), 2u);
+        EXPECT_EQ(cells.m_nId, 0);
+        EXPECT_EQ(lines.m_nId, 1);
+    } else {
+        EXPECT_TRUE(g_FontList.empty());
+    }
 
     // Fonts from settings rows (an icon index outside the table gives no icons), and the
     // digit picture drawn with one of them.
@@ -161,6 +169,8 @@ TEST_P(DisplayTest, DrawsPicturesShapesAndTextIntoTheBackBuffer)
     DDReleaseSurface(&digits);
     cells.Release();
     lines.Release();
+    fonts[0].Release();
+    EXPECT_TRUE(g_FontList.empty());
 }
 
 TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
@@ -231,6 +241,24 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
     const std::vector<SeenMessageBox> seen = m_display->TakeBoxes();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "missing.bmp の読み込みに失敗！");
+}
+
+TEST_P(DisplayTest, WindowedDirectDrawTakesItsSizeFromTheClientArea)
+{
+    ASSERT_TRUE(DDInit(GetParam().nMode, m_hWnd, 320, 240, 32, 1, 1, 60, FALSE, m_table, m_pictures, kRowCount));
+    if (IsDirect3DCase(GetParam())) {
+        EXPECT_EQ(BackBufferSD.nWidth, 320);
+        EXPECT_EQ(VirBackBufferSD.nWidth, 320);
+        EXPECT_STREQ(BackBufferSD.szSurfaceType, "BackBuffer");
+        return;
+    }
+    EXPECT_EQ(g_DD.rcClient.right - g_DD.rcClient.left, 640);
+    for (DDSURFACEDATA* lpSD : {&PrimarySD, &BackBufferSD, &FadeSD}) {
+        EXPECT_EQ(lpSD->nWidth, 640);
+        EXPECT_EQ(lpSD->nHeight, 480);
+    }
+    EXPECT_EQ(FadeSD.nMemory, 1);
+    EXPECT_GE(g_DD.nDesktopBitsPerPixel, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DisplayTest,
