@@ -47,6 +47,34 @@ TEST_P(Direct3DOnly, VirtualDrawingReachesTheBackBufferWhenSwitchedOff)
     PresentBackBuffer();
 }
 
+TEST_P(Direct3DOnly, OpaqueCopiesKeepTransparencyAndWindowsCentreOnTheirPicture)
+{
+    ASSERT_TRUE(InitLayer());
+    ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp"));
+    ASSERT_TRUE(DDSetTransmit("palette.bmp"));
+    const int ids[] = {kRowSprite, kRowPhoto, kRowEmpty};
+    ASSERT_TRUE(DDLoadSurfaces(m_table, ids, 3));
+    DDClearSurface(&BackBufferSD, kPalGray);
+    // Copied opaquely into another surface, the key pixels stay transparent there.
+    DDBltRect(&m_table[kRowEmpty], 0, 0, 64, 32, &m_table[kRowSprite], 0, 0, 0);
+    DDBltRect(&BackBufferSD, 10, 100, 64, 32, &m_table[kRowEmpty], 0, 0, 1);
+    // x and y 10000 centre a 10 x 10 window on the 30 x 20 window picture: at 10, 5.
+    cFont font;
+    font.Create("ＭＳ ゴシック", 8, 16, 16, 20, kPalWhite, &m_table[kRowPhoto], 2, kPalGreen, nullptr);
+    font.DrawWindow(&BackBufferSD, 10000, 10000, 10, 10);
+    {
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&BackBufferSD, 32));
+        auto at = [&](int x, int y) { return PixelAt(lock.m_pBits, lock.m_nPitch, x, y); };
+        EXPECT_TRUE(Near(at(11, 101), 0x808080)) << std::hex << at(11, 101);
+        EXPECT_TRUE(Near(at(20, 120), 0xFF0000));
+        EXPECT_TRUE(Near(at(10, 5), 0xFFFFFF));
+        EXPECT_TRUE(Near(at(8, 3), 0x00FF00));
+        EXPECT_TRUE(Near(at(7, 2), 0x808080));
+    }
+    font.Release();
+}
+
 TEST_P(Direct3DOnly, InitErrorsHaveNames)
 {
     const int codes[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12};

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "blit.h"
 #include "circle.h"
@@ -186,6 +187,12 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
     // Unknown rows are refused.
     const int bad = kRowCount;
     EXPECT_FALSE(DDLoadSurfaces(m_table, &bad, 1));
+
+    // A name of 260 bytes or more is a file that cannot be loaded.
+    DDSURFACEDATA longName;
+    const std::string name = std::string(300, 'a') + ".bmp";
+    EXPECT_EQ(DDCreateOffScreenFromFile(&longName, name.c_str(), 0, 32, 0, 0, 0, 0, 0, 0), kSurfaceLoadErr);
+    DDReleaseSurface(&longName);
 
     SurfaceList surfaces;
     PictureList pictures;
