@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include <cstdio>
+
 #include "blit.h"
 #include "palette.h"
 #include "report.h"

@@ -2,7 +2,6 @@
 // releasing them.
 #include <d3dx9.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
