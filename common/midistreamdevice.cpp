@@ -11,6 +11,9 @@ class cMidiMapperStream : public cMidiStreamDevice {
 public:
     MMRESULT Open(HMIDISTRM* phStream, DWORD nThreadId) override
     {
+        // Without any MIDI output the mapper is not asked at all (Wine's can fail badly
+        // then, once wave output has been used).
+        if (midiOutGetNumDevs() == 0) return MIDIERR_NODEVICE;
         UINT nDevice = MIDI_MAPPER;
         return midiStreamOpen(phStream, &nDevice, 1, nThreadId, 0, CALLBACK_THREAD);
     }
