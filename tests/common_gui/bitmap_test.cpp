@@ -49,44 +49,44 @@ protected:
 
 struct LayoutCase {
     const char* pszName;
-    BmpSpec spec;
+    BmpParams params;
     eBmpCheck expected;
 };
 
-BmpSpec Spec(void (*edit)(BmpSpec&))
+BmpParams Params(void (*edit)(BmpParams&))
 {
-    BmpSpec spec;
-    edit(spec);
-    return spec;
+    BmpParams params;
+    edit(params);
+    return params;
 }
 
 TEST(BmpLayout, ChecksHeadersAgainstTheFile)
 {
     const LayoutCase cases[] = {
-        {"8-bit", BmpSpec(), eBmpCheck::Ok},
-        {"24-bit", Spec([](BmpSpec& s) { s.nBpp = 24; }), eBmpCheck::Ok},
-        {"top-down", Spec([](BmpSpec& s) { s.bTopDown = true; }), eBmpCheck::Ok},
-        {"124-byte header", Spec([](BmpSpec& s) { s.nInfoSize = 124; }), eBmpCheck::Ok},
-        {"16 colours", Spec([](BmpSpec& s) { s.nColours = 16; s.nClrUsed = 16; }), eBmpCheck::Ok},
-        {"gap before pixels", Spec([](BmpSpec& s) { s.nOffBitsDelta = 6; }), eBmpCheck::Ok},
-        {"32-bit", Spec([](BmpSpec& s) { s.nBpp = 32; }), eBmpCheck::UnsupportedDepth},
-        {"4-bit", Spec([](BmpSpec& s) { s.nBpp = 4; }), eBmpCheck::UnsupportedDepth},
-        {"no BM", Spec([](BmpSpec& s) { s.pszMagic = "XY"; }), eBmpCheck::Malformed},
-        {"12-byte header", Spec([](BmpSpec& s) { s.nInfoSize = 12; }), eBmpCheck::Malformed},
-        {"RLE8", Spec([](BmpSpec& s) { s.nCompression = 1; }), eBmpCheck::Malformed},
-        {"width 0", Spec([](BmpSpec& s) { s.nWidth = 0; }), eBmpCheck::Malformed},
-        {"height 0", Spec([](BmpSpec& s) { s.nHeight = 0; }), eBmpCheck::Malformed},
-        {"truncated rows", Spec([](BmpSpec& s) { s.nTruncate = 1; }), eBmpCheck::Malformed},
-        {"colour count 300", Spec([](BmpSpec& s) { s.nClrUsed = 300; }), eBmpCheck::Malformed},
-        {"pixels inside colour table", Spec([](BmpSpec& s) { s.nOffBitsDelta = -8; s.nTruncate = 0; }), eBmpCheck::Malformed},
+        {"8-bit", BmpParams(), eBmpCheck::Ok},
+        {"24-bit", Params([](BmpParams& s) { s.nBpp = 24; }), eBmpCheck::Ok},
+        {"top-down", Params([](BmpParams& s) { s.bTopDown = true; }), eBmpCheck::Ok},
+        {"124-byte header", Params([](BmpParams& s) { s.nInfoSize = 124; }), eBmpCheck::Ok},
+        {"16 colours", Params([](BmpParams& s) { s.nColours = 16; s.nClrUsed = 16; }), eBmpCheck::Ok},
+        {"gap before pixels", Params([](BmpParams& s) { s.nOffBitsDelta = 6; }), eBmpCheck::Ok},
+        {"32-bit", Params([](BmpParams& s) { s.nBpp = 32; }), eBmpCheck::UnsupportedDepth},
+        {"4-bit", Params([](BmpParams& s) { s.nBpp = 4; }), eBmpCheck::UnsupportedDepth},
+        {"no BM", Params([](BmpParams& s) { s.pszMagic = "XY"; }), eBmpCheck::Malformed},
+        {"12-byte header", Params([](BmpParams& s) { s.nInfoSize = 12; }), eBmpCheck::Malformed},
+        {"RLE8", Params([](BmpParams& s) { s.nCompression = 1; }), eBmpCheck::Malformed},
+        {"width 0", Params([](BmpParams& s) { s.nWidth = 0; }), eBmpCheck::Malformed},
+        {"height 0", Params([](BmpParams& s) { s.nHeight = 0; }), eBmpCheck::Malformed},
+        {"truncated rows", Params([](BmpParams& s) { s.nTruncate = 1; }), eBmpCheck::Malformed},
+        {"colour count 300", Params([](BmpParams& s) { s.nClrUsed = 300; }), eBmpCheck::Malformed},
+        {"pixels inside colour table", Params([](BmpParams& s) { s.nOffBitsDelta = -8; s.nTruncate = 0; }), eBmpCheck::Malformed},
     };
     for (const LayoutCase& c : cases) {
-        const Bytes bytes = MakeBmp(c.spec, {});
+        const Bytes bytes = MakeBmp(c.params, {});
         BmpLayout layout;
         EXPECT_EQ(CheckBmpLayout(bytes.data(), bytes.size(), bytes.size(), &layout), c.expected) << c.pszName;
     }
     // A huge size in the header is refused by the file's own length.
-    Bytes bytes = MakeBmp(BmpSpec(), {});
+    Bytes bytes = MakeBmp(BmpParams(), {});
     bytes[18] = 0xFF, bytes[19] = 0xFF, bytes[20] = 0xFF, bytes[21] = 0x0F;
     BmpLayout layout;
     EXPECT_EQ(CheckBmpLayout(bytes.data(), bytes.size(), bytes.size(), &layout), eBmpCheck::Malformed);
@@ -95,15 +95,15 @@ TEST(BmpLayout, ChecksHeadersAgainstTheFile)
 TEST_F(BitmapTest, EightBitRowsLoadWithoutSkewInEveryFileLayout)
 {
     const std::vector<uint32_t> pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9};  // 3 × 3: rows padded to 4 bytes
-    const BmpSpec specs[] = {
-        Spec([](BmpSpec& s) { s.nWidth = 3; s.nHeight = 3; }),
-        Spec([](BmpSpec& s) { s.nWidth = 3; s.nHeight = 3; s.bTopDown = true; }),
-        Spec([](BmpSpec& s) { s.nWidth = 3; s.nHeight = 3; s.nInfoSize = 108; s.nColours = 16; s.nClrUsed = 16; }),
-        Spec([](BmpSpec& s) { s.nWidth = 3; s.nHeight = 3; s.nOffBitsDelta = 10; }),
+    const BmpParams cases[] = {
+        Params([](BmpParams& s) { s.nWidth = 3; s.nHeight = 3; }),
+        Params([](BmpParams& s) { s.nWidth = 3; s.nHeight = 3; s.bTopDown = true; }),
+        Params([](BmpParams& s) { s.nWidth = 3; s.nHeight = 3; s.nInfoSize = 108; s.nColours = 16; s.nClrUsed = 16; }),
+        Params([](BmpParams& s) { s.nWidth = 3; s.nHeight = 3; s.nOffBitsDelta = 10; }),
     };
-    for (const BmpSpec& spec : specs) {
+    for (const BmpParams& params : cases) {
         cBitmap bmp;
-        ASSERT_EQ(bmp.Load(Write("a.bmp", MakeBmp(spec, pixels)).c_str(), 0, FALSE, 0, 0), 1);
+        ASSERT_EQ(bmp.Load(Write("a.bmp", MakeBmp(params, pixels)).c_str(), 0, FALSE, 0, 0), 1);
         ASSERT_EQ(bmp.GetInfo().bmBitsPixel, 8);
         GdiFlush();
         for (int y = 0; y < 3; ++y)
@@ -116,9 +116,9 @@ TEST_F(BitmapTest, EightBitMaskMarksTheTransparentIndex)
 {
     SetTransparentColor(&g_BmpPalette.palette[7]);
     SetMaskOpaqueColor(&g_BmpPalette.palette[15]);
-    BmpSpec spec;
+    BmpParams params;
     cBitmap bmp;
-    ASSERT_EQ(bmp.Load(Write("m.bmp", MakeBmp(spec, {7, 1, 2, 7, 3, 7, 7, 4})).c_str(), 0, TRUE, 0, 0), 1);
+    ASSERT_EQ(bmp.Load(Write("m.bmp", MakeBmp(params, {7, 1, 2, 7, 3, 7, 7, 4})).c_str(), 0, TRUE, 0, 0), 1);
     GdiFlush();
     const int expected[] = {255, 15, 15, 255, 15, 255, 255, 15};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixel8(bmp, bmp.GetMaskBits(), i % 4, i / 4), expected[i]) << i;
@@ -130,12 +130,12 @@ TEST_F(BitmapTest, MaskedBltShowsTheDestinationThroughTransparentPixels)
     SetTransparentColor24(&magenta);
     const uint32_t kKey = 0xFF00FF;
     const std::vector<uint32_t> pixels = {kKey, 0x102030, 0x405060, kKey, 0x708090, kKey, kKey, 0xA0B0C0};
-    BmpSpec spec;
-    spec.nBpp = 24;
+    BmpParams params;
+    params.nBpp = 24;
     cBitmap src;
-    ASSERT_EQ(src.Load(Write("s.bmp", MakeBmp(spec, pixels)).c_str(), 0, TRUE, 0, 0), 1);
+    ASSERT_EQ(src.Load(Write("s.bmp", MakeBmp(params, pixels)).c_str(), 0, TRUE, 0, 0), 1);
     cBitmap plain;
-    ASSERT_EQ(plain.Load(Write("s.bmp", MakeBmp(spec, pixels)).c_str(), 0, FALSE, 0, 0), 1);
+    ASSERT_EQ(plain.Load(Write("s.bmp", MakeBmp(params, pixels)).c_str(), 0, FALSE, 0, 0), 1);
 
     cBitmap dst;
     ASSERT_EQ(dst.Create(6, 4, 24, FALSE), 1);
@@ -160,11 +160,11 @@ TEST_F(BitmapTest, MaskedBltShowsTheDestinationThroughTransparentPixels)
 
 TEST_F(BitmapTest, BadFilesAreRefusedWithTheirBox)
 {
-    BmpSpec depth32;
+    BmpParams depth32;
     depth32.nBpp = 32;
-    BmpSpec rle;
+    BmpParams rle;
     rle.nCompression = 1;
-    BmpSpec cut;
+    BmpParams cut;
     cut.nTruncate = 3;
     const struct {
         std::string path;
@@ -217,10 +217,10 @@ TEST_F(BitmapTest, MirrorsWholeCellsAndLeavesTheRemainder)
     std::vector<uint32_t> pixels;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) pixels.push_back(static_cast<uint32_t>(x + 16 * y));
-    BmpSpec spec;
-    spec.nWidth = w;
-    spec.nHeight = h;
-    const std::string path = Write("c.bmp", MakeBmp(spec, pixels));
+    BmpParams params;
+    params.nWidth = w;
+    params.nHeight = h;
+    const std::string path = Write("c.bmp", MakeBmp(params, pixels));
     const struct {
         int nCellW, nCellH;
     } cells[] = {{4, 0}, {0, 4}, {4, 4}};
@@ -262,11 +262,11 @@ TEST_F(BitmapTest, GridDrawsCellLinesAndClosingLines)
 
 TEST_F(BitmapTest, PaletteComesFromAnEightBitColourTable)
 {
-    BmpSpec spec;
-    spec.nColours = 16;
-    spec.nClrUsed = 16;
+    BmpParams params;
+    params.nColours = 16;
+    params.nClrUsed = 16;
     RGBQUAD palette[256];
-    ASSERT_EQ(LoadPaletteFromBmp(palette, Write("p.bmp", MakeBmp(spec, {}, {0x0000FF, 0xABCDEF})).c_str()), 1);
+    ASSERT_EQ(LoadPaletteFromBmp(palette, Write("p.bmp", MakeBmp(params, {}, {0x0000FF, 0xABCDEF})).c_str()), 1);
     EXPECT_EQ(palette[0].rgbRed, 0);
     EXPECT_EQ(palette[0].rgbBlue, 0xFF);
     EXPECT_EQ(palette[1].rgbRed, 0xAB);
@@ -274,7 +274,7 @@ TEST_F(BitmapTest, PaletteComesFromAnEightBitColourTable)
     EXPECT_EQ(palette[15].rgbRed, 15);
     EXPECT_EQ(palette[16].rgbRed, 0);  // past the file's table
 
-    BmpSpec depth24;
+    BmpParams depth24;
     depth24.nBpp = 24;
     EXPECT_EQ(LoadPaletteFromBmp(palette, Write("t.bmp", MakeBmp(depth24, {})).c_str()), 0);
     EXPECT_EQ(LoadSharedPalette((m_folder / "none.bmp").c_str()), 0);
@@ -322,14 +322,14 @@ TEST_F(BitmapTest, ProjectPicturesLoadFromTheProjectFolder)
     CreateDirectoryA("bmp", nullptr);
     std::vector<uint32_t> pixels;
     for (int i = 0; i < 64 * 2; ++i) pixels.push_back(static_cast<uint32_t>(i % 64));
-    BmpSpec spec;
-    spec.nWidth = 64;
-    spec.nHeight = 2;
+    BmpParams params;
+    params.nWidth = 64;
+    params.nHeight = 2;
     for (int i = 0; i < kProjectBitmapCount; ++i) {
         const BMPLOADDATA data = GetProjectBitmapRequest(i);
-        if (strcmp(data.szPath, "E") != 0) WriteAllBytes(data.szPath, MakeBmp(spec, pixels));
+        if (strcmp(data.szPath, "E") != 0) WriteAllBytes(data.szPath, MakeBmp(params, pixels));
     }
-    WriteAllBytes("bmp\\World2.bmp", MakeBmp(spec, pixels));
+    WriteAllBytes("bmp\\World2.bmp", MakeBmp(params, pixels));
 
     cVector<cBitmap> bitmaps;
     EXPECT_EQ(LoadProjectBitmaps(&bitmaps, "", "bmp\\World2.bmp"), 1);

@@ -6,7 +6,7 @@
 
 #include "file_bytes.h"
 
-struct BmpSpec {
+struct BmpParams {
     int nWidth = 4;
     int nHeight = 2;
     int nBpp = 8;
@@ -22,4 +22,4 @@ struct BmpSpec {
 
 // pixels: one value per pixel, top row first (palette index for 8 bits, 0xRRGGBB for 24);
 // the colour table is entry i = (i, i, i) unless palette is given.
-Bytes MakeBmp(const BmpSpec& spec, const std::vector<uint32_t>& pixels, const std::vector<uint32_t>& palette = {});
+Bytes MakeBmp(const BmpParams& params, const std::vector<uint32_t>& pixels, const std::vector<uint32_t>& palette = {});
