@@ -5,83 +5,75 @@
 
 namespace {
 
-// Channel sums of a set of pixels: red, green, blue in 0..255 and the number of pixels.
-struct SUMS {
-    int r = 0, g = 0, b = 0, n = 0;
-};
-
 // Reading and writing the pixels of one depth in the effects' working range.
 struct DEPTH16 {
+    using Pixel = WORD;
     const cChannels16& ch;
-    DWORD Get(const FXPICTURE& pic, int c, int r) const { return pic.Row16(r)[c]; }
-    void Add(SUMS& s, DWORD p, int sign) const
-    {
-        s.r += sign * ch.Red(p);
-        s.g += sign * ch.Green(p);
-        s.b += sign * ch.Blue(p);
-        s.n += sign;
-    }
+    int R(DWORD p) const { return ch.Red(p); }
+    int G(DWORD p) const { return ch.Green(p); }
+    int B(DWORD p) const { return ch.Blue(p); }
     // The averaged pixel as it is compared with the key.
     DWORD Value(int r, int g, int b, DWORD) const { return ch.Pack(r, g, b); }
-    void Put(const FXPICTURE& pic, int c, int r, DWORD v) const { pic.Row16(r)[c] = static_cast<WORD>(v); }
+    // The averaged pixel written over an old one.
+    Pixel Merge(Pixel, DWORD v) const { return static_cast<Pixel>(v); }
 };
 
 struct DEPTH32 {
-    DWORD Get(const FXPICTURE& pic, int c, int r) const { return pic.Row32(r)[c]; }
-    void Add(SUMS& s, DWORD p, int sign) const
-    {
-        s.r += sign * static_cast<int>((p >> 16) & 0xFF);
-        s.g += sign * static_cast<int>((p >> 8) & 0xFF);
-        s.b += sign * static_cast<int>(p & 0xFF);
-        s.n += sign;
-    }
+    using Pixel = DWORD;
+    int R(DWORD p) const { return static_cast<int>((p >> 16) & 0xFF); }
+    int G(DWORD p) const { return static_cast<int>((p >> 8) & 0xFF); }
+    int B(DWORD p) const { return static_cast<int>(p & 0xFF); }
     // The averaging leaves byte 3 open; the value compared with the key takes it from the
     // first pixel averaged, so that an opaque average never reads as transparent.
     DWORD Value(int r, int g, int b, DWORD first) const
     {
         return (first & 0xFF000000u) | static_cast<DWORD>(r) << 16 | static_cast<DWORD>(g) << 8 | static_cast<DWORD>(b);
     }
-    void Put(const FXPICTURE& pic, int c, int r, DWORD v) const
-    {
-        DWORD& d = pic.Row32(r)[c];
-        d = (d & 0xFF000000u) | (v & 0xFFFFFFu);
-    }
+    Pixel Merge(Pixel old, DWORD v) const { return (old & 0xFF000000u) | (v & 0xFFFFFFu); }
 };
+
+template <class Pixel>
+Pixel* PixelRow(const FXPICTURE& pic, int64_t r)
+{
+    return reinterpret_cast<Pixel*>(pic.pBits) + r * pic.nPitch;
+}
 
 template <class Depth>
 void MosaicBlocks(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, int nSize, const FXPICTURE& src,
                   int sx, int sy, bool bKeyed, DWORD dwKey, const Depth& px)
 {
+    using Pixel = typename Depth::Pixel;
     // Only blocks with a cell inside the destination are visited.
     const int64_t nRowEnd = std::min<int64_t>(nHeight, int64_t(dst.nHeight) - y);
     const int64_t nColEnd = std::min<int64_t>(nWidth, int64_t(dst.nWidth) - x);
     const int64_t by0 = y < 0 ? (-int64_t(y)) / nSize * nSize : 0;
     const int64_t bx0 = x < 0 ? (-int64_t(x)) / nSize * nSize : 0;
     for (int64_t by = by0; by < nRowEnd; by += nSize) {
-        const int nRows = static_cast<int>(std::min<int64_t>(nSize, nHeight - by));
+        const int64_t nBlockBottom = std::min<int64_t>(by + nSize, nHeight);
+        // The block's rows that the source has, and those the destination has.
+        const int64_t sr0 = std::max<int64_t>(by, -int64_t(sy)), sr1 = std::min<int64_t>(nBlockBottom, int64_t(src.nHeight) - sy);
+        const int64_t dr0 = std::max<int64_t>(by, -int64_t(y)), dr1 = std::min<int64_t>(nBlockBottom, nRowEnd);
         for (int64_t bx = bx0; bx < nColEnd; bx += nSize) {
-            const int nCols = static_cast<int>(std::min<int64_t>(nSize, nWidth - bx));
-            SUMS s;
+            const int64_t nBlockRight = std::min<int64_t>(bx + nSize, nWidth);
+            const int64_t sc0 = std::max<int64_t>(bx, -int64_t(sx)), sc1 = std::min<int64_t>(nBlockRight, int64_t(src.nWidth) - sx);
+            int r = 0, g = 0, b = 0, n = 0;
             DWORD first = 0;
-            for (int dy = 0; dy < nRows; ++dy) {
-                const int64_t r = sy + by + dy;
-                if (r < 0 || r >= src.nHeight) continue;
-                for (int dx = 0; dx < nCols; ++dx) {
-                    const int64_t c = sx + bx + dx;
-                    if (c < 0 || c >= src.nWidth) continue;
-                    const DWORD p = px.Get(src, static_cast<int>(c), static_cast<int>(r));
+            for (int64_t row = sr0; row < sr1; ++row) {
+                const Pixel* s = PixelRow<Pixel>(src, sy + row) + sx;
+                for (int64_t c = sc0; c < sc1; ++c) {
+                    const DWORD p = s[c];
                     if (bKeyed && p == dwKey) continue;
-                    if (!s.n) first = p;
-                    px.Add(s, p, 1);
+                    if (!n) first = p;
+                    r += px.R(p), g += px.G(p), b += px.B(p), ++n;
                 }
             }
-            if (!s.n) continue;
-            const DWORD v = px.Value(s.r / s.n, s.g / s.n, s.b / s.n, first);
+            if (!n) continue;
+            const DWORD v = px.Value(r / n, g / n, b / n, first);
             if (bKeyed && v == dwKey) continue;
-            const int64_t r0 = std::max<int64_t>(by, -int64_t(y)), r1 = std::min<int64_t>(by + nRows, nRowEnd);
-            const int64_t c0 = std::max<int64_t>(bx, -int64_t(x)), c1 = std::min<int64_t>(bx + nCols, nColEnd);
-            for (int64_t r = r0; r < r1; ++r) {
-                for (int64_t c = c0; c < c1; ++c) px.Put(dst, static_cast<int>(x + c), static_cast<int>(y + r), v);
+            const int64_t dc0 = std::max<int64_t>(bx, -int64_t(x)), dc1 = std::min<int64_t>(nBlockRight, nColEnd);
+            for (int64_t row = dr0; row < dr1; ++row) {
+                Pixel* d = PixelRow<Pixel>(dst, y + row) + x;
+                for (int64_t c = dc0; c < dc1; ++c) d[c] = px.Merge(d[c], v);
             }
         }
     }
@@ -109,33 +101,59 @@ void MosaicBlocks8(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, 
     }
 }
 
-// Exact n / d for 0 <= n < 256 d by one multiplication while d < 2^19: with m = ceil(2^46 / d)
-// the error of n m / 2^46 stays below 1 / d.
-class cDivider {
+// Exact n / d for 0 <= n < 256 d by one multiplication, for every d up to a limit: with
+// m = ceil(2^46 / d) and d < 2^19 the error of n m / 2^46 stays below 1 / d. Larger counts
+// divide.
+class cDivisions {
 public:
-    void Set(int d)
+    explicit cDivisions(int64_t nMaxDivisor)
     {
-        m_d = d;
-        m_bExact = d < (1 << 19);
-        if (m_bExact) m_m = ((uint64_t(1) << 46) + uint64_t(d) - 1) / uint64_t(d);
+        const int64_t nLast = std::min<int64_t>(nMaxDivisor, kTableLimit);
+        m_factor.resize(static_cast<size_t>(nLast) + 1);
+        for (int64_t d = 1; d <= nLast; ++d) m_factor[d] = ((uint64_t(1) << 46) + uint64_t(d) - 1) / uint64_t(d);
     }
-    int Divide(int n) const { return m_bExact ? static_cast<int>((uint64_t(n) * m_m) >> 46) : n / m_d; }
-    int Divisor() const { return m_d; }
+    int Divide(int n, int d) const
+    {
+        return size_t(d) < m_factor.size() ? static_cast<int>((uint64_t(n) * m_factor[d]) >> 46) : n / d;
+    }
 
 private:
-    int m_d = 0;
-    bool m_bExact = false;
-    uint64_t m_m = 0;
+    static constexpr int64_t kTableLimit = 1 << 16;
+    std::vector<uint64_t> m_factor;
 };
 
+// Column sums of the blur window: red, green, blue in 0..255 and the number of pixels, one
+// array each.
+struct COLUMNSUMS {
+    int* r;
+    int* g;
+    int* b;
+    int* n;
+};
+
+// Adds (kSign 1) or takes away (-1) one row of pixels to or from the column sums; pixels
+// equal to the key count for nothing when keyed.
+template <int kSign, class Depth>
+void AddRow(const typename Depth::Pixel* s, int nCols, bool bKeyed, DWORD dwKey, const Depth& px, const COLUMNSUMS& sums)
+{
+    for (int k = 0; k < nCols; ++k) {
+        const DWORD p = s[k];
+        const int m = bKeyed && p == dwKey ? 0 : -1;
+        sums.r[k] += kSign * (px.R(p) & m);
+        sums.g[k] += kSign * (px.G(p) & m);
+        sums.b[k] += kSign * (px.B(p) & m);
+        sums.n[k] += kSign * (m & 1);
+    }
+}
+
 // The blur with separable running sums: per column the sums of the window's rows, slid
-// down one row at a time, and across each row the sums of the window's columns, slid right
-// one column at a time. Integer sums are exact, so the averages match a window summed cell
-// by cell.
+// down one row at a time, and across each row the window's columns taken from prefix sums
+// of those. Integer sums are exact, so the averages match a window summed cell by cell.
 template <class Depth>
 void BlurRunning(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, int rx, int ry, const FXPICTURE& src,
                  int sx, int sy, bool bKeyed, DWORD dwKey, const Depth& px)
 {
+    using Pixel = typename Depth::Pixel;
     // A window wider than the rectangle covers all of it.
     rx = std::min(rx, nWidth);
     ry = std::min(ry, nHeight);
@@ -146,44 +164,41 @@ void BlurRunning(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, in
     const int ci0 = std::max({0, -sx, ilo - rx}), ci1 = std::min({nWidth, src.nWidth - sx, ihi - 1 + rx});
     const int cj0 = std::max(0, -sy), cj1 = std::min(nHeight, src.nHeight - sy);
     if (ci0 >= ci1) return;
+    const int nCols = ci1 - ci0;
 
-    std::vector<SUMS> columns(static_cast<size_t>(ci1 - ci0));
-    auto addRow = [&](int j, int sign) {
-        if (j < cj0 || j >= cj1) return;
-        for (int i = ci0; i < ci1; ++i) {
-            const DWORD p = px.Get(src, sx + i, sy + j);
-            if (bKeyed && p == dwKey) continue;
-            px.Add(columns[i - ci0], p, sign);
-        }
-    };
-    for (int j = jlo - ry; j < jlo + ry; ++j) addRow(j, 1);
+    std::vector<int> store(static_cast<size_t>(nCols) * 4 + static_cast<size_t>(nCols + 1) * 4);
+    const COLUMNSUMS columns = {store.data(), store.data() + nCols, store.data() + 2 * nCols, store.data() + 3 * nCols};
+    int* const prefix = store.data() + 4 * nCols;
+    const COLUMNSUMS before = {prefix, prefix + (nCols + 1), prefix + 2 * (nCols + 1), prefix + 3 * (nCols + 1)};
+    auto row = [&](int j) { return PixelRow<Pixel>(src, sy + j) + sx + ci0; };
+    for (int j = std::max(jlo - ry, cj0); j < std::min(jlo + ry, cj1); ++j) AddRow<1>(row(j), nCols, bKeyed, dwKey, px, columns);
 
-    cDivider div;
+    // No window holds more than (2 rx) x (2 ry) cells.
+    const cDivisions div(int64_t(2 * rx) * (2 * ry));
     for (int j = jlo; j < jhi; ++j) {
         if (j > jlo) {
-            addRow(j - 1 - ry, -1);
-            addRow(j + ry - 1, 1);
+            if (j - 1 - ry >= cj0 && j - 1 - ry < cj1) AddRow<-1>(row(j - 1 - ry), nCols, bKeyed, dwKey, px, columns);
+            if (j + ry - 1 >= cj0 && j + ry - 1 < cj1) AddRow<1>(row(j + ry - 1), nCols, bKeyed, dwKey, px, columns);
         }
-        SUMS s;
-        auto addColumn = [&](int i, int sign) {
-            if (i < ci0 || i >= ci1) return;
-            const SUMS& col = columns[i - ci0];
-            s.r += sign * col.r;
-            s.g += sign * col.g;
-            s.b += sign * col.b;
-            s.n += sign * col.n;
-        };
-        for (int i = ilo - rx; i < ilo + rx; ++i) addColumn(i, 1);
-        const bool bCentreRow = sy + j >= 0 && sy + j < src.nHeight;
+        for (int k = 0; k < nCols; ++k) {
+            before.r[k + 1] = before.r[k] + columns.r[k];
+            before.g[k + 1] = before.g[k] + columns.g[k];
+            before.b[k + 1] = before.b[k] + columns.b[k];
+            before.n[k + 1] = before.n[k] + columns.n[k];
+        }
+        // The centre pixels, for the key test.
+        const Pixel* centre = sy + j >= 0 && sy + j < src.nHeight ? PixelRow<Pixel>(src, sy + j) + sx : nullptr;
+        const int nCentre0 = -sx, nCentre1 = src.nWidth - sx;
+        Pixel* d = PixelRow<Pixel>(dst, y + j) + x;
         for (int i = ilo; i < ihi; ++i) {
-            if (i > ilo) {
-                addColumn(i - 1 - rx, -1);
-                addColumn(i + rx - 1, 1);
-            }
-            if (!s.n) continue;
-            if (bKeyed && bCentreRow && sx + i >= 0 && sx + i < src.nWidth && px.Get(src, sx + i, sy + j) == dwKey) continue;
-            if (div.Divisor() != s.n) div.Set(s.n);
-            px.Put(dst, x + i, y + j, px.Value(div.Divide(s.r), div.Divide(s.g), div.Divide(s.b), 0));
+            // The window's columns i - rx .. i + rx - 1 among those summed.
+            const int lo = std::min(std::max(i - rx - ci0, 0), nCols), hi = std::min(std::max(i + rx - ci0, 0), nCols);
+            const int n = before.n[hi] - before.n[lo];
+            if (!n) continue;
+            if (bKeyed && centre && i >= nCentre0 && i < nCentre1 && centre[i] == dwKey) continue;
+            const DWORD v = px.Value(div.Divide(before.r[hi] - before.r[lo], n), div.Divide(before.g[hi] - before.g[lo], n),
+                                     div.Divide(before.b[hi] - before.b[lo], n), 0);
+            d[i] = px.Merge(d[i], v);
         }
     }
 }

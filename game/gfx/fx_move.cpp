@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,15 @@ T* PixelRow(const FXPICTURE& pic, int64_t r)
     return reinterpret_cast<T*>(pic.pBits) + r * pic.nPitch;
 }
 
+// Source offsets of the lens for one distance from the centre along one axis and the
+// other: row offsets for +i and -i, column offsets for +j and -j.
+struct LENSOFFSETS {
+    std::vector<int> rowPlus, rowMinus, colPlus, colMinus;
+};
+
+// The lens mapping of one quarter of the disc serves all four quarters: U depends on
+// i^2 + j^2 alone, and (-x) / U is exactly -(x / U), so one square root and two divisions
+// give the offsets of up to four pixels.
 template <class T>
 void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance, int64_t L, const FXPICTURE& src,
                 int scx, int scy, int nViewW, int nViewH, DWORD dwKey)
@@ -19,26 +30,52 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
     // The source is read inside the display and inside the source picture.
     const int64_t nReadW = std::min(nViewW, src.nWidth), nReadH = std::min(nViewH, src.nHeight);
     const double LL = static_cast<double>(L) * static_cast<double>(L);
+    const double D = nDistance;
     const int64_t r = nRadius, rr = r * r;
-    const int64_t i0 = std::max(-r, -int64_t(cy)), i1 = std::min(r, int64_t(dst.nHeight) - 1 - cy);
-    for (int64_t i = i0; i <= i1; ++i) {
-        // The columns of the disc in this row: j^2 <= r^2 - i^2.
-        int64_t jr = static_cast<int64_t>(std::sqrt(static_cast<double>(rr - i * i)));
-        while (jr * jr + i * i > rr) --jr;
-        while ((jr + 1) * (jr + 1) + i * i <= rr) ++jr;
-        const int64_t j0 = std::max(-jr, -int64_t(cx)), j1 = std::min(jr, int64_t(dst.nWidth) - 1 - cx);
-        T* d = PixelRow<T>(dst, cy + i) + cx;
-        for (int64_t j = j0; j <= j1; ++j) {
-            const double U = std::sqrt(LL - static_cast<double>(i * i) - static_cast<double>(j * j));
-            int64_t ro = i, co = j;
+    // Distances a whose row below (cy + a) or above (cy - a) the destination has.
+    const int64_t H = dst.nHeight;
+    int64_t aLo = INT64_MAX, aHi = -1;
+    if (H - 1 - cy >= 0) aLo = std::max<int64_t>(0, -int64_t(cy)), aHi = H - 1 - cy;
+    if (cy >= 0) aLo = std::min(aLo, std::max<int64_t>(0, cy - H + 1)), aHi = std::max<int64_t>(aHi, cy);
+    LENSOFFSETS o;
+    for (int64_t a = aLo; a <= std::min(aHi, r); ++a) {
+        const bool bBelow = cy + a < dst.nHeight && cy + a >= 0;
+        const bool bAbove = a > 0 && cy - a >= 0 && cy - a < dst.nHeight;
+        if (!bBelow && !bAbove) continue;
+        // The columns of the disc in these rows, j^2 <= r^2 - a^2, that the destination has.
+        int64_t jr = static_cast<int64_t>(std::sqrt(static_cast<double>(rr - a * a)));
+        while (jr * jr + a * a > rr) --jr;
+        while ((jr + 1) * (jr + 1) + a * a <= rr) ++jr;
+        const int64_t jA = std::max(-jr, -int64_t(cx)), jB = std::min(jr, int64_t(dst.nWidth) - 1 - cx);
+        if (jA > jB) continue;
+        const int64_t bLo = jA <= 0 && jB >= 0 ? 0 : std::min(std::abs(jA), std::abs(jB));
+        const int64_t bHi = std::max(std::abs(jA), std::abs(jB));
+        const size_t nCount = static_cast<size_t>(bHi - bLo + 1);
+        o.rowPlus.resize(nCount), o.rowMinus.resize(nCount), o.colPlus.resize(nCount), o.colMinus.resize(nCount);
+        for (int64_t b = bLo; b <= bHi; ++b) {
+            const size_t k = static_cast<size_t>(b - bLo);
+            const double U = std::sqrt(LL - static_cast<double>(a * a) - static_cast<double>(b * b));
             if (U != 0) {
-                ro = static_cast<int64_t>(static_cast<double>(i * nDistance) / U + 0.5);
-                co = static_cast<int64_t>(static_cast<double>(j * nDistance) / U + 0.5);
+                const double qa = static_cast<double>(a) * D / U, qb = static_cast<double>(b) * D / U;
+                o.rowPlus[k] = static_cast<int>(qa + 0.5), o.rowMinus[k] = static_cast<int>(-qa + 0.5);
+                o.colPlus[k] = static_cast<int>(qb + 0.5), o.colMinus[k] = static_cast<int>(-qb + 0.5);
+            } else {
+                o.rowPlus[k] = int(a), o.rowMinus[k] = -int(a), o.colPlus[k] = int(b), o.colMinus[k] = -int(b);
             }
-            const int64_t sr = scy + ro, sc = scx + co;
-            if (sr < 0 || sc < 0 || sr >= nReadH || sc >= nReadW) continue;
-            const T p = PixelRow<T>(src, sr)[sc];
-            if (p != dwKey) d[j] = p;
+        }
+        for (int side = 0; side < 2; ++side) {
+            if (!(side ? bAbove : bBelow)) continue;
+            const int64_t i = side ? -a : a;
+            const std::vector<int>& rows = side ? o.rowMinus : o.rowPlus;
+            T* d = PixelRow<T>(dst, cy + i) + cx;
+            auto put = [&](int64_t j, size_t k, int co) {
+                const int64_t sr = scy + rows[k], sc = scx + co;
+                if (sr < 0 || sc < 0 || sr >= nReadH || sc >= nReadW) return;
+                const T p = PixelRow<T>(src, sr)[sc];
+                if (p != dwKey) d[j] = p;
+            };
+            for (int64_t j = jA; j <= std::min<int64_t>(jB, -1); ++j) put(j, size_t(-j - bLo), o.colMinus[size_t(-j - bLo)]);
+            for (int64_t j = std::max<int64_t>(jA, 0); j <= jB; ++j) put(j, size_t(j - bLo), o.colPlus[size_t(j - bLo)]);
         }
     }
 }
@@ -51,10 +88,11 @@ void FixedSinCos(int nAngle, int64_t* pS, int64_t* pC)
     *pC = static_cast<int64_t>(std::cos(theta) * 1024);
 }
 
-// Arithmetic shift by 10, rounding towards minus infinity.
+// Arithmetic shift by 10, rounding towards minus infinity (signed shifts are arithmetic
+// with this compiler).
 inline int64_t Fixed(int64_t v)
 {
-    return v >= 0 ? v >> 10 : -((-v + 1023) >> 10);
+    return v >> 10;
 }
 
 template <class T>
@@ -81,8 +119,12 @@ void RotatePixels(const FXPICTURE& dst, int cx, int cy, int nWidth, int nHeight,
     const int64_t y0 = std::max(ymin, int64_t(oy) - cy), y1 = std::min(ymax, int64_t(oy) - cy + dst.nHeight);
     const int64_t x0 = std::max(xmin, int64_t(ox) - cx), x1 = std::min(xmax, int64_t(ox) - cx + dst.nWidth);
     if (x0 >= x1) return;
-    const int64_t nSrcW = std::min<int64_t>(nWidth, int64_t(src.nWidth) - sx);
-    const int64_t nSrcH = std::min<int64_t>(nHeight, int64_t(src.nHeight) - sy);
+    // Rectangle columns and rows that exist in the source: [c0, c1) and [r0, r1).
+    const int64_t c0 = std::max<int64_t>(0, -int64_t(sx)), c1 = std::min<int64_t>(nWidth, int64_t(src.nWidth) - sx);
+    const int64_t r0 = std::max<int64_t>(0, -int64_t(sy)), r1 = std::min<int64_t>(nHeight, int64_t(src.nHeight) - sy);
+    if (c0 >= c1 || r0 >= r1) return;
+    const uint64_t nCols = uint64_t(c1 - c0), nRows = uint64_t(r1 - r0);
+    const T* pFirst = PixelRow<T>(src, sy + r0) + sx + c0;
     for (int64_t yy = y0; yy < y1; ++yy) {
         const int64_t v = yy - oy;
         T* d = PixelRow<T>(dst, cy + v) + cx;
@@ -90,10 +132,9 @@ void RotatePixels(const FXPICTURE& dst, int cx, int cy, int nWidth, int nHeight,
         // u C' - v S' and u S' + v C' step by C' and S' along the row.
         int64_t a = u * Ci - v * Si, b = u * Si + v * Ci;
         for (int64_t xx = x0; xx < x1; ++xx, ++u, a += Ci, b += Si) {
-            const int64_t srcX = Fixed(a) + ox, srcY = Fixed(b) + oy;
-            if (srcX < 0 || srcY < 0 || srcX >= nSrcW || srcY >= nSrcH) continue;
-            if (sx + srcX < 0 || sy + srcY < 0) continue;
-            const T p = PixelRow<T>(src, sy + srcY)[sx + srcX];
+            const uint64_t col = uint64_t(Fixed(a) + ox - c0), row = uint64_t(Fixed(b) + oy - r0);
+            if (col >= nCols || row >= nRows) continue;
+            const T p = pFirst[int64_t(row) * src.nPitch + int64_t(col)];
             if (bKeyed && p == dwKey) continue;
             d[u] = p;
         }

@@ -111,3 +111,12 @@ TEST(Blur, RefusesEightBitsAndEmptyRanges)
     }
     EXPECT_EQ(dst.Row(0), (std::vector<DWORD>{9, 9}));
 }
+
+TEST(Blur, HugeRangesAverageTheWholeRectangle)
+{
+    cPicture<DWORD> src(2, 2), dst(2, 2, 0);
+    src.Set({0x10, 0x20, 0x30, 0x40});
+    FxBlur(dst.View(), 0, 0, 2, 2, 1000000000, 1000000000, src.View(), 0, 0, 0, Format32());
+    EXPECT_EQ(dst.Row(0), (std::vector<DWORD>{0x28, 0x28}));
+    EXPECT_EQ(dst.Row(1), (std::vector<DWORD>{0x28, 0x28}));
+}

@@ -100,3 +100,20 @@ TEST(Rotate, ClipsAtTheDestinationEdges)
     EXPECT_EQ(dst.Row(0), (std::vector<DWORD>{5, 6}));
     EXPECT_EQ(dst.Row(1), (std::vector<DWORD>{8, 9}));
 }
+
+TEST(Rotate, HugeRectanglesOnlyVisitTheDestination)
+{
+    cPicture<DWORD> src(3, 3, 4), dst(4, 4, 0);
+    FxRotate(dst.View(), 2, 2, 2000000000, 2000000000, 1000000000, 1000000000, 30, src.View(), 0, 0, 0, Format32());
+    EXPECT_EQ(dst.At(0, 0), 0u);  // what lands there comes from far outside the source
+}
+
+TEST(Lens, HugeRadiiOnlyVisitTheDestination)
+{
+    // With a radius far beyond the distance the whole disc shows the centre pixel.
+    cPicture<BYTE> src(5, 5, 1), dst(5, 5, 0);
+    src.At(2, 2) = 9;
+    FxLens(dst.View(), 2, 2, 1000000, 10, src.View(), 2, 2, 5, 5, Format8(255));
+    EXPECT_EQ(dst.Row(0), std::vector<BYTE>(5, 9));
+    EXPECT_EQ(dst.Row(4), std::vector<BYTE>(5, 9));
+}
