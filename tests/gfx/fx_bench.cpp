@@ -1,7 +1,7 @@
 // Times the effect kernels on 640 x 480 pictures at every depth each one handles, beside a
 // plain memcpy of the same bytes, so that every kernel shows as a multiple of the
 // memory-copy limit. The straightforward blur is timed too, for what the running sums save.
-// Run: tools/wine-run --root BUILD/wine BUILD/bin/gfx_bench.exe
+// Run: tools/wine-run --root BUILD/wine BUILD/bin/fx_bench.exe
 #include <windows.h>
 
 #include <cstdio>
