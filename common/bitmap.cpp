@@ -158,6 +158,7 @@ cBitmap& cBitmap::operator=(cBitmap&& other) noexcept
 
 int cBitmap::Create(int cx, int cy, int nBpp, BOOL bMask)
 {
+    Release();  // a bitmap that is loaded again gives up its previous picture
     if (!CreateDib(cx, cy, nBpp, &m_hDC, &m_hBmp, &m_hOldBmp, &m_pBits)) return 0;
     GetObjectA(m_hBmp, sizeof(m_bm), &m_bm);
     m_nWidth = cx;
@@ -189,7 +190,7 @@ int cBitmap::LoadBmp(const BMPLOADDATA* p)
         ShowCannotLoad(p->szPath);
         return 0;
     }
-    if (!ReadFile(p)) return 0;
+    if (!ReadPicture(p)) return 0;
     Mirror(p->nCellW, p->nCellH);
     if (p->bMask) BuildMask();
     if (m_bm.bmBitsPixel == 24) BlackenTransparent24();
@@ -198,7 +199,7 @@ int cBitmap::LoadBmp(const BMPLOADDATA* p)
 
 // Reads the picture's rows into a new image; shows the failure box (except for a 24-bit
 // image that cannot be created) and returns 0 on failure.
-int cBitmap::ReadFile(const BMPLOADDATA* p)
+int cBitmap::ReadPicture(const BMPLOADDATA* p)
 {
     FILE* fp = fopen(p->szPath, "rb");
     if (!fp) {

@@ -104,7 +104,7 @@ private:
     HPEN m_hPen = nullptr;
     HGDIOBJ m_hOldPen = nullptr;
 
-    int ReadFile(const BMPLOADDATA* p);
+    int ReadPicture(const BMPLOADDATA* p);
     void Mirror(int nCellW, int nCellH);
     void BuildMask();
     void BlackenTransparent24();

@@ -249,7 +249,7 @@ INT_PTR cDlg::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         SendMessageA(hWnd, WM_KEYDOWN, wParam, lParam);
         break;
     }
-    return result ? result : 0;
+    return result;
 }
 
 void cDlg::OnCommand(WPARAM wParam, LPARAM lParam)

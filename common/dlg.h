@@ -16,9 +16,6 @@ class cPropSheet;
 // Run flags of DoModal and Create: hide or disable every other modeless window meanwhile.
 enum : int { kRunHideOthers = 2, kRunDisableOthers = 4 };
 
-// The item id of the canvas picture that dialog templates carry in their top-left corner.
-constexpr int kCanvasItemId = 1006;
-
 // The control ids the dialogs give their own horizontal and vertical scroll bars.
 void SetScrollBarIds(int nHorzId, int nVertId);
 
@@ -101,12 +98,11 @@ public:
 protected:
     int m_bModeless = 0;
     int m_nRunFlags = 0;
-    int m_bBound = 0;  // the window carries the "DLG_CLASS" property
     int m_nEndResult = 0;
     cHook m_Hook;
     cDlg* m_pParentDlg = nullptr;
     cPropSheet* m_pSheet = nullptr;
-    cCtrlBitmap m_Canvas;
+    cCtrlBitmap m_Canvas;  // the picture item 1006 that drawing windows paint through
     cCtrlScroll m_HScroll;
     cCtrlScroll m_VScroll;
     cVector<cCtrl*> m_Ctrls;

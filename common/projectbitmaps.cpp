@@ -8,10 +8,12 @@ BMPLOADDATA GetProjectBitmapRequest(int nIndex)
         const char* pszPath;
         bool bMask;
     };
+    // Pictures 0, 1 and 18 … 26; the character sheets and the work bitmaps follow rules.
     static const Row kFixed[] = {
-        {"bmp\\Back.bmp", false},       {"bmp\\Block.bmp", false},       {"bmp\\Item.bmp", true},        {"bmp\\Item_Mini.bmp", true},    {"bmp\\Shot.bmp", true},
-        {"bmp\\Mark.bmp", true},        {"bmp\\WorldBack.bmp", false},   {"bmp\\WorldMapChip.bmp", true},
-        {"bmp\\WorldEvent.bmp", true},  {"bmp\\Symbol.bmp", true},       {"bmp\\Accessory.bmp", true},
+        {"bmp\\Back.bmp", false},      {"bmp\\Block.bmp", false},        {"bmp\\Item.bmp", true},
+        {"bmp\\Item_Mini.bmp", true},  {"bmp\\Shot.bmp", true},          {"bmp\\Mark.bmp", true},
+        {"bmp\\WorldBack.bmp", false}, {"bmp\\WorldMapChip.bmp", true},  {"bmp\\WorldEvent.bmp", true},
+        {"bmp\\Symbol.bmp", true},     {"bmp\\Accessory.bmp", true},
     };
     BMPLOADDATA data;
     if (nIndex >= 2 && nIndex <= 17) {  // eight character sheets, each as drawn and mirrored

@@ -8,6 +8,7 @@
 
 #include <list>
 
+#include "containers.h"
 #include "ddstate.h"
 
 // The Direct3D part of a surface.
@@ -40,6 +41,9 @@ struct DDSURFACEDATA {
     int nMirrorW = 0;                   // cells mirrored left to right when loaded
     int nMirrorH = 0;                   // cells mirrored top to bottom when loaded
     DDSURFACEDATA* lpAlias = nullptr;   // Direct3D: drawing uses that surface instead
+
+    // Creates the current mode's part when absent, with every field zero.
+    void AllocParts();
 };
 
 // One row of a picture table.
@@ -64,9 +68,67 @@ extern DDSURFACEDATA FadeSD;           // DirectDraw: system-memory copy used by
 // Every Direct3D surface that owns a texture, in creation order.
 extern std::list<DDSURFACEDATA*> g_RestoreList;
 
+// The Direct3D branch of an operation is taken while the Direct3D record exists.
+inline bool DDIsDirect3D()
+{
+    return g_DD.nMode == kModeDirect3D && g_DD.pD3D != nullptr;
+}
+
+// A surface whose device object is missing (creation failed or not made yet) is empty:
+// nothing is drawn from or into it. In Direct3D a source needs its texture, a destination
+// its surface.
+bool DDHasTarget(const DDSURFACEDATA* lpSD);
+bool DDHasSource(const DDSURFACEDATA* lpSD);
+
+// Releases a device object and forgets it.
+template <class T>
+void DDReleaseObject(T*& p)
+{
+    if (p) p->Release();
+    p = nullptr;
+}
+
 // Direct3D: a surface with an alias stands for its alias.
 void DDResolveAlias(DDSURFACEDATA** ppSD);
 // While drawing is virtual, "BackBuffer" stands for "VirBackBuffer"; 1 when replaced.
 int DDRedirectBackBuffer(DDSURFACEDATA** ppSD);
 void DDBeginScene();
 void DDEndScene();
+
+// Surface containers kept side by side with their picture rows.
+using SurfaceVector = cVector<DDSURFACEDATA>;
+using PictureVector = cVector<PICTUREENTRY>;
+using SurfaceList = cList<DDSURFACEDATA>;
+using PictureList = cList<PICTUREENTRY>;
+
+// Results of DDCreateOffScreenFromFile.
+enum { kSurfaceOk = 0, kSurfaceCreateErr = 4, kSurfaceLoadErr = 8, kSurfaceColorKeyErr = 9 };
+
+// Direct3D: the 112-byte vertex buffer through which a surface is drawn.
+BOOL DDCreateVertexBuffer(IDirect3DVertexBuffer9** ppVB);
+BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemory, int bAlias,
+                       int bRestore);
+int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bColorKey, int nBpp, int nMemory,
+                              int bAlias, int bIndexCopy, int nMirrorW, int nMirrorH, int bRestore);
+// FALSE (and a trace line) for the error codes above; TRUE otherwise.
+BOOL DDCheckError(int nCode);
+// (Re)creates the listed rows of the surface table from the layer's picture table.
+BOOL DDLoadSurfaces(DDSURFACEDATA* lpTable, const int* pIds, int nCount);
+BOOL DDAppendOffScreen(SurfaceVector& surfaces, PictureVector& pictures, int nWidth, int nHeight, int bColorKey,
+                       int nMemory);
+BOOL DDAppendOffScreenList(SurfaceList& surfaces, PictureList& pictures, int nWidth, int nHeight, int bColorKey,
+                           int nMemory);
+// 1 when lpSD was in the list and was removed with its picture row.
+int DDEraseSurface(SurfaceList& surfaces, PictureList& pictures, DDSURFACEDATA* lpSD);
+// Returns the record to empty (names and size stay); null is allowed.
+void DDReleaseSurface(DDSURFACEDATA* lpSD);
+void DDReleaseSurfaceVector(SurfaceVector& surfaces);
+void DDReleaseSurfaceList(SurfaceList& surfaces);
+// DirectDraw: reads the surface's own bitmap file into it again.
+BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp);
+// DirectDraw: *pbTooBig = 1 when the bitmap is wider than nMaxW or higher than nMaxH.
+BOOL DDCheckBitmapSize(int* pbTooBig, const char* pszFile, int nMaxW, int nMaxH);
+BOOL DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* pszFile, int nBpp, int bIndexCopy, int nMirrorW,
+                           int nMirrorH);
+// Direct3D: the cells of lpSrc, mirrored left to right, into lpDst.
+BOOL DDMirrorCells(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, int nMirrorW, int nMirrorH);

@@ -1,0 +1,214 @@
+#include "blit.h"
+
+#include <cstring>
+
+#include "palette.h"
+#include "pixelmath.h"
+#include "report.h"
+
+namespace {
+
+// One corner of a Direct3D blit quad: position with rhw, diffuse, texture coordinate.
+struct BLITVERTEX {
+    float x, y, z, rhw;
+    DWORD dwDiffuse;
+    float u, v;
+};
+static_assert(sizeof(BLITVERTEX) == 28, "a blit vertex is 28 bytes");
+const DWORD kBlitFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+
+IDirectDrawSurface7* DDSurfaceOf(DDSURFACEDATA* lpSD)
+{
+    return lpSD->lpDD->lpSurface;
+}
+
+void FillDirectDraw(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwColor)
+{
+    if (!DDHasTarget(lpSD)) return;
+    RECT rc = ClipFillRect(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
+    if (IsEmptyRect(rc)) return;
+    DDBLTFX fx = {};
+    fx.dwSize = sizeof(fx);
+    fx.dwFillColor = dwColor;
+    DDSurfaceOf(lpSD)->Blt(&rc, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx);
+}
+
+void BltDirect3D(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+                 int sh, int nFlag)
+{
+    if (!lpDst || !lpSrc) return;
+    if (!lpDst->lpDT || !lpDst->lpDT->bRenderTarget) {
+        WriteDebugLogf("DDBlt レンダリングターゲットではないサーフェスに描画しようとしました！");
+        return;
+    }
+    D3DSTATE* pD3D = g_DD.pD3D;
+    DDResolveAlias(&lpDst);
+    DDResolveAlias(&lpSrc);
+    if (pD3D->bCopying) {
+        lpDst = &BackBufferSD;
+        lpSrc = &VirBackBufferSD;
+    } else {
+        DDRedirectBackBuffer(&lpDst);
+        DDRedirectBackBuffer(&lpSrc);
+    }
+    if (!DDHasTarget(lpDst) || !DDHasSource(lpSrc) || !lpSrc->lpDT->lpVertexBuffer) return;
+    if (lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return;
+
+    const float fW = static_cast<float>(lpSrc->nWidth), fH = static_cast<float>(lpSrc->nHeight);
+    const float l = x - 0.5f, t = y - 0.5f, r = x + w - 0.5f, b = y + h - 0.5f;
+    const float u0 = sx / fW, v0 = sy / fH, u1 = (sx + sw) / fW, v1 = (sy + sh) / fH;
+    const DWORD c = pD3D->dwDiffuse;
+    const BLITVERTEX quad[4] = {
+        {l, t, 0, 1, c, u0, v0}, {l, b, 0, 1, c, u0, v1}, {r, t, 0, 1, c, u1, v0}, {r, b, 0, 1, c, u1, v1}};
+    IDirect3DVertexBuffer9* pVB = lpSrc->lpDT->lpVertexBuffer;
+    void* pData = nullptr;
+    if (FAILED(pVB->Lock(0, sizeof(quad), &pData, 0))) return;
+    memcpy(pData, quad, sizeof(quad));
+    pVB->Unlock();
+
+    IDirect3DDevice9* pDev = g_DD.pDevice;
+    DDBeginScene();
+    pDev->SetRenderTarget(0, lpDst->lpDT->lpSurface);
+    if (nFlag == 0 && lpSrc->lpDT->bColorKeyed) {
+        const D3DRECT rc = {x, y, x + w, y + h};
+        pDev->Clear(1, &rc, D3DCLEAR_TARGET, lpDst == &BackBufferSD ? pD3D->dwKeyColor : pD3D->dwTransparent, 0, 0);
+    }
+    pDev->SetTextureStageState(0, D3DTSS_COLOROP, pD3D->nColorOp);
+    pDev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    pDev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    pDev->SetTextureStageState(0, D3DTSS_ALPHAOP, pD3D->nAlphaOp);
+    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    pDev->SetTexture(0, lpSrc->lpDT->lpTexture);
+    pDev->SetStreamSource(0, pVB, 0, sizeof(BLITVERTEX));
+    pDev->SetFVF(kBlitFvf);
+    pDev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    DDRestoreDefaultTarget();
+}
+
+}  // namespace
+
+void DDSetTarget(DDSURFACEDATA* lpSD)
+{
+    if (DDIsDirect3D() && g_DD.pDevice && DDHasTarget(lpSD)) g_DD.pDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+}
+
+void DDRestoreDefaultTarget()
+{
+    if (DDIsDirect3D()) DDSetTarget(g_DD.pD3D->pDefaultTarget);
+}
+
+void DDFillSurface(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwPalNum)
+{
+    if (DDIsDirect3D()) {
+        DDFillSurface_UnPal(lpSD, x, y, w, h, PalNumToRGB(dwPalNum));
+        return;
+    }
+    FillDirectDraw(lpSD, x, y, w, h, PalNumToRGB(dwPalNum));
+}
+
+void DDClearSurface(DDSURFACEDATA* lpSD, DWORD dwPalNum)
+{
+    if (lpSD) DDFillSurface(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, dwPalNum);
+}
+
+void DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwColor)
+{
+    if (!DDIsDirect3D()) {
+        FillDirectDraw(lpSD, x, y, w, h, dwColor);
+        return;
+    }
+    if (!lpSD) return;
+    if (!lpSD->lpDT || !lpSD->lpDT->bRenderTarget) {
+        WriteDebugLogf("DDFillSurface_UnPal レンダリングターゲットではないサーフェスに描画しようとしました！");
+        return;
+    }
+    DDResolveAlias(&lpSD);
+    DDRedirectBackBuffer(&lpSD);
+    if (!DDHasTarget(lpSD)) return;
+    const RECT rc = ClipFillRect(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
+    if (IsEmptyRect(rc)) return;
+    DDSetTarget(lpSD);
+    g_DD.pDevice->ColorFill(lpSD->lpDT->lpSurface, &rc, dwColor);
+    DDRestoreDefaultTarget();
+}
+
+void DDBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+           int sh, int nFlag)
+{
+    if (DDIsDirect3D()) {
+        BltDirect3D(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, nFlag);
+        return;
+    }
+    if (!DDHasTarget(lpDst) || !DDHasSource(lpSrc)) return;
+    CLIPPEDSTRETCH clip;
+    if (!ClipScaledBlt(x, y, w, h, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDst->nWidth, lpDst->nHeight,
+                       &clip))
+        return;
+    if (IsEmptyRect(clip.rcDst) || IsEmptyRect(clip.rcSrc)) return;
+    const DWORD dwFlags = nFlag == 1 ? DDBLT_WAIT | DDBLT_KEYSRC : static_cast<DWORD>(nFlag) | DDBLT_WAIT;
+    DDSurfaceOf(lpDst)->Blt(&clip.rcDst, DDSurfaceOf(lpSrc), &clip.rcSrc, dwFlags, nullptr);
+}
+
+void DDBltRect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int nFlag)
+{
+    if (DDIsDirect3D()) {
+        BltDirect3D(lpDst, x, y, w, h, lpSrc, sx, sy, w, h, nFlag);
+        return;
+    }
+    if (!DDHasTarget(lpDst) || !DDHasSource(lpSrc)) return;
+    CLIPPEDBLT clip =
+        ClipSameSizeBlt(x, y, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDst->nWidth, lpDst->nHeight);
+    if (IsEmptyRect(clip.rcSrc)) return;
+    const DWORD dwTrans = nFlag == 1 ? DDBLTFAST_SRCCOLORKEY : nFlag == 0 ? DDBLTFAST_NOCOLORKEY
+                                                                          : static_cast<DWORD>(nFlag);
+    DDSurfaceOf(lpDst)->BltFast(clip.x, clip.y, DDSurfaceOf(lpSrc), &clip.rcSrc, dwTrans | DDBLTFAST_WAIT);
+}
+
+void DDBltTinted(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+                 int sh, int nFlag, const int* pTint)
+{
+    if (!DDIsDirect3D()) {
+        DDBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, nFlag);
+        return;
+    }
+    DDSetDiffuse(static_cast<DWORD>(pTint[0]));
+    DDSetColorOp(pTint[1]);
+    DDBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, nFlag);
+    DDResetDiffuse();
+    DDResetColorOp();
+}
+
+void DDBltRectTinted(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                     int nFlag, const int* pTint)
+{
+    if (DDIsDirect3D())
+        DDBltTinted(lpDst, x, y, w, h, lpSrc, sx, sy, w, h, nFlag, pTint);
+    else
+        DDBltRect(lpDst, x, y, w, h, lpSrc, sx, sy, nFlag);
+}
+
+void DDSetDiffuse(DWORD dwDiffuse)
+{
+    if (g_DD.pD3D) g_DD.pD3D->dwDiffuse = dwDiffuse;
+}
+
+void DDResetDiffuse()
+{
+    DDSetDiffuse(0xFFFFFFFF);
+}
+
+void DDSetColorOp(int nOp)
+{
+    if (g_DD.pD3D) g_DD.pD3D->nColorOp = nOp;
+}
+
+void DDResetColorOp()
+{
+    DDSetColorOp(D3DTOP_MODULATE);
+}
+
+void DDResetAlphaOp()
+{
+    if (g_DD.pD3D) g_DD.pD3D->nAlphaOp = D3DTOP_SELECTARG1;
+}

@@ -1,0 +1,35 @@
+// Rectangle fills and blits (same-size, scaled, tinted) on either back end, and the
+// Direct3D blit state. Surfaces without their device object are empty: nothing is drawn.
+#pragma once
+
+#include <windows.h>
+
+#include "surface.h"
+
+void DDFillSurface(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwPalNum);
+void DDClearSurface(DDSURFACEDATA* lpSD, DWORD dwPalNum);
+// dwColor is a device colour (Direct3D ARGB, DirectDraw pixel value).
+void DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwColor);
+
+// nFlag 0: opaque copy; 1: pixels of the colour key are not drawn; DirectDraw passes other
+// values on as blit flags. Negative sw or sh mirrors in Direct3D.
+void DDBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+           int sh, int nFlag);
+void DDBltRect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+               int nFlag);
+// pTint[0] = diffuse ARGB, pTint[1] = colour operation; DirectDraw ignores the tint.
+void DDBltTinted(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                 int sw, int sh, int nFlag, const int* pTint);
+void DDBltRectTinted(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                     int nFlag, const int* pTint);
+
+// Direct3D blit state; nothing in DirectDraw mode.
+void DDSetDiffuse(DWORD dwDiffuse);
+void DDResetDiffuse();
+void DDSetColorOp(int nOp);
+void DDResetColorOp();
+void DDResetAlphaOp();
+
+// Direct3D: aim drawing at a surface, and back at the layer's default target.
+void DDSetTarget(DDSURFACEDATA* lpSD);
+void DDRestoreDefaultTarget();
