@@ -103,6 +103,20 @@ TEST_P(EffectsTest, EachEffectDrawsItsPixels)
     EXPECT_TRUE(Near(ReadPixel(&m_dst, 10, 10), kGray));
 }
 
+TEST_P(EffectsTest, HalfTransparencyWhileDrawingIsVirtualWorksOnTheReadBackCopies)
+{
+    if (!IsDirect3D()) GTEST_SKIP() << "only the texture back end draws virtually";
+    DDSelectRenderTarget(TRUE);
+    DDFillSurface(&BackBufferSD, 0, 0, 640, 480, kPalGray);
+    EXPECT_EQ(DDHalfBlt(&BackBufferSD, 0, 0, 64, 64, &m_src, 0, 0, 1, nullptr), 1);
+    cSurfaceLock lock;
+    ASSERT_TRUE(lock.Lock(&VirBackBufferSD, 32));
+    const DWORD pixel = reinterpret_cast<const DWORD*>(lock.m_pBits)[10 * lock.m_nPitch + 10];
+    EXPECT_EQ(pixel, 0xFFBF4040u);  // half red over gray, written opaque
+    lock.Unlock();
+    DDSelectRenderTarget(FALSE);
+}
+
 TEST_P(EffectsTest, StripBlitsDrawThroughTheBlitter)
 {
     DDFillSurface(&m_dst, 0, 0, 64, 64, kPalGray);
