@@ -8,12 +8,6 @@
 
 namespace {
 
-// One corner of a Direct3D blit quad: position with rhw, diffuse, texture coordinate.
-struct BLITVERTEX {
-    float x, y, z, rhw;
-    DWORD dwDiffuse;
-    float u, v;
-};
 static_assert(sizeof(BLITVERTEX) == 28, "a blit vertex is 28 bytes");
 const DWORD kBlitFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
@@ -55,38 +49,58 @@ void BltDirect3D(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA
     if (lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return;
 
     const float fW = static_cast<float>(lpSrc->nWidth), fH = static_cast<float>(lpSrc->nHeight);
-    const float l = x - 0.5f, t = y - 0.5f, r = x + w - 0.5f, b = y + h - 0.5f;
-    const float u0 = sx / fW, v0 = sy / fH, u1 = (sx + sw) / fW, v1 = (sy + sh) / fH;
-    const DWORD c = pD3D->dwDiffuse;
-    const BLITVERTEX quad[4] = {
-        {l, t, 0, 1, c, u0, v0}, {l, b, 0, 1, c, u0, v1}, {r, t, 0, 1, c, u1, v0}, {r, b, 0, 1, c, u1, v1}};
-    IDirect3DVertexBuffer9* pVB = lpSrc->lpDT->lpVertexBuffer;
-    void* pData = nullptr;
-    if (FAILED(pVB->Lock(0, sizeof(quad), &pData, 0))) return;
-    memcpy(pData, quad, sizeof(quad));
-    pVB->Unlock();
-
+    BLITVERTEX quad[4];
+    MakeQuad(quad, x - 0.5f, y - 0.5f, x + w - 0.5f, y + h - 0.5f, pD3D->dwDiffuse, sx / fW, sy / fH, (sx + sw) / fW,
+             (sy + sh) / fH);
     IDirect3DDevice9* pDev = g_DD.pDevice;
-    DDBeginScene();
-    pDev->SetRenderTarget(0, lpDst->lpDT->lpSurface);
     if (nFlag == 0 && lpSrc->lpDT->bColorKeyed) {
+        DDBeginScene();
+        DDSetTarget(lpDst);
         const D3DRECT rc = {x, y, x + w, y + h};
         pDev->Clear(1, &rc, D3DCLEAR_TARGET, lpDst == &BackBufferSD ? pD3D->dwKeyColor : pD3D->dwTransparent, 0, 0);
     }
-    pDev->SetTextureStageState(0, D3DTSS_COLOROP, pD3D->nColorOp);
-    pDev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    SetStageOps(pD3D->nColorOp, D3DTA_TEXTURE, pD3D->nAlphaOp, D3DTA_TEXTURE);
+    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+}
+
+}  // namespace
+
+void MakeQuad(BLITVERTEX* pQuad, float l, float t, float r, float b, DWORD dwDiffuse, float u0, float v0, float u1,
+              float v1)
+{
+    pQuad[0] = {l, t, 0, 1, dwDiffuse, u0, v0};
+    pQuad[1] = {l, b, 0, 1, dwDiffuse, u0, v1};
+    pQuad[2] = {r, t, 0, 1, dwDiffuse, u1, v0};
+    pQuad[3] = {r, b, 0, 1, dwDiffuse, u1, v1};
+}
+
+void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg1)
+{
+    IDirect3DDevice9* pDev = g_DD.pDevice;
+    pDev->SetTextureStageState(0, D3DTSS_COLOROP, nColorOp);
+    pDev->SetTextureStageState(0, D3DTSS_COLORARG1, dwColorArg1);
     pDev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    pDev->SetTextureStageState(0, D3DTSS_ALPHAOP, pD3D->nAlphaOp);
-    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    pDev->SetTextureStageState(0, D3DTSS_ALPHAOP, nAlphaOp);
+    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG1, dwAlphaArg1);
     pDev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    pDev->SetTexture(0, lpSrc->lpDT->lpTexture);
+}
+
+BOOL DDDrawQuad(DDSURFACEDATA* lpDst, IDirect3DVertexBuffer9* pVB, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture)
+{
+    void* pData = nullptr;
+    if (!pVB || FAILED(pVB->Lock(0, 4 * sizeof(BLITVERTEX), &pData, 0))) return FALSE;
+    memcpy(pData, pQuad, 4 * sizeof(BLITVERTEX));
+    pVB->Unlock();
+    IDirect3DDevice9* pDev = g_DD.pDevice;
+    DDBeginScene();
+    DDSetTarget(lpDst);
+    pDev->SetTexture(0, pTexture);
     pDev->SetStreamSource(0, pVB, 0, sizeof(BLITVERTEX));
     pDev->SetFVF(kBlitFvf);
     pDev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
     DDRestoreDefaultTarget();
+    return TRUE;
 }
-
-}  // namespace
 
 void DDSetTarget(DDSURFACEDATA* lpSD)
 {

@@ -30,6 +30,25 @@ void DDSetColorOp(int nOp);
 void DDResetColorOp();
 void DDResetAlphaOp();
 
+// Direct3D quads. A corner: position with rhw, diffuse colour, texture coordinate.
+struct BLITVERTEX {
+    float x, y, z, rhw;
+    DWORD dwDiffuse;
+    float u, v;
+};
+// The corners of an axis-aligned quad in drawing order: left-top, left-bottom, right-top,
+// right-bottom.
+void MakeQuad(BLITVERTEX* pQuad, float l, float t, float r, float b, DWORD dwDiffuse, float u0, float v0, float u1,
+              float v1);
+// Texture stage 0: the colour and alpha operations with their first arguments; the second
+// argument of both is the diffuse colour.
+void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg1);
+// Writes the four corners into pVB and draws them into lpDst as a triangle strip with
+// pTexture (null: none) and the stage states already set, then aims drawing back at the
+// default target. FALSE, drawing nothing, when the buffer does not lock.
+BOOL DDDrawQuad(DDSURFACEDATA* lpDst, IDirect3DVertexBuffer9* pVB, const BLITVERTEX* pQuad,
+                IDirect3DBaseTexture9* pTexture);
+
 // Direct3D: aim drawing at a surface, and back at the layer's default target.
 void DDSetTarget(DDSURFACEDATA* lpSD);
 void DDRestoreDefaultTarget();

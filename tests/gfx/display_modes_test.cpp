@@ -4,7 +4,9 @@
 
 #include "blit.h"
 #include "display.h"
+#include "effects.h"
 #include "display_fixture.h"
+#include "transitions.h"
 #include "lock.h"
 #include "file_bytes.h"
 #include "font.h"
@@ -198,6 +200,47 @@ TEST_P(FullScreen, DrawsAtEachDepth)
     }
     Linger();
     font.Release();
+}
+
+TEST_P(FullScreen, EffectsAndFadesWorkAtEachDepth)
+{
+    const FullScreenCase& c = GetParam();
+    TestDisplay& w = *m_display;
+    ASSERT_TRUE(DDInit(c.nMode, w.m_hWnd, m_nW, m_nH, c.nBpp, 0, 1, 60, FALSE, w.m_table, w.m_pictures, kRowCount));
+    ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp"));
+    memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
+    ASSERT_TRUE(DDSetTransmit("palette.bmp"));
+    DDSURFACEDATA src, dst;
+    ASSERT_TRUE(DDCreateOffScreen(&src, 64, 64, 1, 0, 0, 0));
+    ASSERT_TRUE(DDCreateOffScreen(&dst, 64, 64, 1, 0, 0, 0));
+    DDFillSurface(&src, 0, 0, 32, 64, kPalRed);
+    DDFillSurface(&src, 32, 0, 32, 64, kPalBlue);
+    DDClearSurface(&dst, kPalGray);
+    // One block over red and blue: 8 bits take its top-left pixel, the others the average;
+    // the blur refuses 8 bits and averages the seam at the others.
+    const DWORD mixed = c.nBpp == 16 ? 0x780Fu : 0x7F007Fu;
+    EXPECT_EQ(DDMosaicBlt(&dst, 0, 0, 64, 64, 64, &src, 0, 0, 0), 1);
+    EXPECT_EQ(DDBlurBlt(&dst, 0, 0, 64, 64, 1, 1, &src, 0, 0, 0), 1);
+    {
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&dst, c.nBpp));
+        EXPECT_EQ(DeviceValueAt(lock, 40, 10), c.nBpp == 8 ? DWORD(kPalRed) : PalNumToRGB(kPalBlue) & 0xFFFFFF);
+        EXPECT_EQ(DeviceValueAt(lock, 32, 10), c.nBpp == 8 ? DWORD(kPalRed) : mixed);
+    }
+    // A reset fade-out is black at once: at 8 bits in the palette shown, above in the picture.
+    DDClearSurface(&BackBufferSD, kPalRed);
+    BYTE shown[1024];
+    memcpy(shown, g_DisplayPalette, sizeof(shown));
+    EXPECT_EQ(DDFadeOutScreen(shown, 0, 255, 0, 0, 0, 10, g_ProjectPalette, 1), 1);
+    if (c.nBpp == 8) {
+        EXPECT_EQ((std::vector<BYTE>(shown + 4 * kPalRed, shown + 4 * kPalRed + 4)), (std::vector<BYTE>{0, 0, 0, 1}));
+    } else {
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&BackBufferSD, c.nBpp));
+        EXPECT_EQ(DeviceValueAt(lock, 100, 100), 0u);
+    }
+    DDReleaseSurface(&src);
+    DDReleaseSurface(&dst);
 }
 
 TEST_P(FullScreen, AModeTheDisplayLacksFails)

@@ -1,0 +1,224 @@
+#include "effects.h"
+
+#include <cmath>
+
+#include "blit.h"
+#include "fx_area.h"
+#include "fx_blend.h"
+#include "fx_move.h"
+#include "lock.h"
+#include "report.h"
+
+namespace {
+
+FXPICTURE PictureOf(const cSurfaceLock& lock)
+{
+    return FXPICTURE{lock.m_pBits, lock.m_nPitch, lock.m_lpSD->nWidth, lock.m_lpSD->nHeight};
+}
+
+// Direct3D: aliases stand for their surfaces and, while drawing is virtual, the back
+// buffer for the virtual one.
+void ResolveBoth(DDSURFACEDATA** ppDst, DDSURFACEDATA** ppSrc)
+{
+    DDResolveAlias(ppDst);
+    DDResolveAlias(ppSrc);
+    DDRedirectBackBuffer(ppDst);
+    DDRedirectBackBuffer(ppSrc);
+}
+
+// The software path: both surfaces locked (destination first), the kernel run over them,
+// the locks released source first. 0 when a lock fails; the destination is then unchanged.
+template <class Kernel>
+int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, Kernel kernel)
+{
+    ResolveBoth(&lpDst, &lpSrc);
+    cSurfaceLock dst, src;
+    if (!dst.Lock(lpDst, g_DD.nBitsPerPixel)) return 0;
+    if (!src.Lock(lpSrc, g_DD.nBitsPerPixel)) return 0;
+    kernel(PictureOf(dst), PictureOf(src), DDEffectFormat());
+    src.Unlock();
+    dst.Unlock();
+    return 1;
+}
+
+// The quad of a rectangle drawn from the same rectangle of the source.
+void MakeSourceQuad(BLITVERTEX* pQuad, int x, int y, int nWidth, int nHeight, const DDSURFACEDATA* lpSrc, int sx,
+                    int sy, DWORD dwDiffuse)
+{
+    const float fW = static_cast<float>(lpSrc->nWidth), fH = static_cast<float>(lpSrc->nHeight);
+    MakeQuad(pQuad, x - 0.5f, y - 0.5f, x + nWidth - 0.5f, y + nHeight - 0.5f, dwDiffuse, sx / fW, sy / fH,
+             (sx + nWidth) / fW, (sy + nHeight) / fH);
+}
+
+bool IsRenderTarget(const DDSURFACEDATA* lpSD)
+{
+    return lpSD->lpDT && lpSD->lpDT->bRenderTarget;
+}
+
+// Both surfaces can take part in a quad: the destination has its surface, the source its
+// texture and vertex buffer.
+bool CanDrawQuad(const DDSURFACEDATA* lpDst, const DDSURFACEDATA* lpSrc)
+{
+    return DDHasTarget(lpDst) && DDHasSource(lpSrc) && lpSrc->lpDT->lpVertexBuffer && lpSrc->nWidth > 0 &&
+           lpSrc->nHeight > 0;
+}
+
+}  // namespace
+
+FXFORMAT DDEffectFormat()
+{
+    FXFORMAT f;
+    f.nBpp = g_DD.nBitsPerPixel;
+    f.pf = g_DD.format;
+    f.dwKey = DDIsDirect3D() ? 0 : g_DD.dwColorKey;
+    return f;
+}
+
+int DDMosaicBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nSize, DDSURFACEDATA* lpSrc, int sx,
+                int sy, int nFlag)
+{
+    if (nSize <= 0) return 1;
+    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        FxMosaic(d, x, y, nWidth, nHeight, nSize, s, sx, sy, nFlag, f);
+    });
+}
+
+int DDBlurBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nRangeX, int nRangeY,
+              DDSURFACEDATA* lpSrc, int sx, int sy, int nFlag)
+{
+    if (nRangeX == 0 || nRangeY == 0) return 1;
+    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        if (f.nBpp == 8) {
+            WriteDebugLogf("8ビットモザイクは不可能！");
+            return;
+        }
+        FxBlur(d, x, y, nWidth, nHeight, nRangeX, nRangeY, s, sx, sy, nFlag, f);
+    });
+}
+
+int DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDistance, DDSURFACEDATA* lpSrc, int scx, int scy,
+              int nFlag)
+{
+    if (!FxLensLength(nRadius, nDistance)) return 0;
+    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        FxLens(d, cx, cy, nRadius, nDistance, s, scx, scy, g_DD.nWidth, g_DD.nHeight, f);
+    });
+}
+
+int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,
+                  DDSURFACEDATA* lpSrc, int sx, int sy, int nFlag)
+{
+    if (!DDIsDirect3D()) {
+        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+            FxRotate(d, cx, cy, nWidth, nHeight, ox, oy, nAngle, s, sx, sy, nFlag, f);
+        });
+    }
+    if (!lpDst || !lpSrc) return 1;
+    if (!IsRenderTarget(lpDst)) {
+        WriteDebugLogf("DDRotationBlt レンダリングターゲットではないサーフェスに描画しようとしました！");
+        return 1;
+    }
+    ResolveBoth(&lpDst, &lpSrc);
+    if (!CanDrawQuad(lpDst, lpSrc)) return 1;
+    const double theta = nAngle * kRadiansPerDegree;
+    const float s = static_cast<float>(std::sin(theta)), c = static_cast<float>(std::cos(theta));
+    // Corners about the centre of rotation, in drawing order.
+    const float X[4] = {float(-ox), float(-ox), float(nWidth - ox), float(nWidth - ox)};
+    const float Y[4] = {float(-oy), float(nHeight - oy), float(-oy), float(nHeight - oy)};
+    const float fDX = float(ox - nWidth / 2 + cx) - 0.5f, fDY = float(oy - nHeight / 2 + cy) - 0.5f;
+    BLITVERTEX quad[4];
+    MakeSourceQuad(quad, 0, 0, nWidth, nHeight, lpSrc, sx, sy, g_DD.pD3D->dwDiffuse);
+    for (int k = 0; k < 4; ++k) {
+        quad[k].x = X[k] * c - Y[k] * s + fDX;
+        quad[k].y = X[k] * s + Y[k] * c + fDY;
+    }
+    SetStageOps(g_DD.pD3D->nColorOp, D3DTA_TEXTURE, g_DD.pD3D->nAlphaOp, D3DTA_TEXTURE);
+    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    return 1;
+}
+
+int DDHalfBlend_SimpleColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx,
+                            int sy, int nFlag, const BYTE* pPalette, const BYTE* pBlendTable, DWORD dwPalNum,
+                            int nCount)
+{
+    if (nCount <= 0) return 1;
+    if (!DDIsDirect3D()) {
+        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+            FxHalfBlend(d, x, y, nWidth, nHeight, s, sx, sy, nFlag, pPalette, pBlendTable, dwPalNum, nCount, f);
+        });
+    }
+    if (!lpDst || !lpSrc) return 1;
+    if (!IsRenderTarget(lpDst)) {
+        WriteDebugLogf("DDHalfBlend_SimpleColor レンダリングターゲットではないサーフェスに描画しようとしました！");
+        return 1;
+    }
+    ResolveBoth(&lpDst, &lpSrc);
+    if (!CanDrawQuad(lpDst, lpSrc) || !pPalette) return 1;
+    // The share of the picture left after nCount halvings, as the blend factor's alpha.
+    static const DWORD kFactors[5] = {0x80, 0x50, 0x30, 0x10, 0};
+    const BYTE* pEntry = pPalette + 4 * (dwPalNum & 0xFF);
+    const DWORD dwFactor = kFactors[nCount < 5 ? nCount - 1 : 4] << 24 | DWORD(pEntry[0]) << 16 |
+                           DWORD(pEntry[1]) << 8 | pEntry[2];
+    BLITVERTEX quad[4];
+    MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0xFFFFFFFF);
+    g_DD.pDevice->SetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
+    SetStageOps(D3DTOP_BLENDFACTORALPHA, D3DTA_TEXTURE, D3DTOP_SELECTARG1, D3DTA_TEXTURE);
+    g_DD.pDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    return 1;
+}
+
+int DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
+              int nFlag, const BYTE* pBlendTable)
+{
+    if (!DDIsDirect3D()) {
+        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+            FxHalfBlt(d, x, y, nWidth, nHeight, s, sx, sy, nFlag, pBlendTable, f);
+        });
+    }
+    if (g_DD.pD3D->bVirtual) {
+        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+            if (f.nBpp == 32) FxHalfBltOpaque32(d, x, y, nWidth, nHeight, s, sx, sy, nFlag);
+        });
+    }
+    if (!lpDst || !lpSrc) return 1;
+    ResolveBoth(&lpDst, &lpSrc);
+    if (!CanDrawQuad(lpDst, lpSrc)) return 1;
+    BLITVERTEX quad[4];
+    MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0x80FFFFFF);
+    SetStageOps(D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTOP_MODULATE, D3DTA_TEXTURE);
+    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    return 1;
+}
+
+int DDFade_UnPal(DDSURFACEDATA* lpDst, int nLevel, BYTE bRed, BYTE bGreen, BYTE bBlue, DDSURFACEDATA* lpSrc)
+{
+    if (DDIsDirect3D()) {
+        WriteDebugLogf("D3DではDDFade_UnPalは未対応");
+        return 1;
+    }
+    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        FxFade(d, nLevel, bRed, bGreen, bBlue, s, f);
+    });
+}
+
+int DDChangeColor(DDSURFACEDATA* lpSD, int, int, int, int, int nAlpha, BYTE bRed, BYTE bGreen, BYTE bBlue)
+{
+    if (!DDIsDirect3D()) {
+        WriteDebugLogf("DDrawでは DDChangeColor(DDSURFACEDATA *lpSD,int x,int y,int nWidth,int nHeight,int nAlpha,"
+                       "BYTE bRed,BYTE bGreen,BYTE bBlue) は未対応");
+        return 1;
+    }
+    DDResolveAlias(&lpSD);
+    DDRedirectBackBuffer(&lpSD);
+    if (!DDHasTarget(lpSD) || !lpSD->lpDT->lpVertexBuffer) return 1;
+    const DWORD dwColor = DWORD((255 - nAlpha) & 0xFF) << 24 | DWORD(bRed) << 16 | DWORD(bGreen) << 8 | bBlue;
+    BLITVERTEX quad[4];
+    MakeQuad(quad, -0.5f, -0.5f, lpSD->nWidth - 0.5f, lpSD->nHeight - 0.5f, dwColor, 0, 0, 1, 1);
+    // The quad's own colour and alpha: the surface is never sampled while it is the target.
+    SetStageOps(D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTOP_SELECTARG2, D3DTA_TEXTURE);
+    DDDrawQuad(lpSD, lpSD->lpDT->lpVertexBuffer, quad, nullptr);
+    return 1;
+}
