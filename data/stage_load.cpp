@@ -13,13 +13,14 @@ cThread thLoad(eThreadStop::WaitForEnd);
 namespace {
 
 // The stage file's last four bytes, when it is a file of version 174 or later that holds
-// them after its version word.
+// them after its version word. A version word above 999 is no build number: such a file is
+// no stage file to repair (its read fails).
 bool ReadMarkerOfNewFile(const char* pszPath, int* pnMarker)
 {
     FILE* fp = OpenReadFile(pszPath);
     if (!fp) return false;
     const long long nLength = FileLength(fp);
-    const bool bNew = g_nReadVersion >= 174 && nLength >= 8;
+    const bool bNew = g_nReadVersion >= 174 && g_nReadVersion <= 999 && nLength >= 8;
     const bool bRead = bNew && SeekFile(fp, nLength - 4) && ReadFileInt(fp, pnMarker);
     CloseFile(fp);
     return bRead;

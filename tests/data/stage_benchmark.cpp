@@ -31,8 +31,8 @@ void PrintMemory(const char* pszWhen)
     PROCESS_MEMORY_COUNTERS pmc = {};
     pmc.cb = sizeof(pmc);
     GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
-    printf("memory %-12s now %8.1f MB, peak %8.1f MB (private, peak %8.1f MB)\n", pszWhen,
-           MegaBytes(pmc.WorkingSetSize), MegaBytes(pmc.PeakWorkingSetSize), MegaBytes(pmc.PeakPagefileUsage));
+    printf("memory %-8s now %8.1f MB, peak %8.1f MB\n", pszWhen, MegaBytes(pmc.WorkingSetSize),
+           MegaBytes(pmc.PeakWorkingSetSize));
 }
 
 void FillEveryCell(cEdStage& stage)
@@ -96,6 +96,13 @@ int main(int argc, char** argv)
     printf("load  %8.3f s\n", dLoad);
     printf("raw   %8.3f s\n", dRaw);
     printf("load / raw read: %.1f\n", dRaw > 0 ? dLoad / dRaw : 0.0);
+    // A load builds the three empty grids before it reads into them.
+    const double dGrids0 = Seconds();
+    {
+        cEdStage empty;
+        empty.SetSize(kMaxStageWidth, kMaxStageHeight, 0, 0);
+    }
+    printf("empty grids built and freed %8.3f s\n", Seconds() - dGrids0);
     DeleteFileA(path.c_str());
     return 0;
 }

@@ -80,7 +80,7 @@ TEST_F(StageLoad, ACutFileWithoutBackupIsKeptAndFailsItsLoad)
     EXPECT_EQ(watcher.Seen().size(), 2u);
 }
 
-TEST_F(StageLoad, FilesBefore174AreNotChecked)
+TEST_F(StageLoad, OnlyStageFilesOf174OrLaterAreRepaired)
 {
     // A version-173 file without its marker is not repaired, even with a copy at hand.
     Bytes v173 = StageWithTimeLimit(5, 173);
@@ -90,6 +90,13 @@ TEST_F(StageLoad, FilesBefore174AreNotChecked)
     MessageBoxWatcher watcher(IDOK);
     EXPECT_EQ(CheckStageFile(kStage), 1);
     EXPECT_EQ(ReadAllBytes(kStage), v173);
+    EXPECT_TRUE(FileExists(kBackup));
+
+    // Nor is a file that is no stage file at all (its first word is no build number).
+    const Bytes text = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'};
+    WriteAllBytes(kStage, text);
+    EXPECT_EQ(CheckStageFile(kStage), 1);
+    EXPECT_EQ(ReadAllBytes(kStage), text);
     EXPECT_TRUE(FileExists(kBackup));
     EXPECT_TRUE(watcher.Seen().empty());
 }
