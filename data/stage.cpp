@@ -321,8 +321,8 @@ void cEdStage::Read(FILE* fp)
             m_vBlock.clear();
             m_vChara.clear();
             m_vItem.clear();
-            SetSize(m_nWidth, m_nHeight, 0, 0);
         }
+        SetSize(m_nWidth, m_nHeight, 0, 0);  // the pitch follows the width; grids start empty
         ReadPlaced(m_vBlock, fp);
         ReadPlaced(m_vChara, fp);
         ReadPlaced(m_vItem, fp);

@@ -423,7 +423,10 @@ TEST_F(StageTest, TheGameKeepsThePlacedEntriesAsLists)
 
     SetStageForm(eStageForm::Lists);
     cEdStage played;
-    ASSERT_EQ(LoadBytes(played, bytes), 1);
+    Bytes badPitch = bytes;
+    SetIntAt(badPitch, kWidthAt + 4, 0);  // the pitch follows the width whatever is stored
+    ASSERT_EQ(LoadBytes(played, badPitch), 1);
+    EXPECT_EQ(played.m_nPitch, 64);
     ASSERT_EQ(played.m_vBlock.size(), 2u);
     EXPECT_EQ(played.m_vBlock[1].m_nX, 39);
     EXPECT_EQ(played.m_vBlock[1].m_nY, 19);
