@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <type_traits>
 #include <vector>
 
 #include "mainwnd.h"
@@ -43,18 +44,30 @@ public:
 
     // On disk: int32 count, then each element. Reading resizes in place: existing elements
     // stay and are overwritten, new ones start as defaults.
+    // Lists of plain bytes and ints are stored as their memory image and move in one piece.
     void Write(FILE* fp) const
     {
         WriteFileInt(fp, static_cast<int>(this->size()));
-        for (const T& element : *this) WriteElement(fp, element);
+        if constexpr (kStoredAsImage) {
+            WriteFileBytes(fp, this->data(), this->size() * sizeof(T));
+        } else {
+            for (const T& element : *this) WriteElement(fp, element);
+        }
     }
     void Read(FILE* fp)
     {
         int nCount = 0;
         if (!ReadListCount(fp, MinStoredSize(static_cast<T*>(nullptr)), &nCount)) return;
         this->resize(static_cast<size_t>(nCount));
-        for (T& element : *this) ReadElement(fp, element);
+        if constexpr (kStoredAsImage) {
+            ReadFileBytes(fp, this->data(), this->size() * sizeof(T));
+        } else {
+            for (T& element : *this) ReadElement(fp, element);
+        }
     }
+
+private:
+    static constexpr bool kStoredAsImage = std::is_same<T, BYTE>::value || std::is_same<T, int>::value;
 };
 
 template <class T>

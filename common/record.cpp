@@ -28,12 +28,32 @@ void ReportSurplus(size_t nRegistered, size_t nDescriptorSize)
     PostMainWindowClose();
 }
 
+size_t FieldBytes(const RECFIELD& field)
+{
+    return static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount);
+}
+
+// The bytes of one record's fixed fields on their way to or from the file. Records are
+// read and written one at a time per thread; nested records use it only after their
+// parent's fields are done.
+std::vector<BYTE>& FieldBuffer()
+{
+    static thread_local std::vector<BYTE> s_buffer;
+    return s_buffer;
+}
+
 }  // namespace
 
 void cRecord::ResetFields()
 {
     m_vFields.clear();
     m_vStrings.clear();
+}
+
+void cRecord::ReleaseFields()
+{
+    std::vector<RECFIELD>().swap(m_vFields);
+    std::vector<RECSTRING>().swap(m_vStrings);
 }
 
 void cRecord::ReadFixedFields(FILE* fp)
@@ -44,11 +64,17 @@ void cRecord::ReadFixedFields(FILE* fp)
         MarkFileDamaged(fp, "件数が不正です");
         return;
     }
+    // The stored fields are read in one piece, then handed out.
     const size_t nRead = std::min(static_cast<size_t>(nCount), m_vFields.size());
+    size_t nBytes = 0;
+    for (size_t i = 0; i < nRead; ++i) nBytes += FieldBytes(m_vFields[i]);
+    std::vector<BYTE>& buffer = FieldBuffer();
+    buffer.resize(nBytes);
+    if (!ReadFileBytes(fp, buffer.data(), buffer.size())) return;
+    size_t nAt = 0;
     for (size_t i = 0; i < nRead; ++i) {
-        const RECFIELD& field = m_vFields[i];
-        if (!ReadFileBytes(fp, field.pData, static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount)))
-            return;
+        memcpy(m_vFields[i].pData, &buffer[nAt], FieldBytes(m_vFields[i]));
+        nAt += FieldBytes(m_vFields[i]);
     }
     if (static_cast<size_t>(nCount) > m_vFields.size()) {
         // The sizes of the surplus fields are unknown, so nothing after them can be read.
@@ -82,16 +108,23 @@ void cRecord::Read(FILE* fp)
     if (g_bStripCR) {
         for (RECSTRING& s : m_vStrings) StripCR(s.pString);
     }
-    if (g_nReadVersion != g_nAppVersion) RegisterFields(g_nAppVersion);
+    ReleaseFields();
 }
 
 void cRecord::Write(FILE* fp)
 {
     RegisterFields(g_nAppVersion);
-    WriteFileInt(fp, static_cast<int>(m_vFields.size()));
-    for (const RECFIELD& field : m_vFields)
-        WriteFileBytes(fp, field.pData, static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount));
+    std::vector<BYTE>& buffer = FieldBuffer();
+    buffer.clear();
+    const int nCount = static_cast<int>(m_vFields.size());
+    buffer.insert(buffer.end(), reinterpret_cast<const BYTE*>(&nCount), reinterpret_cast<const BYTE*>(&nCount) + 4);
+    for (const RECFIELD& field : m_vFields) {
+        const BYTE* p = static_cast<const BYTE*>(field.pData);
+        buffer.insert(buffer.end(), p, p + FieldBytes(field));
+    }
+    WriteFileBytes(fp, buffer.data(), buffer.size());
     WriteStrings(fp);
+    ReleaseFields();
 }
 
 void cRecord::WriteStrings(FILE* fp)
@@ -130,8 +163,9 @@ void cRecord::Clear()
 {
     RegisterFields(g_nAppVersion);
     for (const RECFIELD& field : m_vFields)
-        memset(field.pData, 0, static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount));
+        memset(field.pData, 0, FieldBytes(field));
     for (RECSTRING& s : m_vStrings) s.pString->Set("");
+    ReleaseFields();
 }
 
 void cRecord::CopyFields(const cRecord& src)
@@ -142,10 +176,12 @@ void cRecord::CopyFields(const cRecord& src)
     const size_t nFields = std::min(m_vFields.size(), source.m_vFields.size());
     for (size_t i = 0; i < nFields; ++i) {
         const RECFIELD& field = m_vFields[i];
-        memcpy(field.pData, source.m_vFields[i].pData, static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount));
+        memcpy(field.pData, source.m_vFields[i].pData, FieldBytes(field));
     }
     const size_t nStrings = std::min(m_vStrings.size(), source.m_vStrings.size());
     for (size_t i = 0; i < nStrings; ++i) *m_vStrings[i].pString = *source.m_vStrings[i].pString;
+    ReleaseFields();
+    source.ReleaseFields();
 }
 
 int cRecord::IsEqual(const cRecord& other)
@@ -155,6 +191,14 @@ int cRecord::IsEqual(const cRecord& other)
     o.OnVersion(g_nAppVersion);
     RegisterFields(g_nAppVersion);
     o.RegisterFields(g_nAppVersion);
+    const int nEqual = RegisteredEqual(o);
+    ReleaseFields();
+    o.ReleaseFields();
+    return nEqual;
+}
+
+int cRecord::RegisteredEqual(const cRecord& o) const
+{
     if (m_vFields.size() != o.m_vFields.size() || m_vStrings.size() != o.m_vStrings.size()) return 0;
     for (size_t i = 0; i < m_vFields.size(); ++i) {
         const void* a = m_vFields[i].pData;
@@ -178,4 +222,5 @@ void cRecord::RemoveCR()
 {
     RegisterFields(g_nAppVersion);
     for (RECSTRING& s : m_vStrings) StripCR(s.pString);
+    ReleaseFields();
 }

@@ -36,7 +36,8 @@ extern cString g_strDummy;
 class cRecord {
 public:
     cRecord() = default;
-    // The descriptor lists are working state, rebuilt before every use: never copied.
+    // The descriptor lists are working state, built for each operation and released after
+    // it, so that a record between operations holds none: never copied.
     cRecord(const cRecord&) {}
     cRecord& operator=(const cRecord&) { return *this; }
     virtual ~cRecord() = default;
@@ -88,7 +89,9 @@ protected:
 
 private:
     void AddField(void* p, int nCount, int nSize) { m_vFields.push_back({this, p, nCount, nSize}); }
+    void ReleaseFields();
     void ReadFixedFields(FILE* fp);
+    int RegisteredEqual(const cRecord& o) const;
 
     std::vector<RECFIELD> m_vFields;
     std::vector<RECSTRING> m_vStrings;

@@ -2,6 +2,7 @@
 
 #include <io.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,7 @@ struct FileState {
     std::string path;      // the file read, or the target of a write
     std::string tempPath;  // write: the temporary file written first
     long long nSize = 0;   // read: the file's length
+    long long nPos = 0;    // read: the position, kept here (asking the file costs a system call)
     bool bFailed = false;  // read: damaged; write: a write failed
 };
 
@@ -35,13 +37,13 @@ FileState& Lookup(FILE* fp)
     if (it != s_files.end()) return it->second;
     FileState& file = s_files[fp];
     file.nSize = _filelengthi64(_fileno(fp));
+    file.nPos = std::max(_ftelli64(fp), 0LL);
     return file;
 }
 
-long long BytesLeftLocked(FILE* fp, const FileState& file)
+long long BytesLeftLocked(const FileState& file)
 {
-    const long long nPos = _ftelli64(fp);
-    return nPos < 0 ? 0 : file.nSize - nPos;
+    return std::max(file.nSize - file.nPos, 0LL);
 }
 
 void MarkDamagedLocked(FILE* fp, FileState& file, const char* pszReason)
@@ -50,6 +52,7 @@ void MarkDamagedLocked(FILE* fp, FileState& file, const char* pszReason)
     file.bFailed = true;
     WriteReport("ファイルが壊れています（%s）: %s", pszReason, file.path.c_str());
     fseek(fp, 0, SEEK_END);
+    file.nPos = file.nSize;
 }
 
 }  // namespace
@@ -120,10 +123,11 @@ bool ReadFileBytes(FILE* fp, void* pData, size_t nBytes)
     std::lock_guard<std::mutex> lock(s_mutex);
     FileState& file = Lookup(fp);
     if (file.bFailed) return false;
-    if (BytesLeftLocked(fp, file) < static_cast<long long>(nBytes) || fread(pData, 1, nBytes, fp) != nBytes) {
+    if (BytesLeftLocked(file) < static_cast<long long>(nBytes) || fread(pData, 1, nBytes, fp) != nBytes) {
         MarkDamagedLocked(fp, file, "途中で終わっています");
         return false;
     }
+    file.nPos += static_cast<long long>(nBytes);
     return true;
 }
 
@@ -141,7 +145,7 @@ bool ReadListCount(FILE* fp, size_t nMinElementBytes, int* pnCount)
     if (!ReadFileInt(fp, &nCount)) return false;
     std::lock_guard<std::mutex> lock(s_mutex);
     FileState& file = Lookup(fp);
-    if (nCount < 0 || static_cast<long long>(nCount) * static_cast<long long>(nMinElementBytes) > BytesLeftLocked(fp, file)) {
+    if (nCount < 0 || static_cast<long long>(nCount) * static_cast<long long>(nMinElementBytes) > BytesLeftLocked(file)) {
         MarkDamagedLocked(fp, file, "件数が不正です");
         return false;
     }
@@ -160,7 +164,7 @@ bool ReadFileString(FILE* fp, cString* pStr)
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         FileState& file = Lookup(fp);
-        if (nLength < 1 || nLength > BytesLeftLocked(fp, file)) {
+        if (nLength < 1 || nLength > BytesLeftLocked(file)) {
             MarkDamagedLocked(fp, file, "文字列の長さが不正です");
             return false;
         }
@@ -175,7 +179,22 @@ long long FileBytesLeft(FILE* fp)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
     FileState& file = Lookup(fp);
-    return file.bFailed ? 0 : BytesLeftLocked(fp, file);
+    return file.bFailed ? 0 : BytesLeftLocked(file);
+}
+
+bool SeekFile(FILE* fp, long long nPos)
+{
+    std::lock_guard<std::mutex> lock(s_mutex);
+    FileState& file = Lookup(fp);
+    if (file.bFailed || nPos < 0 || nPos > file.nSize || _fseeki64(fp, nPos, SEEK_SET) != 0) return false;
+    file.nPos = nPos;
+    return true;
+}
+
+long long FileLength(FILE* fp)
+{
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return Lookup(fp).nSize;
 }
 
 void MarkFileDamaged(FILE* fp, const char* pszReason)

@@ -35,6 +35,10 @@ bool ReadFileString(FILE* fp, cString* pStr);
 // int32 list count that the rest of the file can hold at nMinElementBytes an element.
 bool ReadListCount(FILE* fp, size_t nMinElementBytes, int* pnCount);
 long long FileBytesLeft(FILE* fp);
+long long FileLength(FILE* fp);
+// Moves the read position to nPos bytes from the start; false (nothing moved) outside the
+// file or once it is damaged.
+bool SeekFile(FILE* fp, long long nPos);
 void MarkFileDamaged(FILE* fp, const char* pszReason);
 bool IsFileDamaged(FILE* fp);
 

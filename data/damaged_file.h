@@ -5,3 +5,7 @@
 // (replacing an older kept copy). Returns false when the file exists but could not be moved:
 // the caller must then not write over it.
 bool KeepDamagedFile(const char* pszPath);
+
+// Copies pszPath to data\work\ under its own name with ".damaged" appended (replacing an
+// older kept copy), for a repair that then replaces the file. false when it could not.
+bool CopyDamagedFile(const char* pszPath);

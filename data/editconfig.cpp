@@ -1,7 +1,5 @@
 #include "editconfig.h"
 
-cEditConfig EditConfig;
-
 void cEditConfig::SetDefault()
 {
     Clear();

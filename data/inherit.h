@@ -7,6 +7,7 @@
 
 #include "containers.h"
 #include "list_index.h"
+#include "msgbox.h"
 #include "palette_source.h"
 
 // The parent entry, or null when nothing is to be copied. Index 0 and source 0 mean none;
@@ -51,6 +52,29 @@ void CheckPaletteRef(BYTE& nSrc, short& nIdx)
         nSrc = 0;
         nIdx = 0;
     }
+}
+
+// Gives an entry the inheritance a new entry gets by default: parent nIdx (taken as the
+// 16-bit index it is stored as) of palette nSrc (0 none, 1 common, 2 stage) with the flags
+// given, then applies it. An index outside that palette's list clears the source, the index
+// and every flag instead.
+template <class T>
+void SetDefaultInherit(T& entry, int nSrc, int nIdx, const cVector<BYTE>& vbFlags)
+{
+    const short nIndex = static_cast<short>(nIdx);
+    cPaletteSource* pPalette = PaletteOfSource(nSrc);
+    if (pPalette && IndexOutside(nIndex, PaletteList(*pPalette, &entry).size())) {
+        entry.m_nInheritSrc = 0;
+        entry.m_nInheritIdx = 0;
+        entry.m_bbInherit.assign(entry.m_bbInherit.size(), 0);
+    } else {
+        entry.m_nInheritSrc = static_cast<BYTE>(nSrc);
+        entry.m_nInheritIdx = nIndex;
+        if (entry.m_bbInherit.size() != vbFlags.size())
+            DebugMsgf("lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？");
+        entry.m_bbInherit = vbFlags;
+    }
+    entry.ApplyInherit();
 }
 
 // Field groups that the entry types share.

@@ -6,30 +6,12 @@ cEdPalette g_CommonPalette;
 
 namespace {
 
-// Entry 1 of a list that a file left short: the project's default entry of that kind where
-// the program has project options, else a plain new entry.
-const cEdBlock& DefaultEntry(const cEdBlock*)
-{
-    static const cEdBlock plain;
-    return g_pPrjOption ? g_pPrjOption->m_DefaultBlock : plain;
-}
-const cEdChara& DefaultEntry(const cEdChara*)
-{
-    static const cEdChara plain;
-    return g_pPrjOption ? g_pPrjOption->m_DefaultChara : plain;
-}
-const cEdItem& DefaultEntry(const cEdItem*)
-{
-    static const cEdItem plain;
-    return g_pPrjOption ? g_pPrjOption->m_DefaultItem : plain;
-}
-
 template <class T>
 void PadToTwo(cVector<T>& v)
 {
     if (v.size() >= 2) return;
     v.resize(2);
-    v[1] = DefaultEntry(static_cast<const T*>(nullptr));
+    v[1] = DefaultEntryOf(static_cast<const T*>(nullptr));
 }
 
 // Entry 0 is reserved: a fresh default entry, whatever the file held. The flags of every

@@ -5,6 +5,24 @@
 
 cEdPrjOption* g_pPrjOption = nullptr;
 
+const cEdBlock& DefaultEntryOf(const cEdBlock*)
+{
+    static const cEdBlock plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultBlock : plain;
+}
+
+const cEdChara& DefaultEntryOf(const cEdChara*)
+{
+    static const cEdChara plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultChara : plain;
+}
+
+const cEdItem& DefaultEntryOf(const cEdItem*)
+{
+    static const cEdItem plain;
+    return g_pPrjOption ? g_pPrjOption->m_DefaultItem : plain;
+}
+
 const char* const g_apszOldStageFileChoices[4] = {"旧バージョンのステージファイルを「old_ver」フォルダへ移動(推奨)",
                                                   "旧バージョンのステージファイルをそのまま残す",
                                                   "旧バージョンのステージファイルを削除", ""};

@@ -40,6 +40,12 @@ private:
 
 // The Editor's project options; null in the Game, which has none.
 extern cEdPrjOption* g_pPrjOption;
+
+// The entry a short palette list gets as entry 1: the project's default entry of its kind
+// where the program has project options, else a plain new entry.
+const cEdBlock& DefaultEntryOf(const cEdBlock*);
+const cEdChara& DefaultEntryOf(const cEdChara*);
+const cEdItem& DefaultEntryOf(const cEdItem*);
 constexpr char kPrjOptionFile[] = "PrjOption.dat";
 
 // Texts of the options sheet (each ended by an empty string).

@@ -1,0 +1,108 @@
+// Benchmark of the stage file: the largest stage (512 x 512 cells) with an entry placed in
+// every cell of all three grids is saved and loaded back; the file is then read raw, so the
+// record layer's cost shows beside the cost of the bytes alone.
+//   stage_benchmark.exe [folder]   (default: the current folder; the file is removed after)
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stage.h"
+
+namespace {
+
+double Seconds()
+{
+    LARGE_INTEGER freq, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+double MegaBytes(size_t nBytes)
+{
+    return static_cast<double>(nBytes) / (1024.0 * 1024.0);
+}
+
+void PrintMemory(const char* pszWhen)
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    printf("memory %-8s now %8.1f MB, peak %8.1f MB\n", pszWhen, MegaBytes(pmc.WorkingSetSize),
+           MegaBytes(pmc.PeakWorkingSetSize));
+}
+
+void FillEveryCell(cEdStage& stage)
+{
+    for (int nRow = 0; nRow < stage.m_nHeight; ++nRow) {
+        for (int nColumn = 0; nColumn < stage.m_nWidth; ++nColumn) {
+            const size_t nCell = static_cast<size_t>(stage.CellIndex(nColumn, nRow));
+            const short nGraphic = static_cast<short>(1 + (nRow * 7 + nColumn) % 200);
+            stage.m_vBlock[nCell].m_nGraphic = nGraphic;
+            stage.m_vChara[nCell].m_nGraphic = nGraphic;
+            stage.m_vItem[nCell].m_nGraphic = nGraphic;
+        }
+    }
+    stage.m_vChara[0].m_nControl = 0;  // one player
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    const std::string path = folder + "\\benchmark.stg4_410";
+    cEdStage stage;
+    stage.SetSize(kMaxStageWidth, kMaxStageHeight, 0, 0);
+    FillEveryCell(stage);
+    PrintMemory("built");
+
+    const double dSave0 = Seconds();
+    if (!stage.Save(path.c_str())) {
+        printf("save failed: %s\n", path.c_str());
+        return 1;
+    }
+    const double dSave = Seconds() - dSave0;
+    PrintMemory("saved");
+
+    // Loading keeps the stage it replaces until the file is read, as the Editor's does.
+    const double dLoad0 = Seconds();
+    const int nLoaded = stage.LoadFile(path.c_str());
+    const double dLoad = Seconds() - dLoad0;
+    PrintMemory("loaded");
+    if (!nLoaded) {
+        printf("load failed: %s\n", path.c_str());
+        return 1;
+    }
+
+    const double dRaw0 = Seconds();
+    FILE* fp = fopen(path.c_str(), "rb");
+    std::vector<char> bytes;
+    if (fp) {
+        fseek(fp, 0, SEEK_END);
+        bytes.resize(static_cast<size_t>(ftell(fp)));
+        fseek(fp, 0, SEEK_SET);
+        if (fread(bytes.data(), 1, bytes.size(), fp) != bytes.size()) bytes.clear();
+        fclose(fp);
+    }
+    const double dRaw = Seconds() - dRaw0;
+
+    printf("file  %8.1f MB (%zu bytes), %zu placed entries\n", MegaBytes(bytes.size()), bytes.size(),
+           stage.m_vBlock.size() + stage.m_vChara.size() + stage.m_vItem.size());
+    printf("save  %8.3f s\n", dSave);
+    printf("load  %8.3f s\n", dLoad);
+    printf("raw   %8.3f s\n", dRaw);
+    printf("load / raw read: %.1f\n", dRaw > 0 ? dLoad / dRaw : 0.0);
+    // A load builds the three empty grids before it reads into them.
+    const double dGrids0 = Seconds();
+    {
+        cEdStage empty;
+        empty.SetSize(kMaxStageWidth, kMaxStageHeight, 0, 0);
+    }
+    printf("empty grids built and freed %8.3f s\n", Seconds() - dGrids0);
+    DeleteFileA(path.c_str());
+    return 0;
+}

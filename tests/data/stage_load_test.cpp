@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "message_box_watcher.h"
+#include "stage_fixture.h"
+#include "stage_load.h"
+
+namespace {
+
+// A stage test in a project folder that is the current folder; g_Stage restored after.
+class StageLoad : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        m_saved = g_Stage;
+        m_pCurrent.reset(new ScopedCurrentFolder(m_folder.Path()));
+        for (const char* pszFolder : {"data", "data\\stg4", "data\\work"}) CreateDirectoryA(pszFolder, nullptr);
+    }
+    void TearDown() override
+    {
+        m_pCurrent.reset();
+        g_Stage = m_saved;
+        StageTest::TearDown();
+    }
+
+    // A stage file whose time limit tells which copy was read.
+    Bytes StageWithTimeLimit(int nTimeLimit, int nVersion = 410)
+    {
+        cEdStage stage;
+        stage.m_nTimeLimit = nTimeLimit;
+        return SaveBytes(stage, nVersion);
+    }
+
+    std::unique_ptr<ScopedCurrentFolder> m_pCurrent;
+    cEdStage m_saved;
+};
+
+const char kStage[] = "data\\stg4\\ソード.stg4_410";
+const char kBackup[] = "data\\work\\ソード.stg4_410";
+
+}  // namespace
+
+TEST_F(StageLoad, ACutFileIsRepairedFromItsBackup)
+{
+    const Bytes good = StageWithTimeLimit(111);
+    const Bytes cut(good.begin(), good.end() - 10);
+    WriteAllBytes(kStage, cut);
+    WriteAllBytes(kBackup, good);
+    MessageBoxWatcher watcher(IDOK);
+    ASSERT_EQ(LoadStage(kStage, FALSE, nullptr), 1);
+    EXPECT_EQ(g_Stage.m_nTimeLimit, 111);
+    EXPECT_FALSE(FileExists(kBackup));
+    EXPECT_EQ(ReadAllBytes(kStage), good);
+    EXPECT_EQ(ReadAllBytes("data\\work\\ソード.stg4_410.damaged"), cut);
+    const std::vector<SeenMessageBox> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "ファイルの復旧");
+    EXPECT_NE(seen[0].text.find("破損ファイル data\\stg4\\ソード.stg4_410 を復旧しました！"), std::string::npos);
+}
+
+TEST_F(StageLoad, ACutFileWithoutBackupIsKeptAndFailsItsLoad)
+{
+    const Bytes good = StageWithTimeLimit(111);
+    const Bytes cut(good.begin(), good.end() - 10);
+    WriteAllBytes(kStage, cut);
+    g_Stage.m_nTimeLimit = 42;
+    MessageBoxWatcher watcher(IDOK);
+    EXPECT_EQ(LoadStage(kStage, FALSE, nullptr), 0);
+    EXPECT_EQ(g_Stage.m_nTimeLimit, 42);
+    EXPECT_EQ(ReadAllBytes(kStage), cut);
+    const std::vector<SeenMessageBox> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "エラー");
+    EXPECT_EQ(seen[0].text, "ステージファイル data\\stg4\\ソード.stg4_410 の読み込みに失敗しました！");
+
+    // A file that cannot be opened fails the same way.
+    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4_410", FALSE, nullptr), 0);
+    EXPECT_EQ(watcher.Seen().size(), 2u);
+}
+
+TEST_F(StageLoad, OnlyStageFilesOf174OrLaterAreRepaired)
+{
+    // A version-173 file without its marker is not repaired, even with a copy at hand.
+    Bytes v173 = StageWithTimeLimit(5, 173);
+    v173.resize(v173.size() - 4);
+    WriteAllBytes(kStage, v173);
+    WriteAllBytes(kBackup, StageWithTimeLimit(6));
+    MessageBoxWatcher watcher(IDOK);
+    EXPECT_EQ(CheckStageFile(kStage), 1);
+    EXPECT_EQ(ReadAllBytes(kStage), v173);
+    EXPECT_TRUE(FileExists(kBackup));
+
+    // Nor is a file that is no stage file at all (its first word is no build number).
+    const Bytes text = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'};
+    WriteAllBytes(kStage, text);
+    EXPECT_EQ(CheckStageFile(kStage), 1);
+    EXPECT_EQ(ReadAllBytes(kStage), text);
+    EXPECT_TRUE(FileExists(kBackup));
+    EXPECT_TRUE(watcher.Seen().empty());
+}
+
+TEST_F(StageLoad, TheNewestBuildsFileIsLoadedAndSettingsHandedOver)
+{
+    WriteAllBytes("data\\stg4\\ソード.stg4_400", StageWithTimeLimit(400, 400));
+    WriteAllBytes(kStage, StageWithTimeLimit(410));
+    cEdStage settings;
+    ASSERT_EQ(LoadStage("data\\stg4\\ソード.stg4", TRUE, &settings), 1);
+    EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), kStage);
+    EXPECT_EQ(g_Stage.m_nTimeLimit, 410);
+    EXPECT_EQ(settings.m_nTimeLimit, 410);
+    EXPECT_TRUE(settings.m_vBlock.empty() && settings.m_vPltChara.empty());
+    EXPECT_EQ(settings.m_vValInfo.size(), 255u);
+    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4", TRUE, &settings), 0);
+
+    // An absolute path inside the project folder becomes relative.
+    char szFull[MAX_PATH];
+    GetFullPathNameA(kStage, MAX_PATH, szFull, nullptr);
+    ASSERT_EQ(LoadStage(szFull, FALSE, nullptr), 1);
+    EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), kStage);
+}
+
+TEST_F(StageLoad, MessagesArrivingDuringTheReadAreDroppedAndQuitEndsTheWait)
+{
+    // A stage large enough that the read takes a while.
+    cEdStage big;
+    big.SetSize(256, 256, 0, 0);
+    for (cEdBlock& block : big.m_vBlock) block.m_nGraphic = 3;
+    WriteAllBytes(kStage, SaveBytes(big));
+
+    PostMessageA(m_hWnd, WM_APP + 7, 0, 0);
+    ASSERT_EQ(LoadStage(kStage, FALSE, nullptr), 1);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, m_hWnd, WM_APP + 7, WM_APP + 7, PM_REMOVE));
+    EXPECT_EQ(g_Stage.m_nWidth, 256);
+
+    g_Stage.SetDefault();
+    PostQuitMessage(3);
+    EXPECT_EQ(LoadStage(kStage, FALSE, nullptr), 0);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // consumed
+    EXPECT_EQ(thLoad.GetHandle(), nullptr);  // the read was waited for
+}
