@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one architecture: tools/build.sh i686|x86_64 [TARGET...]
-# The build folder is build/ARCH.
+# The build folder is build/ARCH. BUILD_TESTS=OFF leaves the test programs out.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -11,6 +11,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw.cmake" -DMINGW_ARCH="$arch" >/dev/null
 fi
+cmake "$dir" -DBUILD_TESTING="${BUILD_TESTS:-ON}" >/dev/null
 jobs=$(nproc)
 if [ $# -gt 0 ]; then
   for target in "$@"; do cmake --build "$dir" -j "$jobs" --target "$target"; done
