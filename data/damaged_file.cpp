@@ -17,13 +17,13 @@ std::string KeptCopyPath(const char* pszPath)
     return std::string("data\\work\\") + (pszPath + FindFileNamePos(pszPath)) + ".damaged";
 }
 
-}  // namespace
-
-bool KeepDamagedFile(const char* pszPath)
+// Moves or copies the file to its kept place, with one report line either way.
+bool SetAside(const char* pszPath, bool bMove)
 {
-    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) return true;
     const std::string kept = KeptCopyPath(pszPath);
-    if (!MoveFileExA(pszPath, kept.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
+    const BOOL bDone = bMove ? MoveFileExA(pszPath, kept.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)
+                             : CopyFileA(pszPath, kept.c_str(), FALSE);
+    if (!bDone) {
         WriteReport("壊れたファイルを退避できません: %s", pszPath);
         return false;
     }
@@ -31,13 +31,15 @@ bool KeepDamagedFile(const char* pszPath)
     return true;
 }
 
+}  // namespace
+
+bool KeepDamagedFile(const char* pszPath)
+{
+    if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) return true;
+    return SetAside(pszPath, true);
+}
+
 bool CopyDamagedFile(const char* pszPath)
 {
-    const std::string kept = KeptCopyPath(pszPath);
-    if (!CopyFileA(pszPath, kept.c_str(), FALSE)) {
-        WriteReport("壊れたファイルを退避できません: %s", pszPath);
-        return false;
-    }
-    WriteReport("壊れたファイルを退避しました: %s -> %s", pszPath, kept.c_str());
-    return true;
+    return SetAside(pszPath, false);
 }
