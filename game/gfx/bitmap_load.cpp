@@ -13,13 +13,6 @@
 
 namespace {
 
-HBITMAP LoadDib(const char* pszFile)
-{
-    if (strlen(pszFile) >= MAX_PATH) return nullptr;
-    return static_cast<HBITMAP>(
-        LoadImageA(nullptr, pszFile, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
-}
-
 // 8 bits: the bitmap's indices into the surface; false when the bitmap has none.
 bool CopyIndices(DDSURFACEDATA* lpSD, const DIBSECTION& dib, int nMirrorW, int nMirrorH)
 {
@@ -82,12 +75,19 @@ bool MakeIndexCopy(DDSURFACEDATA* lpSD, int nBpp)
 
 }  // namespace
 
+HBITMAP LoadDibFile(const char* pszFile)
+{
+    if (strlen(pszFile) >= MAX_PATH) return nullptr;
+    return static_cast<HBITMAP>(
+        LoadImageA(nullptr, pszFile, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
+}
+
 BOOL DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* pszFile, int nBpp, int bIndexCopy, int nMirrorW,
                            int nMirrorH)
 {
     if (DDIsDirect3D() || !*pszFile) return TRUE;
     if (!DDHasTarget(lpSD)) return FALSE;
-    HBITMAP hBitmap = LoadDib(pszFile);
+    HBITMAP hBitmap = LoadDibFile(pszFile);
     if (!hBitmap) return FALSE;
     DIBSECTION dib = {};
     GetObject(hBitmap, sizeof(dib), &dib);
@@ -115,7 +115,7 @@ BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp)
 BOOL DDCheckBitmapSize(int* pbTooBig, const char* pszFile, int nMaxW, int nMaxH)
 {
     if (DDIsDirect3D()) return TRUE;
-    HBITMAP hBitmap = LoadDib(pszFile);
+    HBITMAP hBitmap = LoadDibFile(pszFile);
     if (!hBitmap) {
         *pbTooBig = 0;
         return FALSE;

@@ -52,8 +52,7 @@ namespace {
 // table does not hold are zero. False when the file cannot be loaded.
 bool ReadColorTable(const char* pszFile, BYTE* pPalette)
 {
-    HBITMAP hBitmap = static_cast<HBITMAP>(
-        LoadImageA(nullptr, pszFile, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
+    HBITMAP hBitmap = LoadDibFile(pszFile);
     if (!hBitmap) return false;
     RGBQUAD colors[256] = {};
     HDC hdc = CreateCompatibleDC(nullptr);

@@ -124,6 +124,9 @@ int DDEraseSurface(SurfaceList& surfaces, PictureList& pictures, DDSURFACEDATA* 
 void DDReleaseSurface(DDSURFACEDATA* lpSD);
 void DDReleaseSurfaceVector(SurfaceVector& surfaces);
 void DDReleaseSurfaceList(SurfaceList& surfaces);
+// A bitmap file as a DIB section; null when it cannot be loaded (names of 260 bytes or more
+// cannot be loaded either).
+HBITMAP LoadDibFile(const char* pszFile);
 // DirectDraw: reads the surface's own bitmap file into it again.
 BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp);
 // DirectDraw: *pbTooBig = 1 when the bitmap is wider than nMaxW or higher than nMaxH.

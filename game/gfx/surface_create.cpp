@@ -24,9 +24,7 @@ void CopyName(char* pszOut, const char* pszName)
 // cannot be loaded either).
 bool BitmapSize(const char* pszFile, int* pnW, int* pnH)
 {
-    if (strlen(pszFile) >= MAX_PATH) return false;
-    HBITMAP hBitmap = static_cast<HBITMAP>(
-        LoadImageA(nullptr, pszFile, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
+    HBITMAP hBitmap = LoadDibFile(pszFile);
     if (!hBitmap) return false;
     BITMAP bm = {};
     GetObject(hBitmap, sizeof(bm), &bm);
