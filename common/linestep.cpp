@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "numeric.h"
+
 BOOL StepLinePos(double* pX, double* pY, int nToX, int nToY, double dStep)
 {
-    int dx = nToX - static_cast<int>(*pX);
-    int dy = nToY - static_cast<int>(*pY);
+    int dx = nToX - DoubleToInt(*pX);
+    int dy = nToY - DoubleToInt(*pY);
     const double sx = dx >= 0 ? dStep * 0.1 : dStep * -0.1;
     const double sy = dy >= 0 ? dStep * 0.1 : dStep * -0.1;
     dx = abs(dx);
@@ -26,7 +28,7 @@ BOOL StepLinePos(double* pX, double* pY, int nToX, int nToY, double dStep)
             e -= nMajor;
         }
         *pMajor += sMajor;
-        if (static_cast<int>(*pX) == nToX && static_cast<int>(*pY) == nToY) return TRUE;
+        if (DoubleToInt(*pX) == nToX && DoubleToInt(*pY) == nToY) return TRUE;
     }
     return FALSE;
 }
