@@ -1,5 +1,8 @@
 // Value edits, their up-down controls and the slider on a real dialog: typing, leaving the
 // box, stepping at the limits and storing.
+#include <windows.h>
+#include <imm.h>
+
 #include <climits>
 
 #include "ctrlgroup.h"
@@ -42,6 +45,23 @@ TEST_F(EditValTest, TypingIntoAnIntBoxFiltersAndClampsAtOnce)
     // The whole-text read stops at 1023 characters.
     Paste(IDC_INT_EDIT, std::string(1023, '0') + "7");
     EXPECT_EQ(Text(IDC_INT_EDIT), "0");
+    // A finished input-method string types only its full-width digits; this input method
+    // keeps none, so nothing is typed and the message goes no further.
+    SendMessageA(Item(IDC_INT_EDIT), WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+    EXPECT_EQ(Text(IDC_INT_EDIT), "0");
+}
+
+TEST_F(EditValTest, AReopenedDialogFiltersItsNewBoxToo)
+{
+    int nValue = 4;
+    cVector<cCtrlGroup<cCtrlEditVal<int>>> edits(1);
+    edits[0].m_Param.Set(IDC_INT_EDIT, &nValue, 0, 99, 0, 1);
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        const auto open = Open([&](cTestDlg& d) { d.InitCtrlGroups(edits); });
+        Clear(IDC_INT_EDIT);
+        Type(IDC_INT_EDIT, "a");  // swallowed, not just parsed away
+        EXPECT_EQ(Text(IDC_INT_EDIT), "") << nRun;
+    }
 }
 
 TEST_F(EditValTest, TheCaretKeepsItsPlace)
