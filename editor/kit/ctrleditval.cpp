@@ -176,7 +176,10 @@ void cCtrlEditVal<T>::Enable(BOOL bEnable)
 template <class T>
 void cCtrlEditVal<T>::DataToCtrl()
 {
-    if (m_pValue) SetValue(*m_pValue);
+    if (!m_pValue) return;
+    // The bound value replaces whatever was being typed.
+    m_strPartial.Set("");
+    SetValue(*m_pValue);
 }
 
 template <class T>

@@ -102,6 +102,7 @@ public:
     T Clamp(T v) const;
 
     void Enable(BOOL bEnable) override;
+    // Shows the bound value, dropping a partial entry.
     void DataToCtrl() override;
     // Stores the value clamped to the range.
     void CtrlToData() override;

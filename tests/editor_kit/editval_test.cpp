@@ -106,6 +106,12 @@ TEST_F(EditValTest, ByteBoxHoldsItsTypeAndALoneMinusStoresTheMinimum)
     m_dlg.CtrlsToData();
     EXPECT_EQ(byValue, 0);
     EXPECT_EQ(nValue, 1);  // stored inside the range, never 0
+    // Showing the data again replaces a partial entry.
+    Clear(IDC_INT_EDIT);
+    Type(IDC_INT_EDIT, "-");
+    nValue = 42;
+    m_dlg.DataToCtrls();
+    EXPECT_EQ(Text(IDC_INT_EDIT), "42");
 }
 
 TEST_F(EditValTest, AnEmptiedBoxShowsItsDefaultWhenTheFocusLeaves)
