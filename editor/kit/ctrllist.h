@@ -131,8 +131,6 @@ public:
 
     cCtrlList();
     ~cCtrlList() override = default;
-    cCtrlList(const cCtrlList&) = delete;
-    cCtrlList& operator=(const cCtrlList&) = delete;
 
     // Attaches to the dialog's list box, subclasses it once, and binds the records.
     void Init(cDlg* pDlg, const LIST_PARAM<T>* p);
@@ -152,9 +150,9 @@ public:
     BOOL SelectAtPoint(POINT pt);
     int GetCurSel() const;
     int GetCurDataIndex() const;
-    int GetAnchorIndex() const { return m_pBox->GetAnchorIndex(); }
-    int GetCaretIndex() const { return m_pBox->GetCaretIndex(); }
-    int GetCount() const { return m_pBox->GetCount(); }
+    int GetAnchorIndex() const { return Box()->GetAnchorIndex(); }
+    int GetCaretIndex() const { return Box()->GetCaretIndex(); }
+    int GetCount() const { return Box()->GetCount(); }
     BOOL IsExtraRow(int nRow) const;
     static int CountSelFlags(const cVector<int>& flags);
     BOOL OnSelChange();
@@ -245,8 +243,11 @@ private:
     template <class TDlg, class... Args>
     int RunEditDialog(cDlg** ppDlg, int nAppMode, cModelessList* pModeless, Args... args);
 
+    // The window's list box, or the port given to InitDetached.
+    cListBoxPort* Box() { return m_pDetached ? m_pDetached : &m_Box; }
+    const cListBoxPort* Box() const { return m_pDetached ? m_pDetached : &m_Box; }
     cListBoxWnd m_Box;
-    cListBoxPort* m_pBox = &m_Box;
+    cListBoxPort* m_pDetached = nullptr;
     int m_nCurSel = -1;
     int m_nAnchor = -1;
     cVector<int> m_vSelFlag;

@@ -18,7 +18,7 @@ void cCtrlList<T>::Init(cDlg* pDlg, const LIST_PARAM<T>* p)
 {
     Attach(pDlg, p->m_nId);
     m_Box.SetHwnd(m_hWnd);
-    m_pBox = &m_Box;
+    m_pDetached = nullptr;
     RemoveStyle(LBS_SORT);
     Subclass();
     Bind(p);
@@ -27,7 +27,7 @@ void cCtrlList<T>::Init(cDlg* pDlg, const LIST_PARAM<T>* p)
 template <class T>
 void cCtrlList<T>::InitDetached(cListBoxPort* pBox, const LIST_PARAM<T>* p)
 {
-    m_pBox = pBox;
+    m_pDetached = pBox;
     Bind(p);
 }
 
@@ -68,7 +68,7 @@ void cCtrlList<T>::Redraw()
 {
     if (m_nDataKind == 1 && m_pData) {
         const int nDigits = m_bNumbered ? GetDigitCountU(static_cast<unsigned>(RecordCount())) : 0;
-        m_pBox->ResetContent();
+        Box()->ResetContent();
         for (int i = m_nDataOffset; i < m_pData->GetSize(); ++i) {
             cString text;
             if (m_pfnItemText) m_pfnItemText(&text, i, &m_pData->At(i));
@@ -79,17 +79,17 @@ void cCtrlList<T>::Redraw()
                 row.Format("%s %s", number.GetStr(), text.GetStr());
                 text = row;
             }
-            m_pBox->AddString(text.GetStr());
+            Box()->AddString(text.GetStr());
         }
-        if (m_bExtraRow) m_pBox->AddString(m_strExtraRow.GetStr());
+        if (m_bExtraRow) Box()->AddString(m_strExtraRow.GetStr());
     }
-    m_pBox->SetTopIndex(m_nTopIndex);
+    Box()->SetTopIndex(m_nTopIndex);
     if (m_bMultiSel) {
-        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) m_pBox->SetSel(m_vSelFlag.At(i), i);
-        m_pBox->SetCaretIndex(m_nCurSel);
-        m_pBox->SetAnchorIndex(m_nAnchor);
+        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) Box()->SetSel(m_vSelFlag.At(i), i);
+        Box()->SetCaretIndex(m_nCurSel);
+        Box()->SetAnchorIndex(m_nAnchor);
     } else {
-        m_pBox->SetCurSel(m_nCurSel);
+        Box()->SetCurSel(m_nCurSel);
     }
 }
 
@@ -98,7 +98,7 @@ void cCtrlList<T>::EndRedraw()
 {
     if (m_bMultiSel) {
         if (!m_bAllowNoSel) {
-            const int nRows = m_pBox->GetCount();
+            const int nRows = Box()->GetCount();
             if (m_vSelFlag.GetSize() > nRows) {
                 ResizeFlags(m_vSelFlag, nRows);
                 ResizeFlags(m_vPrevSelFlag, nRows);
@@ -122,21 +122,21 @@ void cCtrlList<T>::EndRedraw()
                 m_nAnchor = m_nCurSel;
             }
         }
-        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) m_pBox->SetSel(m_vSelFlag.At(i), i);
-        m_pBox->SetAnchorIndex(m_nAnchor);
-        m_pBox->SetCaretIndex(m_nCurSel);
-        m_pBox->SetTopIndex(m_nTopIndex);
+        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) Box()->SetSel(m_vSelFlag.At(i), i);
+        Box()->SetAnchorIndex(m_nAnchor);
+        Box()->SetCaretIndex(m_nCurSel);
+        Box()->SetTopIndex(m_nTopIndex);
         m_vPrevSelFlag = m_vSelFlag;
     } else {
         if (!m_bAllowNoSel) {
             if (m_nCurSel == -1) m_nCurSel = m_nPrevSel == -1 ? 0 : m_nPrevSel;
-            if (m_nCurSel >= m_pBox->GetCount()) m_nCurSel = 0;
+            if (m_nCurSel >= Box()->GetCount()) m_nCurSel = 0;
         }
-        m_pBox->SetCurSel(m_nCurSel);
-        m_pBox->SetTopIndex(m_nTopIndex);
+        Box()->SetCurSel(m_nCurSel);
+        Box()->SetTopIndex(m_nTopIndex);
     }
     m_nPrevSel = m_nCurSel;
-    m_pBox->SetRedraw(TRUE);
+    Box()->SetRedraw(TRUE);
 }
 
 template <class T>
@@ -164,7 +164,7 @@ void cCtrlList<T>::CtrlToData()
 template <class T>
 void cCtrlList<T>::OnKillFocus()
 {
-    m_pBox->SetCurSel(m_nCurSel);
+    Box()->SetCurSel(m_nCurSel);
 }
 
 // ---- Selection and the edit copy ----
@@ -181,12 +181,12 @@ void cCtrlList<T>::SetCurSel(int nRow, BOOL bLoad)
             m_vSelFlag.At(m_nCurSel) = 1;
         else
             m_nCurSel = m_vSelFlag.GetSize() - 1;
-        m_pBox->SetSel(TRUE, m_nCurSel);
-        m_pBox->SetCaretIndex(m_nCurSel);
+        Box()->SetSel(TRUE, m_nCurSel);
+        Box()->SetCaretIndex(m_nCurSel);
         m_nAnchor = m_nCurSel;
-        m_pBox->SetAnchorIndex(m_nAnchor);
+        Box()->SetAnchorIndex(m_nAnchor);
     } else {
-        m_pBox->SetCurSel(m_nCurSel);
+        Box()->SetCurSel(m_nCurSel);
     }
 }
 
@@ -195,11 +195,11 @@ void cCtrlList<T>::SelectOnly(int nRow, BOOL bLoad)
 {
     if (m_bMultiSel) {
         m_nCurSel = -1;
-        m_pBox->SetCaretIndex(-1);
+        Box()->SetCaretIndex(-1);
         m_nAnchor = -1;
-        m_pBox->SetAnchorIndex(-1);
+        Box()->SetAnchorIndex(-1);
         Refill(m_vSelFlag, 0);
-        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) m_pBox->SetSel(0, i);
+        for (int i = 0; i < m_vSelFlag.GetSize(); ++i) Box()->SetSel(0, i);
     }
     SetCurSel(nRow, bLoad);
 }
@@ -218,24 +218,24 @@ void cCtrlList<T>::SelectNext(BOOL bLoad)
 template <class T>
 BOOL cCtrlList<T>::SelectAtPoint(POINT pt)
 {
-    const int nRow = m_pBox->RowAtScreenPoint(pt);
-    m_nTopIndex = m_pBox->GetTopIndex();
-    const int nCount = m_pBox->GetCount();
+    const int nRow = Box()->RowAtScreenPoint(pt);
+    m_nTopIndex = Box()->GetTopIndex();
+    const int nCount = Box()->GetCount();
     if (m_nDataKind != 1 || nRow < 0 || nRow >= nCount) return 0;
     if (m_bMultiSel) {
-        m_pBox->SetAnchorIndex(nRow);
-        m_pBox->SetCaretIndex(nRow);
+        Box()->SetAnchorIndex(nRow);
+        Box()->SetCaretIndex(nRow);
         ResizeFlags(m_vSelFlag, nCount);
         ResizeFlags(m_vPrevSelFlag, nCount);
         if (m_vSelFlag.At(nRow)) {
-            m_pBox->SetSel(TRUE, nRow);  // a click inside a multiple selection keeps it
+            Box()->SetSel(TRUE, nRow);  // a click inside a multiple selection keeps it
         } else {
             Refill(m_vSelFlag, 0);
             m_vSelFlag.At(nRow) = 1;
-            for (int i = 0; i < m_vSelFlag.GetSize(); ++i) m_pBox->SetSel(m_vSelFlag.At(i), i);
+            for (int i = 0; i < m_vSelFlag.GetSize(); ++i) Box()->SetSel(m_vSelFlag.At(i), i);
         }
     } else {
-        m_pBox->SetCurSel(nRow);
+        Box()->SetCurSel(nRow);
     }
     m_nCurSel = nRow;
     if (m_hWnd) SetFocus(m_hWnd);
@@ -246,9 +246,9 @@ BOOL cCtrlList<T>::SelectAtPoint(POINT pt)
 template <class T>
 int cCtrlList<T>::GetCurSel() const
 {
-    if (m_pBox->GetCount() <= 0) return -1;
-    if (!m_bMultiSel) return m_pBox->GetCurSel();
-    const int nCaret = m_pBox->GetCaretIndex();
+    if (Box()->GetCount() <= 0) return -1;
+    if (!m_bMultiSel) return Box()->GetCurSel();
+    const int nCaret = Box()->GetCaretIndex();
     if (nCaret >= 0 && nCaret < m_vSelFlag.GetSize() && m_vSelFlag.At(nCaret)) return nCaret;
     return -1;
 }
@@ -277,21 +277,21 @@ int cCtrlList<T>::CountSelFlags(const cVector<int>& flags)
 template <class T>
 BOOL cCtrlList<T>::OnSelChange()
 {
-    m_nTopIndex = m_pBox->GetTopIndex();
+    m_nTopIndex = Box()->GetTopIndex();
     if (m_bMultiSel) {
-        const int n = m_pBox->GetCount();
+        const int n = Box()->GetCount();
         ResizeFlags(m_vSelFlag, n);
         ResizeFlags(m_vPrevSelFlag, n);
-        for (int i = 0; i < n; ++i) m_vSelFlag.At(i) = m_pBox->GetSel(i);
-        m_nCurSel = m_pBox->GetCaretIndex();
-        m_nAnchor = m_pBox->GetAnchorIndex();
+        for (int i = 0; i < n; ++i) m_vSelFlag.At(i) = Box()->GetSel(i);
+        m_nCurSel = Box()->GetCaretIndex();
+        m_nAnchor = Box()->GetAnchorIndex();
         const bool bCaretSelected =
             static_cast<unsigned>(m_nCurSel) < static_cast<unsigned>(n) && m_vSelFlag.At(m_nCurSel);
         if (m_pEdit && !bCaretSelected) {
             const auto it = std::find_if(m_vSelFlag.begin(), m_vSelFlag.end(), [](int f) { return f != 0; });
             if (it != m_vSelFlag.end()) m_nCurSel = static_cast<int>(it - m_vSelFlag.begin());
-            m_pBox->SetCaretIndex(m_nCurSel);
-            m_pBox->SetAnchorIndex(m_nCurSel);
+            Box()->SetCaretIndex(m_nCurSel);
+            Box()->SetAnchorIndex(m_nCurSel);
         }
     } else {
         m_nCurSel = GetCurSel();
@@ -340,7 +340,7 @@ BOOL cCtrlList<T>::AddNew()
         return 0;
     }
     m_pData->push_back(T());
-    m_nCurSel = m_pBox->GetCount() - (m_bExtraRow ? 1 : 0);
+    m_nCurSel = Box()->GetCount() - (m_bExtraRow ? 1 : 0);
     if (m_pEdit) *m_pEdit = m_pData->back();
     return Finish();
 }
@@ -403,7 +403,7 @@ BOOL cCtrlList<T>::DeleteSingle(int nRow)
         LoadRecord(m_nCurSel);
     } else {
         m_nCurSel -= 1;
-        m_pBox->SetCurSel(m_nCurSel);
+        Box()->SetCurSel(m_nCurSel);
         if (m_pEdit) {
             if (RecordCount() <= 0) {
                 ResetRecord(*m_pEdit);
@@ -472,7 +472,7 @@ BOOL cCtrlList<T>::SetDataNum(int n)
         LoadRecord(m_nCurSel);
     } else {
         m_nCurSel = 0;
-        m_pBox->SetCurSel(0);
+        Box()->SetCurSel(0);
         if (m_pEdit) {
             if (RecordCount() <= 0) {
                 ResetRecord(*m_pEdit);
