@@ -1,0 +1,155 @@
+// The real Editor.exe's stage-edit window: layer switching by key, menu and toolbar, the
+// menu states with and without a stage, minimising and restoring, the exit question and the
+// rebuild of the window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "editor_driver.h"
+#include "small_project.h"
+#include "temp_folder.h"
+
+namespace {
+
+const UINT kLayerMenus[] = {40054, 40055, 40056};
+const UINT kLayerButtons[] = {40048, 40049, 40050};
+
+class EditorWindowTest : public ::testing::Test {
+protected:
+    void Start(bool bStage = true)
+    {
+        SmallProjectOptions options;
+        options.bStage = bStage;
+        WriteSmallProject(m_folder.Path(), options);
+        m_pEditor.reset(new EditorProcess(m_folder.Path()));
+        m_hStage = m_pEditor->StageWindow();
+        ASSERT_NE(m_hStage, nullptr);
+        m_hToolbar = GetDlgItem(m_hStage, 124);
+        ASSERT_NE(m_hToolbar, nullptr);
+    }
+
+    // The layer that the menu checks and the toolbar presses; -1 when they disagree.
+    int ShownLayer() const
+    {
+        int nLayer = -1;
+        for (int i = 0; i < 3; ++i) {
+            const bool bMenu = (MenuItemState(m_hStage, kLayerMenus[i]) & MF_CHECKED) != 0;
+            const bool bButton = (ToolButtonState(m_hToolbar, kLayerButtons[i]) & TBSTATE_CHECKED) != 0;
+            if (bMenu != bButton) return -1;
+            if (bMenu) {
+                if (nLayer != -1) return -1;
+                nLayer = i;
+            }
+        }
+        return nLayer;
+    }
+
+    TempFolder m_folder;
+    std::unique_ptr<EditorProcess> m_pEditor;
+    HWND m_hStage = nullptr;
+    HWND m_hToolbar = nullptr;
+};
+
+TEST_F(EditorWindowTest, SpaceMenuAndToolbarSwitchTheLayer)
+{
+    Start();
+    EXPECT_EQ(ShownLayer(), 0);
+    PressKey(m_hStage, VK_SPACE);
+    EXPECT_EQ(ShownLayer(), 1);
+    PressKey(m_hStage, VK_SPACE);
+    EXPECT_EQ(ShownLayer(), 2);
+    PressKey(m_hStage, VK_SPACE);
+    EXPECT_EQ(ShownLayer(), 0);
+
+    SendCommand(m_hStage, 40056);
+    EXPECT_EQ(ShownLayer(), 2);
+    SendCommand(m_hStage, 40049);
+    EXPECT_EQ(ShownLayer(), 1);
+    SendCommand(m_hStage, 40054);
+    EXPECT_EQ(ShownLayer(), 0);
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+TEST_F(EditorWindowTest, MenusWithAStage)
+{
+    Start();
+    for (UINT nId : {40079u, 40074u, 40130u, 40077u, 40076u, 40129u, 40054u, 40057u, 40013u, 40085u, 40063u, 40060u,
+                     40131u, 40061u, 40161u})
+        EXPECT_EQ(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
+    for (UINT nId : {40052u, 40053u})  // nothing to undo or redo yet
+        EXPECT_NE(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
+    for (UINT nId : {40079u, 40074u, 40077u, 40048u, 40049u, 40050u, 40081u, 40134u})
+        EXPECT_NE(ToolButtonState(m_hToolbar, nId) & TBSTATE_ENABLED, 0) << nId;
+    for (UINT nId : {40052u, 40053u}) EXPECT_EQ(ToolButtonState(m_hToolbar, nId) & TBSTATE_ENABLED, 0) << nId;
+}
+
+TEST_F(EditorWindowTest, WithoutAStageOnlyTheStageFreeCommandsWork)
+{
+    Start(false);
+    EXPECT_EQ(WindowText(m_hStage), "Tarnwick4");
+    for (UINT nId : {40079u, 40074u, 40129u, 40063u, 40064u, 40122u, 40062u, 40131u, 40061u})
+        EXPECT_EQ(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
+    for (UINT nId : {40130u, 40076u, 40077u, 40052u, 40053u, 40054u, 40055u, 40056u, 40057u, 40058u, 40059u, 40013u,
+                     40083u, 40084u, 40085u, 40060u})
+        EXPECT_NE(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
+    for (UINT nId : {40079u, 40074u, 40134u}) EXPECT_NE(ToolButtonState(m_hToolbar, nId) & TBSTATE_ENABLED, 0) << nId;
+    for (UINT nId : {40077u, 40052u, 40053u, 40048u, 40049u, 40050u, 40081u})
+        EXPECT_EQ(ToolButtonState(m_hToolbar, nId), 0) << nId;
+    // The layer commands need a stage.
+    SendCommand(m_hStage, 40055);
+    EXPECT_NE(MenuItemState(m_hStage, 40054) & MF_CHECKED, 0u);
+}
+
+TEST_F(EditorWindowTest, MinimiseHidesTheWindowsAndTheTaskbarRestoresThem)
+{
+    Start();
+    HWND hFrame = m_pEditor->Frame();
+    PostMessageA(m_hStage, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindowVisible(m_hStage) && IsIconic(hFrame); }));
+    EXPECT_FALSE(IsIconic(m_hStage));
+    PostMessageA(hFrame, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) && !IsIconic(hFrame); }));
+}
+
+TEST_F(EditorWindowTest, EscapeAsksBeforeLeaving)
+{
+    WriteSmallProject(m_folder.Path());
+    EditorProcess editor(m_folder.Path(), AnswerNo);
+    HWND hFrame = editor.Frame();
+    ASSERT_NE(editor.StageWindow(), nullptr);
+    PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(editor.WaitForBoxes(1));
+    EXPECT_EQ(editor.Boxes()[0].caption, "終了確認");
+    EXPECT_EQ(editor.Boxes()[0].text, "終了しますか？\n");
+    Sleep(200);
+    EXPECT_TRUE(editor.IsRunning());
+    EXPECT_TRUE(IsWindowVisible(editor.StageWindow()));
+    TerminateProcess(OpenProcess(PROCESS_TERMINATE, FALSE, editor.Id()), 0);
+}
+
+TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
+{
+    Start();
+    HWND hFrame = m_pEditor->Frame();
+    PressKey(m_hStage, VK_SPACE);
+    PostMessageA(hFrame, WM_USER, 1, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }));
+    HWND hNew = m_pEditor->StageWindow();
+    ASSERT_NE(hNew, nullptr);
+    EXPECT_EQ(WindowText(hNew), std::string("Tarnwick4  ") + kTestStagePath);
+    m_hStage = hNew;
+    m_hToolbar = GetDlgItem(hNew, 124);
+    EXPECT_EQ(ShownLayer(), 0);  // a fresh state on the same stage
+    EXPECT_EQ(GetScrollPos(GetDlgItem(hNew, 1008), SB_CTL), 90);
+}
+
+TEST_F(EditorWindowTest, ClosingTheStageWindowEndsTheEditor)
+{
+    Start();
+    PostMessageA(m_hStage, WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_pEditor->WaitForExit(), 0);
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+}  // namespace
