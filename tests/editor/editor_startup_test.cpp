@@ -2,6 +2,7 @@
 // data folder, missing or damaged project files and the files written at exit.
 #include <gtest/gtest.h>
 
+#include "database.h"
 #include "editconfig.h"
 #include "editor_driver.h"
 #include "file_bytes.h"
@@ -187,6 +188,22 @@ TEST_F(EditorStartTest, MalformedProjectPictureEndsTheStart)
     ASSERT_EQ(boxes.size(), 2u) << DescribeBoxes(boxes);
     EXPECT_EQ(boxes[0].text, "bmp\\Mark.bmp が読み込めません！");
     EXPECT_EQ(boxes[1].text, kLoadFailed);
+}
+
+TEST_F(EditorStartTest, MissingSpecialPictureEndsTheStart)
+{
+    cVector<cEdBmp_CharaExc> db(3);
+    db.At(1).m_strPath.Set("bmp\\Block.bmp");
+    db.At(2).m_strPath.Set("bmp\\chara_sp\\Missing.bmp");
+    CreateDirectoryA(Path("data\\database").c_str(), nullptr);
+    ASSERT_EQ(SaveDatabaseFile(db, Path("data\\database\\Bmp_CharaExc.dat").c_str()), 1);
+    EditorProcess editor(m_folder.Path());
+    EXPECT_EQ(editor.WaitForExit(), 0);
+    const std::vector<SeenMessageBox> boxes = editor.Boxes();
+    ASSERT_EQ(boxes.size(), 3u) << DescribeBoxes(boxes);
+    EXPECT_EQ(boxes[0].text, "bmp\\chara_sp\\Missing.bmp が読み込めません！");  // the picture's own box
+    EXPECT_EQ(boxes[1].text, "bmp\\chara_sp\\Missing.bmp の読み込みに失敗！");
+    EXPECT_EQ(boxes[2].text, kLoadFailed);
 }
 
 TEST_F(EditorStartTest, MissingStageBackgroundDoesNotStopTheStart)

@@ -15,65 +15,76 @@ namespace {
 const UINT kLayerMenus[] = {40054, 40055, 40056};
 const UINT kLayerButtons[] = {40048, 40049, 40050};
 
+// The layer that the menu checks and the toolbar presses; -1 when they disagree.
+int ShownLayer(HWND hStage)
+{
+    HWND hToolbar = GetDlgItem(hStage, 124);
+    int nLayer = -1;
+    for (int i = 0; i < 3; ++i) {
+        const bool bMenu = (MenuItemState(hStage, kLayerMenus[i]) & MF_CHECKED) != 0;
+        const bool bButton = (ToolButtonState(hToolbar, kLayerButtons[i]) & TBSTATE_CHECKED) != 0;
+        if (bMenu != bButton) return -1;
+        if (bMenu) {
+            if (nLayer != -1) return -1;
+            nLayer = i;
+        }
+    }
+    return nLayer;
+}
+
+// One Editor on the test stage for the whole suite: its tests leave the window as they found it.
 class EditorWindowTest : public ::testing::Test {
 protected:
-    void Start(bool bStage = true)
+    static void SetUpTestSuite()
     {
-        SmallProjectOptions options;
-        options.bStage = bStage;
-        WriteSmallProject(m_folder.Path(), options);
-        m_pEditor.reset(new EditorProcess(m_folder.Path()));
-        m_hStage = m_pEditor->StageWindow();
+        s_pFolder = new TempFolder;
+        WriteSmallProject(s_pFolder->Path());
+        s_pEditor = new EditorProcess(s_pFolder->Path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pEditor;
+        delete s_pFolder;
+    }
+    void SetUp() override
+    {
+        m_hStage = s_pEditor->StageWindow();
         ASSERT_NE(m_hStage, nullptr);
         m_hToolbar = GetDlgItem(m_hStage, 124);
         ASSERT_NE(m_hToolbar, nullptr);
     }
+    void TearDown() override { EXPECT_TRUE(s_pEditor->Boxes().empty()) << DescribeBoxes(s_pEditor->Boxes()); }
 
-    // The layer that the menu checks and the toolbar presses; -1 when they disagree.
-    int ShownLayer() const
-    {
-        int nLayer = -1;
-        for (int i = 0; i < 3; ++i) {
-            const bool bMenu = (MenuItemState(m_hStage, kLayerMenus[i]) & MF_CHECKED) != 0;
-            const bool bButton = (ToolButtonState(m_hToolbar, kLayerButtons[i]) & TBSTATE_CHECKED) != 0;
-            if (bMenu != bButton) return -1;
-            if (bMenu) {
-                if (nLayer != -1) return -1;
-                nLayer = i;
-            }
-        }
-        return nLayer;
-    }
-
-    TempFolder m_folder;
-    std::unique_ptr<EditorProcess> m_pEditor;
+    static TempFolder* s_pFolder;
+    static EditorProcess* s_pEditor;
     HWND m_hStage = nullptr;
     HWND m_hToolbar = nullptr;
 };
 
+TempFolder* EditorWindowTest::s_pFolder = nullptr;
+EditorProcess* EditorWindowTest::s_pEditor = nullptr;
+
 TEST_F(EditorWindowTest, SpaceMenuAndToolbarSwitchTheLayer)
 {
-    Start();
-    EXPECT_EQ(ShownLayer(), 0);
+    SendCommand(m_hStage, 40054);
+    EXPECT_EQ(ShownLayer(m_hStage), 0);
     PressKey(m_hStage, VK_SPACE);
-    EXPECT_EQ(ShownLayer(), 1);
+    EXPECT_EQ(ShownLayer(m_hStage), 1);
     PressKey(m_hStage, VK_SPACE);
-    EXPECT_EQ(ShownLayer(), 2);
+    EXPECT_EQ(ShownLayer(m_hStage), 2);
     PressKey(m_hStage, VK_SPACE);
-    EXPECT_EQ(ShownLayer(), 0);
+    EXPECT_EQ(ShownLayer(m_hStage), 0);
 
     SendCommand(m_hStage, 40056);
-    EXPECT_EQ(ShownLayer(), 2);
+    EXPECT_EQ(ShownLayer(m_hStage), 2);
     SendCommand(m_hStage, 40049);
-    EXPECT_EQ(ShownLayer(), 1);
+    EXPECT_EQ(ShownLayer(m_hStage), 1);
     SendCommand(m_hStage, 40054);
-    EXPECT_EQ(ShownLayer(), 0);
-    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ(ShownLayer(m_hStage), 0);
 }
 
 TEST_F(EditorWindowTest, MenusWithAStage)
 {
-    Start();
     for (UINT nId : {40079u, 40074u, 40130u, 40077u, 40076u, 40129u, 40054u, 40057u, 40013u, 40085u, 40063u, 40060u,
                      40131u, 40061u, 40161u})
         EXPECT_EQ(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
@@ -84,9 +95,16 @@ TEST_F(EditorWindowTest, MenusWithAStage)
     for (UINT nId : {40052u, 40053u}) EXPECT_EQ(ToolButtonState(m_hToolbar, nId) & TBSTATE_ENABLED, 0) << nId;
 }
 
-TEST_F(EditorWindowTest, WithoutAStageOnlyTheStageFreeCommandsWork)
+TEST(EditorWithoutStage, OnlyTheStageFreeCommandsWork)
 {
-    Start(false);
+    TempFolder folder;
+    SmallProjectOptions options;
+    options.bStage = false;
+    WriteSmallProject(folder.Path(), options);
+    EditorProcess editor(folder.Path());
+    HWND m_hStage = editor.StageWindow();
+    ASSERT_NE(m_hStage, nullptr);
+    HWND m_hToolbar = GetDlgItem(m_hStage, 124);
     EXPECT_EQ(WindowText(m_hStage), "Tarnwick4");
     for (UINT nId : {40079u, 40074u, 40129u, 40063u, 40064u, 40122u, 40062u, 40131u, 40061u})
         EXPECT_EQ(MenuItemState(m_hStage, nId) & MF_GRAYED, 0u) << nId;
@@ -103,8 +121,7 @@ TEST_F(EditorWindowTest, WithoutAStageOnlyTheStageFreeCommandsWork)
 
 TEST_F(EditorWindowTest, MinimiseHidesTheWindowsAndTheTaskbarRestoresThem)
 {
-    Start();
-    HWND hFrame = m_pEditor->Frame();
+    HWND hFrame = s_pEditor->Frame();
     PostMessageA(m_hStage, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindowVisible(m_hStage) && IsIconic(hFrame); }));
     EXPECT_FALSE(IsIconic(m_hStage));
@@ -112,10 +129,11 @@ TEST_F(EditorWindowTest, MinimiseHidesTheWindowsAndTheTaskbarRestoresThem)
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) && !IsIconic(hFrame); }));
 }
 
-TEST_F(EditorWindowTest, EscapeAsksBeforeLeaving)
+TEST(EditorExit, EscapeAsksBeforeLeaving)
 {
-    WriteSmallProject(m_folder.Path());
-    EditorProcess editor(m_folder.Path(), AnswerNo);
+    TempFolder folder;
+    WriteSmallProject(folder.Path());
+    EditorProcess editor(folder.Path(), AnswerNo);
     HWND hFrame = editor.Frame();
     ASSERT_NE(editor.StageWindow(), nullptr);
     PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -124,32 +142,37 @@ TEST_F(EditorWindowTest, EscapeAsksBeforeLeaving)
     EXPECT_EQ(editor.Boxes()[0].text, "終了しますか？\n");
     Sleep(200);
     EXPECT_TRUE(editor.IsRunning());
-    EXPECT_TRUE(IsWindowVisible(editor.StageWindow()));
-    TerminateProcess(OpenProcess(PROCESS_TERMINATE, FALSE, editor.Id()), 0);
+    HWND hStage = editor.StageWindow();
+    EXPECT_TRUE(IsWindowVisible(hStage));
+    PostMessageA(hStage, WM_CLOSE, 0, 0);  // closing the window itself asks nothing
+    EXPECT_EQ(editor.WaitForExit(), 0);
 }
 
 TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
 {
-    Start();
-    HWND hFrame = m_pEditor->Frame();
+    HWND hFrame = s_pEditor->Frame();
     PressKey(m_hStage, VK_SPACE);
     PostMessageA(hFrame, WM_USER, 1, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }));
-    HWND hNew = m_pEditor->StageWindow();
+    HWND hNew = s_pEditor->StageWindow();
     ASSERT_NE(hNew, nullptr);
     EXPECT_EQ(WindowText(hNew), std::string("Tarnwick4  ") + kTestStagePath);
     m_hStage = hNew;
     m_hToolbar = GetDlgItem(hNew, 124);
-    EXPECT_EQ(ShownLayer(), 0);  // a fresh state on the same stage
+    EXPECT_EQ(ShownLayer(m_hStage), 0);  // a fresh state on the same stage
     EXPECT_EQ(GetScrollPos(GetDlgItem(hNew, 1008), SB_CTL), 90);
 }
 
-TEST_F(EditorWindowTest, ClosingTheStageWindowEndsTheEditor)
+TEST(EditorExit, ClosingTheStageWindowEndsTheEditor)
 {
-    Start();
-    PostMessageA(m_hStage, WM_CLOSE, 0, 0);
-    EXPECT_EQ(m_pEditor->WaitForExit(), 0);
-    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+    TempFolder folder;
+    WriteSmallProject(folder.Path());
+    EditorProcess editor(folder.Path());
+    HWND hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    PostMessageA(hStage, WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.WaitForExit(), 0);
+    EXPECT_TRUE(editor.Boxes().empty()) << DescribeBoxes(editor.Boxes());
 }
 
 }  // namespace
