@@ -95,6 +95,27 @@ TEST_F(EditorWindowTest, MenusWithAStage)
     for (UINT nId : {40052u, 40053u}) EXPECT_EQ(ToolButtonState(m_hToolbar, nId) & TBSTATE_ENABLED, 0) << nId;
 }
 
+// Processor time of the process in milliseconds.
+double CpuMs(HANDLE hProcess)
+{
+    FILETIME ftCreate, ftExit, ftKernel, ftUser;
+    GetProcessTimes(hProcess, &ftCreate, &ftExit, &ftKernel, &ftUser);
+    auto ms = [](const FILETIME& ft) { return (static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 1e4; };
+    return ms(ftKernel) + ms(ftUser);
+}
+
+TEST_F(EditorWindowTest, IdleEditorUsesNoProcessorTime)
+{
+    SetForegroundWindow(m_hStage);  // active: the idle work runs once and waits
+    Sync(m_hStage);
+    HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, s_pEditor->Id());
+    ASSERT_NE(hProcess, nullptr);
+    const double dBefore = CpuMs(hProcess);
+    Sleep(1000);
+    EXPECT_LT(CpuMs(hProcess) - dBefore, 100.0);
+    CloseHandle(hProcess);
+}
+
 TEST(EditorWithoutStage, OnlyTheStageFreeCommandsWork)
 {
     TempFolder folder;
