@@ -3,6 +3,7 @@
 // animation schedule and the flow pass. Prints the time and the heap allocations per step.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -73,18 +74,25 @@ int main()
     for (int i = 0; i < 40; ++i) stage.RecordInput(i % 10 < 5 ? 8 : 0, 0);
     for (int i = 0; i < 120; ++i) stage.RunFrame();
 
-    const int nSteps = 600;
+    // Five blocks of 120 steps: the machine may be shared, so the best and the median block
+    // are printed.
+    constexpr int kBlocks = 5, kBlockSteps = 120;
     LARGE_INTEGER freq, t0, t1;
     QueryPerformanceFrequency(&freq);
+    double adMs[kBlocks];
     const long long nAllocs0 = s_nAllocs;
-    QueryPerformanceCounter(&t0);
-    for (int i = 0; i < nSteps; ++i) stage.RunFrame();
-    QueryPerformanceCounter(&t1);
+    for (int b = 0; b < kBlocks; ++b) {
+        QueryPerformanceCounter(&t0);
+        for (int i = 0; i < kBlockSteps; ++i) stage.RunFrame();
+        QueryPerformanceCounter(&t1);
+        adMs[b] = Seconds(t0, t1, freq) * 1000.0 / kBlockSteps;
+    }
     const long long nAllocs = s_nAllocs - nAllocs0;
+    std::sort(adMs, adMs + kBlocks);
 
-    std::printf("characters %d, flows each %d, update steps %d\n", kCharas, kFlowsEach, nSteps);
-    std::printf("time per update step: %.3f ms\n", Seconds(t0, t1, freq) * 1000.0 / nSteps);
-    std::printf("heap allocations per update step: %.2f\n", static_cast<double>(nAllocs) / nSteps);
+    std::printf("characters %d, flows each %d, update steps %d\n", kCharas, kFlowsEach, kBlocks * kBlockSteps);
+    std::printf("time per update step: best %.3f ms, median %.3f ms\n", adMs[0], adMs[kBlocks / 2]);
+    std::printf("heap allocations per update step: %.2f\n", static_cast<double>(nAllocs) / (kBlocks * kBlockSteps));
     std::printf("stage variable 0 (runs of flow 0): %d\n", stage.m_Scene.m_StageVars[0]);
     return 0;
 }

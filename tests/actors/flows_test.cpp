@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actor_fixture.h"
+#include "database.h"
 #include "not_built.h"
 #include "trace.h"
 
@@ -131,6 +132,80 @@ TEST(FlowSequencingTest, RemovingFlowsByIdRelinksTheRest)
     EXPECT_EQ(0, chara.RemoveFlowsById(0));
     EXPECT_TRUE(chara.m_vFlows.empty());
     EXPECT_TRUE(chara.m_Entry.m_vFlow.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Anime entry with patterns of the given tenths; the pattern at nEnd is end-marked.
+cEdAnime MakeAnime(std::initializer_list<int> times, int nEnd = -1)
+{
+    cEdAnime anime;
+    anime.m_vFrames.clear();
+    int i = 0;
+    for (int t : times) {
+        cEdAnimeFrame frame;
+        frame.m_nFrame = 10 + i;
+        frame.m_nTime = t;
+        frame.m_bExecCommand = i == nEnd ? 1 : 0;
+        anime.m_vFrames.push_back(frame);
+        ++i;
+    }
+    return anime;
+}
+
+TEST(AnimeScheduleTest, FramesScheduleAndRunningAnimations)
+{
+    cActorStage stage(20, 15, 2);
+    stage.AddPlayer(MakeEntry(), 2, 5);
+    g_Database.m_vAnime.clear();
+    g_Database.m_vAnime.push_back(MakeAnime({1}));
+    g_Database.m_vAnime.push_back(MakeAnime({1, 2, 9}, 2));  // S = 3 tenths: 18 frames
+    BuildAnimeFrames(g_Database, &g_AnimeFrames);
+    ASSERT_EQ(2, g_AnimeFrames.GetSize());
+    const cVector<ANIMEFRAME>& frames = g_AnimeFrames[1][0];
+    ASSERT_EQ(3, frames.GetSize());
+    EXPECT_EQ(11, frames[1].nValue);
+    EXPECT_EQ(12, frames[1].nFrames);
+    EXPECT_EQ(kAnimeEnd, frames[2].nValue);
+
+    // N = 2: the animation of 36 steps ends where its command starts (step 48), or starts
+    // with the flow, its first part dropped, when the commands before it are shorter.
+    cEdCommand late = MakeCommand(1, 0);
+    late.m_nAnime = 1;
+    cEdCommand early = MakeCommand(1, 3);
+    early.m_nAnime = 1;
+    cEdChara entry = MakeEntry();
+    entry.m_vFlow.push_back(MakeFlow(0, {MakeCommand(1, 4), late}));
+    entry.m_vFlow.push_back(MakeFlow(0, {MakeCommand(1, 1), early}));
+    cComChara& chara = stage.AddChara(entry, 5, 5, 10);
+    const ANIMESCHED& a = chara.m_vFlows[0].m_vAnimeSchedule.at(0);
+    EXPECT_EQ(48 - 36, a.nStart);
+    EXPECT_EQ(0, a.nSkip);
+    EXPECT_EQ(18, a.nLength);
+    const ANIMESCHED& b = chara.m_vFlows[1].m_vAnimeSchedule.at(0);
+    EXPECT_EQ(0, b.nStart);
+    EXPECT_EQ((36 - 12) / 2, b.nSkip);
+    EXPECT_EQ(18 - 12, b.nLength);
+    EXPECT_EQ(18, b.nCmdTime);
+
+    stage.RunFrame();  // flow 1's entry starts at its frame 0
+    ASSERT_EQ(1u, chara.m_RunAnimes.size());
+    const RUNANIME& run = chara.m_RunAnimes.back();
+    EXPECT_EQ(1, run.bTimed);
+    EXPECT_EQ(static_cast<int>(chara.m_vFlows[1].m_nSerial), run.nKey);
+    for (int i = 0; i < 6; ++i) stage.RunFrame();  // frame 12 of flow 0's clock: its entry
+    EXPECT_EQ(2u, chara.m_RunAnimes.size());
+
+    chara.StopAnimes(static_cast<int>(chara.m_vFlows[0].m_nSerial));
+    EXPECT_EQ(1, chara.m_RunAnimes.back().bStopped);
+    chara.ResumeAnimes(static_cast<int>(chara.m_vFlows[0].m_nSerial));
+    EXPECT_EQ(0, chara.m_RunAnimes.back().bStopped);
+    chara.RemoveAnimes(static_cast<int>(chara.m_vFlows[1].m_nSerial));
+    EXPECT_EQ(1u, chara.m_RunAnimes.size());
+    g_Database.m_vAnime.clear();
+    g_AnimeFrames.clear();
 }
 
 }  // namespace
