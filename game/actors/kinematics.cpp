@@ -12,6 +12,7 @@
 #include "input_state.h"
 #include "map_cell.h"
 #include "numeric.h"
+#include "portable_math.h"
 #include "scene_stage.h"
 #include "shared_ops.h"
 #include "stage_values.h"
@@ -157,8 +158,8 @@ void cChara::VelocityByAngle(double& vx, double& vy, int& face, double speed, in
     default: break;
     }
     const double a = (nBase + nAngle) * kPi / 180;
-    vx = -std::cos(a) * speed;
-    vy = m_bFly ? -std::sin(a) * speed : 0.0;
+    vx = -PortableCos(a) * speed;
+    vy = m_bFly ? -PortableSin(a) * speed : 0.0;
 }
 
 void cChara::VelocityToPoint(double& vx, double& vy, int& face, double speed, int x, int y, const cEdMove& m,
@@ -328,7 +329,7 @@ double CircleDX(int r, int k, double& phase, double step, double start)
 {
     const double D = g_dSubSteps;
     const double kr = k * kPi / 180;
-    const double d = r * std::cos(kr * (phase / D + start)) * kr / D;
+    const double d = r * PortableCos(kr * (phase / D + start)) * kr / D;
     phase += step;
     if (phase >= D * 360) phase -= D * 360;
     return d;
@@ -338,7 +339,7 @@ double CircleDY(int r, int k, double& phase, double step, double start)
 {
     const double D = g_dSubSteps;
     const double kr = k * kPi / 180;
-    const double d = -(r * std::sin(kr * (phase / D + start)) * (kr / D) * kr) / D;
+    const double d = -(r * PortableSin(kr * (phase / D + start)) * (kr / D) * kr) / D;
     phase += step;
     if (phase >= D * 360) phase -= D * 360;
     return d;
