@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actor_fixture.h"
+#include "shared_ops.h"
 #include "shot_obj.h"
 #include "stage_values.h"
 
@@ -156,6 +157,43 @@ TEST_F(CharaTest, CopiesAndDestroyedCharactersLeaveNoStalePointers)
     m_Stage.RunFrame();
     m_Stage.RunFrame();
     EXPECT_EQ(2 * 2, m_Stage.m_Scene.m_StageVars[0]);  // two characters, once a frame for two frames
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharaTest, SharedOperationsOnShotsAndSerials)
+{
+    cComChara& c = m_Stage.AddChara(MakeEntry(), 5, 5, 1);  // the player's serial too
+    EXPECT_EQ(static_cast<cGameObj*>(&g_Players.front()), FindCharaById(1));
+    c.m_nSerial = 12;
+    EXPECT_EQ(static_cast<cGameObj*>(&c), FindCharaById(12));
+    EXPECT_EQ(nullptr, FindCharaById(99));
+
+    cShotObj shot;
+    shot.m_nGroup = 3;
+    shot.m_nHitOfsX = 4;
+    shot.m_nHitW = 8;
+    shot.m_nHitOfsY = -2;
+    shot.m_nHitH = 6;
+    shot.m_nW = shot.m_nH = 16;
+    shot.m_dX = 500.7;
+    shot.m_dY = 400.2;
+    shot.ClampX(3);
+    shot.ClampY(3);
+    EXPECT_EQ(504.0, shot.m_dHitL);
+    EXPECT_EQ(511.0, shot.m_dHitR);
+    EXPECT_EQ(398.0, shot.m_dHitT);
+    EXPECT_EQ(403.0, shot.m_dHitB);
+    shot.SetTarget(&c);
+    AddShotToStage(m_Stage.m_Scene.m_ShotList, shot);
+    ASSERT_EQ(1u, m_Stage.m_Scene.m_ShotGroups[3].size());
+    EXPECT_EQ(&m_Stage.m_Scene.m_ShotList.back(), m_Stage.m_Scene.m_ShotGroups[3].front());
+    EXPECT_EQ(2, static_cast<int>(c.m_vAimingShots.size()));  // the shot and its stored copy
+    m_Stage.m_Scene.m_ShotGroups[3].clear();
+    m_Stage.m_Scene.m_ShotList.clear();
+    EXPECT_EQ(1, static_cast<int>(c.m_vAimingShots.size()));
 }
 
 }  // namespace
