@@ -23,10 +23,11 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         cDlg::OnInitDialog(wParam, lParam);
-        m_Canvas.Attach(this, IDC_CANVAS);
-        SetWindowPos(m_Canvas.GetHwnd(), nullptr, 0, 0, kSheetCx, kSheetCy, SWP_NOZORDER | SWP_NOACTIVATE);
+        BITMAP_PARAM canvas;
+        canvas.Set(IDC_CANVAS, kSheetCx, kSheetCy);
+        m_Canvas.Init(this, &canvas);
+        m_Canvas.MoveTo(0, 0);
         m_Canvas.Show(TRUE);
-        m_Bitmaps[0].Create(kSheetCx, kSheetCy, 24, FALSE);
     }
 
     LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override
@@ -51,8 +52,8 @@ public:
     // The sheet, and a white frame around the cell under the mouse.
     void Draw() override
     {
-        if (!m_hWnd || !m_Bitmaps[0].GetDC()) return;
-        cBitmap& canvas = m_Bitmaps[0];
+        cBitmap& canvas = m_Canvas.GetWork();
+        if (!m_hWnd || !canvas.GetDC()) return;
         canvas.Fill(RGB(0, 0, 0));
         const cBitmap& sheet = ProjectBitmaps.At(kBmpGraphicSheet + m_nSheet);
         if (sheet.GetDC()) canvas.Blt(0, 0, sheet.GetWidth(), sheet.GetHeight(), &sheet, 0, 0, TRUE);
@@ -60,13 +61,11 @@ public:
         canvas.SetPen(PS_SOLID, 2, RGB(255, 255, 255));
         canvas.Box(nCell / 15 * 32, nCell % 15 * 32, 32, 32);
         canvas.ResetPen();
-        HDC hdc = GetDC(m_Canvas.GetHwnd());
-        CopyToScreen(hdc);
-        ReleaseDC(m_Canvas.GetHwnd(), hdc);
+        CopyToScreen(m_Canvas.GetWnd().GetDC());
     }
 
 private:
-    void CopyToScreen(HDC hdc) { BitBlt(hdc, 0, 0, kSheetCx, kSheetCy, m_Bitmaps[0].GetDC(), 0, 0, SRCCOPY); }
+    void CopyToScreen(HDC hdc) { BitBlt(hdc, 0, 0, kSheetCx, kSheetCy, m_Canvas.GetWork().GetDC(), 0, 0, SRCCOPY); }
 
     int* m_pResult;
     int m_nSheet;

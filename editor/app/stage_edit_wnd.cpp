@@ -96,8 +96,9 @@ void cStageEditWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     CheckLayerButtons();
     UpdateUndoMenu();
     UpdateUndoButtons();
-    m_Canvas.Attach(this, IDC_CANVAS);
-    m_Bitmaps[0].Create(kViewMaxCx, kViewMaxCy, 24, FALSE);
+    BITMAP_PARAM canvas;
+    canvas.Set(IDC_CANVAS, kViewMaxCx, kViewMaxCy);  // the work picture holds the largest view
+    m_Canvas.Init(this, &canvas);
     PlaceCanvas();
     UpdateScrollRanges();
     ScrollToPlayer();
@@ -378,12 +379,10 @@ int cStageEditWnd::AskSave()
 void cStageEditWnd::Draw()
 {
     if (!m_bInitialised || !m_hWnd) return;
-    cStageCanvas canvas(&m_Bitmaps[0], m_nUsableCx, m_nUsableCy, m_nScrollX, m_nScrollY, IsShiftHeld(),
+    cStageCanvas canvas(&m_Canvas.GetWork(), m_nUsableCx, m_nUsableCy, m_nScrollX, m_nScrollY, IsShiftHeld(),
                         m_Mouse.bLeft);
     canvas.Draw(StageEditState.m_bStageOpen);
-    HDC hdc = GetDC(m_Canvas.GetHwnd());
-    CopyToScreen(hdc);
-    ReleaseDC(m_Canvas.GetHwnd(), hdc);
+    CopyToScreen(m_Canvas.GetWnd().GetDC());
     if (m_hStatusBar) {
         const CURSORCELL& cursor = StageEditState.m_Cursor.Get();
         char szText[64];
@@ -394,5 +393,5 @@ void cStageEditWnd::Draw()
 
 void cStageEditWnd::CopyToScreen(HDC hdc)
 {
-    BitBlt(hdc, 0, 0, m_nUsableCx, m_nUsableCy, m_Bitmaps[0].GetDC(), 0, 0, SRCCOPY);
+    BitBlt(hdc, 0, 0, m_nUsableCx, m_nUsableCy, m_Canvas.GetWork().GetDC(), 0, 0, SRCCOPY);
 }
