@@ -1,12 +1,20 @@
 // The bitmap conversion on bitmaps made here: the index rules, the output's colour table and
-// headers, short colour tables, and the files it refuses without writing anything.
+// headers, short colour tables, and the files it refuses without writing anything; and the
+// files the tool lists when files and folders are dropped on it.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bmp_builder.h"
 #include "bmpconvert.h"
+#include "bmpconvert_dlg.h"
 #include "file_bytes.h"
 #include "temp_folder.h"
 
@@ -122,6 +130,33 @@ TEST_F(BmpConvertTest, FilesItCannotReadAreRefusedAndNothingIsWritten)
     EXPECT_EQ(ConvertBitmapFile((m_dir / "none.bmp").c_str(), path.c_str(), m_ref, m_project, {}),
               eBmpConvert::LoadFailed);
     EXPECT_STREQ(ConvertFailureText(eBmpConvert::Not256, "a.bmp", "b.bmp").GetStr(), "a.bmp は256色ではありません！");
+}
+
+TEST(BmpToolDropTest, FoldersAddTheirBitmapsAndFilesNeedTheExactExtension)
+{
+    TempFolder dir;
+    ScopedCurrentFolder current(dir.Path());
+    for (const char* pszFolder : {"bmp", "bmp\\x", "bmp\\x\\sub.bmp"}) CreateDirectoryA(pszFolder, nullptr);
+    for (const char* pszFile : {"bmp\\x\\a.bmp", "bmp\\x\\b.bmp", "bmp\\x\\c.txt", "bmp\\d.BMP", "bmp\\e.bmp"})
+        WriteAllBytes(pszFile, MakeBmp(BmpParams(), {}));
+    InitCommonControls();
+    cModelessList modeless;
+    cBmpConvertDlg dlg(nullptr, &modeless);
+    dlg.Create(0, FALSE);
+    ASSERT_NE(dlg.GetHwnd(), nullptr);
+
+    const cVector<cString> dropped = {cString((dir / "bmp\\x").c_str()), cString((dir / "bmp\\e.bmp").c_str()),
+                                      cString((dir / "bmp\\d.BMP").c_str())};
+    dlg.AddDroppedPaths(dropped);
+    std::vector<std::string> listed;
+    for (const cString& path : dlg.GetPaths()) listed.push_back(path.GetStr());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"bmp\\e.bmp", "bmp\\x\\a.bmp", "bmp\\x\\b.bmp"}));
+    // Dropped again: nothing listed twice.
+    dlg.AddDroppedPaths(dropped);
+    EXPECT_EQ(dlg.GetPaths().size(), 3u);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dlg.GetHwnd(), 1328), LB_GETCOUNT, 0, 0), 4);
+    dlg.End(0);
 }
 
 }  // namespace
