@@ -363,4 +363,24 @@ TEST_F(ListCtrlTest, EditDialogsOpenOverTheListAndKeepOrUndoTheirRow)
     EXPECT_TRUE(IsWindowEnabled(m_dlg.GetHwnd()));
 }
 
+TEST_F(ListCtrlTest, AnUnknownKindKeepsTheIdsButRegistersTheTableAndMenu)
+{
+    BOOL bBound = TRUE;
+    m_dlg.onInit = [&](cTestDlg& d) {
+        d.InitCtrlGroup(m_multi[0]);
+        d.InitCtrlGroup(m_single[0]);
+        bBound = Multi().InitMenu(108, 115, 1, 5);
+    };
+    OpenModeless();
+    EXPECT_FALSE(bBound);
+    EXPECT_EQ(Multi().GetAccelId(kListAdd), 40002);  // the constructor's ids
+    EXPECT_EQ(Multi().GetAccelId(kListInsert), 40033);
+    EXPECT_EQ(Multi().GetMenuId(kListClear), 40041);
+    EXPECT_NE(Multi().GetPopup(), nullptr);
+    SetFocus(MultiBox());
+    SendKeys({{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
+    Pump(&m_list);
+    EXPECT_EQ(m_commands, (std::vector<WORD>{40001}));
+}
+
 }  // namespace

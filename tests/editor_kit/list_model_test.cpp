@@ -351,4 +351,19 @@ TEST(ListModel, SelectAtPointKeepsAMultipleSelectionOnlyWhenOnIt)
     EXPECT_EQ(l.box.Selected(), (Sel{2}));
 }
 
+TEST(ListModel, FileListAddsWithoutDuplicatesPastItsMaximumAndEmpties)
+{
+    ListShape s;
+    s.nMax = 2;
+    StringList l(0, s);
+    l.list.AddItems(cVector<cString>{"a", "b", "a", "c"}, TRUE);  // also within one call
+    EXPECT_EQ(l.Data(), (Rows{"a", "b", "c"}));                    // the maximum is not looked at
+    l.list.AddItem(cString("b"), TRUE);
+    l.list.AddItem(cString("b"), FALSE);
+    EXPECT_EQ(l.Data(), (Rows{"a", "b", "c", "b"}));
+    l.list.RemoveAll();
+    EXPECT_TRUE(l.data.empty());
+    EXPECT_EQ(l.box.rows, (Rows{std::string(64, '-')}));
+}
+
 }  // namespace
