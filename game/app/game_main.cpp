@@ -57,9 +57,8 @@ void CentreOnDesktop(HWND hWnd)
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The message loop: while the Game is active it keeps polling, giving the processor away
-// for at most a millisecond at a time, so that the game thread's requests are answered
-// at once.
+// The message loop. While the Game is active the wait for a message is bounded, and any
+// message, a request of the game thread included, ends it at once.
 int RunMessageLoop()
 {
     for (;;) {
@@ -70,7 +69,7 @@ int RunMessageLoop()
             DispatchMessageA(&msg);
             continue;
         }
-        if (g_bAppActive) MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        if (g_bAppActive) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
         else WaitMessage();
     }
 }

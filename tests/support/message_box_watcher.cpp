@@ -21,8 +21,11 @@ BOOL CALLBACK LongestStatic(HWND hWnd, LPARAM lParam)
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(int nAnswer, const char* pszCaption)
-    : m_nAnswer(nAnswer), m_caption(pszCaption ? pszCaption : ""), m_thread([this] { Watch(); })
+MessageBoxWatcher::MessageBoxWatcher(int nAnswer, const char* pszCaption, DWORD dwProcessId)
+    : m_nAnswer(nAnswer),
+      m_caption(pszCaption ? pszCaption : ""),
+      m_dwProcessId(dwProcessId ? dwProcessId : GetCurrentProcessId()),
+      m_thread([this] { Watch(); })
 {
 }
 
@@ -41,7 +44,7 @@ std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
 void MessageBoxWatcher::Watch()
 {
     while (!m_bStop) {
-        for (HWND hBox : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
+        for (HWND hBox : FindTopLevelWindows(m_dwProcessId, "#32770")) {
             if (!IsWindowVisible(hBox)) continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;

@@ -18,8 +18,9 @@ struct SeenMessageBox {
 class MessageBoxWatcher {
 public:
     // nAnswer: the command sent to each box (IDOK, IDYES, IDNO, ...). With pszCaption only
-    // boxes of that caption are answered, so that the test's own dialogs stay open.
-    explicit MessageBoxWatcher(int nAnswer = IDOK, const char* pszCaption = nullptr);
+    // boxes of that caption are answered, so that the test's own dialogs stay open. With
+    // dwProcessId the boxes of that process are watched instead of this one's.
+    explicit MessageBoxWatcher(int nAnswer = IDOK, const char* pszCaption = nullptr, DWORD dwProcessId = 0);
     ~MessageBoxWatcher();
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -31,6 +32,7 @@ private:
 
     int m_nAnswer;
     std::string m_caption;
+    DWORD m_dwProcessId;
     std::atomic<bool> m_bStop{false};
     std::mutex m_mutex;
     std::vector<SeenMessageBox> m_seen;
