@@ -191,7 +191,9 @@ TEST_P(GameFiles, ShowTheirMessageAndEndCleanly)
     std::vector<std::string> texts;
     for (const SeenMessageBox& box : errors.Seen()) texts.push_back(box.text);
     EXPECT_EQ(texts, c.boxes);
-    if (c.pszReport) EXPECT_TRUE(Contains(project.ReportLines(), c.pszReport)) << c.pszReport;
+    if (c.pszReport) {
+        EXPECT_TRUE(Contains(project.ReportLines(), c.pszReport)) << c.pszReport;
+    }
     EXPECT_FALSE(HasLineStarting(project.ReportLines(), "err"));
     ASSERT_EQ(editor.m_notices.size(), 2u);
     EXPECT_EQ(editor.m_notices[1].dwData, 0u);
