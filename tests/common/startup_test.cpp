@@ -78,9 +78,9 @@ TEST_P(ProgramStartUp, WritesItsReportOpensAndClosesItsMainWindow)
     EXPECT_EQ(folder.List(), std::vector<std::string>{c.pszReport});
 }
 
+// The Game's start in a project folder is tested on Game.exe itself (tests/game_app).
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartUp,
-                         ::testing::Values(ProgramCase{"Game.exe", "Report_Game.txt", "EC_Game.txt", ""},
-                                           ProgramCase{"Editor.exe", "Report_Editor.txt", "EC_Editor.txt", "Tarnwick4"}),
+                         ::testing::Values(ProgramCase{"Editor.exe", "Report_Editor.txt", "EC_Editor.txt", "Tarnwick4"}),
                          [](const ::testing::TestParamInfo<ProgramCase>& info) {
                              return std::string(info.param.pszProgram).substr(0, std::string(info.param.pszProgram).find('.'));
                          });
