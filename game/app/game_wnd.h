@@ -5,15 +5,16 @@
 
 #include <windows.h>
 
+#include "sound_request.h"
 #include "wnd.h"
 
-// User messages the game thread sends to the main window.
+// User messages the game thread sends to the main window (kMsgPlaySound is the stage
+// engine's).
 enum : UINT {
     kMsgNameEntry = 1025,
     kMsgChooseStage = 1026,
     kMsgChooseReplay = 1027,
     kMsgSaveReplay = 1028,
-    kMsgPlaySound = 1029,
     kMsgPlayBgm = 1030,
     kMsgRestoreDevice = 1124,
 };

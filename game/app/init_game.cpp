@@ -13,10 +13,10 @@
 #include "game_globals.h"
 #include "game_wnd.h"
 #include "hook.h"
-#include "../../data/palette.h"  // the palette set; "palette.h" alone is the display palette
+#include "../../data/palette.h"  // the palette set (two headers share the name)
 #include "msgbox.h"
 #include "option.h"
-#include "palette.h"
+#include "../gfx/palette.h"  // the display palette
 #include "paths.h"
 #include "project_paths.h"
 #include "recordfile.h"

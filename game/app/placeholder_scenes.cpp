@@ -7,30 +7,30 @@
 #include "game_globals.h"
 #include "report.h"
 
-void cPlainScene::Run()
+void RunPlainScreen(cScene& scene, const char* pszName)
 {
     cInputState& input = g_InputState.At(0);
     input.RepeatKeys();
     input.LatchButtons(3);
-    if (m_nState == -1) {
+    if (scene.m_nState == -1) {
         try {
-            Init();
+            scene.Init();
         } catch (const char* pszText) {
             LogAndClose(g_hMainWnd, "%s", pszText);
         }
-        m_nState = 0;
+        scene.m_nState = 0;
     }
     DDClearSurface(&BackBufferSD, 0);
-    g_Font[1].Draw(&BackBufferSD, 16, 16, m_pszName, TRUE);
+    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
 }
 
-void cSceneStage::Run()
+void cStageScreen::Run()
 {
     if (m_bQuitRequest) {
         PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
         m_bQuitRequest = 0;
     }
-    cPlainScene::Run();
+    RunPlainScreen(*this, "cSceneStage");
 }
 
 cScene* MakeGameScene(int nScene)
@@ -40,7 +40,7 @@ cScene* MakeGameScene(int nScene)
     case kSceneWorldMap: return new (std::nothrow) cSceneWorldMap;
     case kSceneSave: return new (std::nothrow) cSceneSave;
     case kSceneStageList: return new (std::nothrow) cSceneStageList;
-    case kSceneStage: return new (std::nothrow) cSceneStage;
+    case kSceneStage: return new (std::nothrow) cStageScreen;
     case kSceneOption: return new (std::nothrow) cSceneOption;
     default: return nullptr;
     }

@@ -1,14 +1,17 @@
 // The Game's six scenes as plain screens: each clears the screen and writes its name until
-// the scene itself is built. The stage scene carries what the frame loop and the window
-// already use: the FPS field and the quit request.
+// the scene itself is built.
 #pragma once
 
 #include "scene.h"
 
+// One frame of a plain screen: the menu input of the scenes, Init on the first frame, the
+// screen cleared and the name written.
+void RunPlainScreen(cScene& scene, const char* pszName);
+
 class cPlainScene : public cScene {
 public:
     explicit cPlainScene(const char* pszName) : m_pszName(pszName) {}
-    void Run() override;
+    void Run() override { RunPlainScreen(*this, m_pszName); }
 
 private:
     const char* m_pszName;
@@ -35,13 +38,10 @@ public:
     cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
-class cSceneStage : public cPlainScene {
+// The stage scene object with a plain screen until its play is built.
+class cStageScreen : public cSceneStage {
 public:
-    cSceneStage() : cPlainScene("cSceneStage") {}
     void Run() override;
-
-    int m_nFps = 0;         // written every frame by the scene manager
-    int m_bQuitRequest = 0;  // set by WM_CLOSE while the pause thread runs
 };
 
 // The Game's scene of an id; null for other ids or when memory runs out.

@@ -15,7 +15,6 @@
 #include "timers.h"
 
 cSceneManager g_SceneManager;
-cSceneStage* g_pStageScene = nullptr;
 BYTE g_bFramePacing = 0;
 cFrameStats g_FrameStats;
 
@@ -62,7 +61,7 @@ void cSceneManager::SwitchTo(int nScene)
     cScene** pp = Slot(nScene);
     if (!pp || *pp) return;
     *pp = (m_pfnMakeScene ? m_pfnMakeScene : MakeGameScene)(nScene);
-    if (nScene == kSceneStage) g_pStageScene = static_cast<cSceneStage*>(*pp);
+    if (nScene == kSceneStage) g_pStageScene = dynamic_cast<cSceneStage*>(*pp);
     if (!*pp) OutOfMemory();
 }
 

@@ -5,6 +5,8 @@
 
 #include "containers.h"
 #include "input.h"
+#include "scene_base.h"
+#include "scene_stage.h"
 
 // Scene ids.
 enum eSceneId {
@@ -17,21 +19,6 @@ enum eSceneId {
     kSceneCount = 6,
 };
 
-class cScene {
-public:
-    virtual ~cScene() = default;
-    virtual void Run() {}
-    virtual void Init() {}
-    virtual void FadeIn() {}
-    virtual void Exit() {}
-
-    int m_nState = -1;  // -1: Init has not run yet
-    int m_nWork = 0;
-};
-
-class cSceneStage;
-// The stage scene while it exists.
-extern cSceneStage* g_pStageScene;
 
 // Makes the scene of an id; null when it cannot be made.
 typedef cScene* (*SCENEMAKER)(int nScene);

@@ -88,40 +88,40 @@ int cInputState::ReadFixed(int nJoystick, int nSources, int nRetry)
     bool bJoyDir = false;
     if (PollJoystick(static_cast<UINT>(nJoystick), nRetry, &info) && (nSources & 1)) {
         m_nNumpad = 5;
-        m_wDir = 0;
+        m_nDir = 0;
         if (info.dwXpos <= kAxisLow) {
             m_nNumpad = 4;
-            m_wDir = kDirLeft;
+            m_nDir = kDirLeft;
         } else if (info.dwXpos > kAxisHigh) {
             m_nNumpad = 6;
-            m_wDir = kDirRight;
+            m_nDir = kDirRight;
         }
         if (info.dwYpos <= kAxisLow) {
-            m_wDir |= kDirUp;
+            m_nDir |= kDirUp;
             m_nNumpad -= 3;
         } else if (info.dwYpos > kAxisHigh) {
-            m_wDir |= kDirDown;
+            m_nDir |= kDirDown;
             m_nNumpad += 3;
         }
         bJoyDir = m_nNumpad != 5;
-        m_wButtons = 0;
+        m_nButtons = 0;
         for (int n = 0; n < 8; ++n)
-            if (m_awJoyButtons[n] & info.dwButtons) m_wButtons |= static_cast<WORD>(1 << n);
-        bJoyButton = m_wButtons != 0;
+            if (m_awJoyButtons[n] & info.dwButtons) m_nButtons |= static_cast<WORD>(1 << n);
+        bJoyButton = m_nButtons != 0;
     }
     if (!(nSources & 2)) return 1;
     if (!bJoyDir) {
         m_nNumpad = 5;
-        m_wDir = 0;
-        if (KeyDown(VK_LEFT)) m_wDir |= kDirLeft, m_nNumpad -= 1;
-        if (KeyDown(VK_RIGHT)) m_wDir |= kDirRight, m_nNumpad += 1;
-        if (KeyDown(VK_UP)) m_wDir |= kDirUp, m_nNumpad -= 3;
-        if (KeyDown(VK_DOWN)) m_wDir |= kDirDown, m_nNumpad += 3;
+        m_nDir = 0;
+        if (KeyDown(VK_LEFT)) m_nDir |= kDirLeft, m_nNumpad -= 1;
+        if (KeyDown(VK_RIGHT)) m_nDir |= kDirRight, m_nNumpad += 1;
+        if (KeyDown(VK_UP)) m_nDir |= kDirUp, m_nNumpad -= 3;
+        if (KeyDown(VK_DOWN)) m_nDir |= kDirDown, m_nNumpad += 3;
     }
     if (!bJoyButton) {
-        m_wButtons = 0;
+        m_nButtons = 0;
         for (int n = 0; n < 8; ++n)
-            if (KeyDown(kFixedButtonKeys[n])) m_wButtons |= static_cast<WORD>(1 << n);
+            if (KeyDown(kFixedButtonKeys[n])) m_nButtons |= static_cast<WORD>(1 << n);
     }
     return 1;
 }
@@ -141,31 +141,31 @@ int cInputState::ReadConfigured(int nPlayers, int nRetry)
         return (bDirection && TestJoyAxis(&info, key.wCode)) || (key.wCode & info.dwButtons) != 0;
     };
     m_nNumpad = 5;
-    m_wDir = 0;
-    m_wButtons = 0;
+    m_nDir = 0;
+    m_nButtons = 0;
     const KEYASSIGN* keys = g_KeyConfig.aKeys;
-    if (active(keys[0], true)) m_wDir |= kDirLeft, m_nNumpad -= 1;
-    else if (active(keys[1], true)) m_wDir |= kDirRight, m_nNumpad += 1;
-    if (active(keys[2], true)) m_wDir |= kDirUp, m_nNumpad -= 3;
-    else if (active(keys[3], true)) m_wDir |= kDirDown, m_nNumpad += 3;
+    if (active(keys[0], true)) m_nDir |= kDirLeft, m_nNumpad -= 1;
+    else if (active(keys[1], true)) m_nDir |= kDirRight, m_nNumpad += 1;
+    if (active(keys[2], true)) m_nDir |= kDirUp, m_nNumpad -= 3;
+    else if (active(keys[3], true)) m_nDir |= kDirDown, m_nNumpad += 3;
     const int nButtons = g_KeyConfig.nCount - 4 > 8 ? 8 : g_KeyConfig.nCount - 4;
     for (int n = 0; n < nButtons; ++n)
-        if (active(keys[4 + n], false)) m_wButtons |= static_cast<WORD>(1 << n);
+        if (active(keys[4 + n], false)) m_nButtons |= static_cast<WORD>(1 << n);
     return 1;
 }
 
 void cInputState::RepeatKeys()
 {
-    m_wDirHistory = static_cast<WORD>((m_wDirHistory << 4) | m_wDir);
+    m_wDirHistory = static_cast<WORD>((m_wDirHistory << 4) | (m_nDir & 0xF));
     const int nPrevious = (m_wDirHistory >> 4) & 0xF;
     auto repeat = [&](WORD wBits, int& nCounter) {
-        if ((m_wDir & wBits) != (nPrevious & wBits)) {
+        if ((m_nDir & wBits) != (nPrevious & wBits)) {
             nCounter = 0;
             return;
         }
         ++nCounter;
         const bool bPass = nCounter >= m_nRepeatDelay && m_nRepeatInterval > 0 && nCounter % m_nRepeatInterval == 0;
-        if (!bPass) m_wDir = static_cast<WORD>(m_wDir & ~wBits);
+        if (!bPass) m_nDir &= ~wBits;
     };
     repeat(kDirLeft | kDirRight, m_nRepeatLR);
     repeat(kDirUp | kDirDown, m_nRepeatUD);
@@ -174,16 +174,16 @@ void cInputState::RepeatKeys()
 void cInputState::LatchButtons(int nMask)
 {
     if (nMask == 0) nMask = 0xFF;
-    const WORD wEntry = m_wButtons;
+    const WORD wEntry = m_nButtons;
     for (int n = 0; n < 8; ++n) {
         const WORD wBit = static_cast<WORD>(1 << n);
         if (!(nMask & wBit)) continue;
-        if (m_bLatch && (wEntry & wBit)) m_wButtons = static_cast<WORD>(m_wButtons & ~wBit);
-        if ((m_wButtons & wBit) && !m_bLatch) {
+        if (m_bLatch && (wEntry & wBit)) m_nButtons &= ~wBit;
+        if ((m_nButtons & wBit) && !m_bLatch) {
             m_bLatch = TRUE;
             return;
         }
     }
     if (!(wEntry & nMask)) m_bLatch = FALSE;
-    else m_wButtons = static_cast<WORD>(m_wButtons & ~nMask);
+    else m_nButtons &= ~nMask;
 }

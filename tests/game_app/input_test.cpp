@@ -14,18 +14,18 @@ TEST(Input, RepeatPassesAHeldDirectionOnFrames1_19_25_31)
     input.SetRepeat(18, 6);
     std::vector<int> passed;
     for (int nFrame = 1; nFrame <= 31; ++nFrame) {
-        input.m_wDir = kDirLeft | kDirUp;
+        input.m_nDir = kDirLeft | kDirUp;
         input.RepeatKeys();
-        if (input.m_wDir == (kDirLeft | kDirUp)) passed.push_back(nFrame);
-        else EXPECT_EQ(input.m_wDir, 0) << nFrame;
+        if (input.m_nDir == (kDirLeft | kDirUp)) passed.push_back(nFrame);
+        else EXPECT_EQ(input.m_nDir, 0) << nFrame;
     }
     EXPECT_EQ(passed, (std::vector<int>{1, 19, 25, 31}));
     // Let go and press again: passed at once.
-    input.m_wDir = 0;
+    input.m_nDir = 0;
     input.RepeatKeys();
-    input.m_wDir = kDirRight;
+    input.m_nDir = kDirRight;
     input.RepeatKeys();
-    EXPECT_EQ(input.m_wDir, kDirRight);
+    EXPECT_EQ(input.m_nDir, kDirRight);
 }
 
 TEST(Input, LatchPassesAPressOnceAndIgnoresASecondButtonUntilAllAreReleased)
@@ -34,19 +34,19 @@ TEST(Input, LatchPassesAPressOnceAndIgnoresASecondButtonUntilAllAreReleased)
     const WORD frames[] = {1, 1, 3, 2, 0, 2};
     const WORD expected[] = {1, 0, 0, 0, 0, 2};
     for (size_t i = 0; i < sizeof(frames) / sizeof(frames[0]); ++i) {
-        input.m_wButtons = frames[i];
+        input.m_nButtons = frames[i];
         input.LatchButtons(0);
-        EXPECT_EQ(input.m_wButtons, expected[i]) << i;
+        EXPECT_EQ(input.m_nButtons, expected[i]) << i;
     }
     // Buttons outside the mask pass untouched.
-    input.m_wButtons = 0;
+    input.m_nButtons = 0;
     input.LatchButtons(0);
-    input.m_wButtons = 4 | 1;
+    input.m_nButtons = 4 | 1;
     input.LatchButtons(3);
-    EXPECT_EQ(input.m_wButtons, 5);
-    input.m_wButtons = 4 | 1;
+    EXPECT_EQ(input.m_nButtons, 5);
+    input.m_nButtons = 4 | 1;
     input.LatchButtons(3);
-    EXPECT_EQ(input.m_wButtons, 4);
+    EXPECT_EQ(input.m_nButtons, 4);
 }
 
 TEST(Input, KeyConfigurationFileShortFileAndDefaults)

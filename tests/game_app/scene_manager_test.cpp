@@ -45,7 +45,7 @@ cScene* MakeCounting(int nScene)
     // The stage slot must hold a stage scene: the window and the frame loop reach it.
     if (nScene == kSceneStage) {
         ++s_pCounts->nMade[nScene];
-        return new cSceneStage;
+        return new cStageScreen;
     }
     return new cCountingScene(nScene);
 }
