@@ -148,7 +148,7 @@ TEST(GameInstance, ASecondStartIsRefused)
     ASSERT_NE(hWnd, nullptr);
     {
         GameProcess second(project, "", SW_SHOWNORMAL);
-        MessageBoxWatcher boxes(IDOK, nullptr, second.Id());
+        MessageBoxWatcher boxes(second.Id(), AnswerBoxes(nullptr, IDOK));
         EXPECT_EQ(second.WaitExit(), 0);
         ASSERT_EQ(boxes.Seen().size(), 1u);
         EXPECT_EQ(boxes.Seen()[0].caption, "二重起動");
@@ -177,8 +177,8 @@ TEST_P(GameFiles, ShowTheirMessageAndEndCleanly)
     c.setUp(project);
     EditorStandIn editor;
     GameProcess game(project, "", SW_SHOW);
-    MessageBoxWatcher question(IDNO, "デフォルトデータ作成の確認", game.Id());
-    MessageBoxWatcher errors(IDOK, "エラー", game.Id());
+    MessageBoxWatcher question(game.Id(), AnswerBoxes("デフォルトデータ作成の確認", IDNO));
+    MessageBoxWatcher errors(game.Id(), AnswerBoxes("エラー", IDOK));
     if (c.bStarts) {
         HWND hWnd = game.WaitWindow();
         ASSERT_NE(hWnd, nullptr);

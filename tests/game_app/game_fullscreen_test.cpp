@@ -30,7 +30,7 @@ TEST_P(GameFullScreen, RunsAndClosesOnEscape)
     CreateDirectoryA(project.Path("bmp\\hbt").c_str(), nullptr);
     WriteAllBytes(project.Path("bmp\\hbt\\hbt00.dat"), Bytes(65536, 0));
     GameProcess game(project, "", SW_SHOWNORMAL);
-    MessageBoxWatcher boxes(IDOK, nullptr, game.Id());
+    MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
     bool bDrawn = false;
@@ -59,7 +59,7 @@ TEST(GameFullScreenBoxes, TheBlendTableBoxShowsOverTheDisplay)
 {
     TestProject project(FullScreenIni({"", 0, 8}));
     GameProcess game(project, "", SW_SHOWNORMAL);
-    MessageBoxWatcher boxes(IDOK, "エラー", game.Id());
+    MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
     EXPECT_EQ(game.WaitExit(), 0);
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "bmp\\hbt\\hbt00.dat の読み込みに失敗！");
@@ -71,7 +71,7 @@ TEST(GameFullScreenBoxes, WithoutSystemIniTheDefaultsHold)
     TestProject project;
     project.Remove("System.ini");
     GameProcess game(project, "", SW_SHOWNORMAL);
-    MessageBoxWatcher boxes(IDOK, "エラー", game.Id());
+    MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
     for (int i = 0; i < 100 && boxes.Seen().empty(); ++i) PumpFor(50);

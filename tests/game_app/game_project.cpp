@@ -102,6 +102,12 @@ GameProcess::~GameProcess()
     CloseHandle(m_info.hProcess);
 }
 
+std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer)
+{
+    const std::string caption = pszCaption ? pszCaption : "";
+    return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
+}
+
 void PumpFor(DWORD dwMilliseconds)
 {
     const DWORD dwEnd = GetTickCount() + dwMilliseconds;

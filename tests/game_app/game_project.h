@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
 private:
     PROCESS_INFORMATION m_info = {};
 };
+
+// The answer of a box watcher for the boxes of one caption (null: every box); others are
+// left alone.
+std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
 
 // Dispatches this thread's messages for a while.
 void PumpFor(DWORD dwMilliseconds);
