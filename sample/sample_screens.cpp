@@ -12,7 +12,7 @@ using Map = std::vector<const char*>;
 // Sky from dark at the top to light at the horizon, hills and a few clouds: opaque.
 cImage8 Landscape(int nHillRamp, int nSeed)
 {
-    cImage8 s(640, 480, kWhite);
+    cImage8 s(640, 480, Shade(kGrey, 15));
     for (int y = 0; y < 480; ++y) s.FillRect(0, y, 640, 1, Shade(kSky, 6 + y * 9 / 480));
     for (int c = 0; c < 5; ++c) {
         const int x = (c * 151 + nSeed * 67) % 600, y = 40 + (c * 53) % 140;
@@ -102,7 +102,7 @@ cImage8 SymbolSheet()
     for (int i = 0; i < 26; ++i) {
         s.FillEllipse(16 * i + 1, 1, 14, 14, Shade(kRamps[i % 10], 8));
         const char sz[2] = {static_cast<char>('A' + i), 0};
-        s.Text(16 * i + 8, 2, sz, 12, kWhite, true);
+        s.Text(16 * i + 8, 2, sz, 12, Shade(kGrey, 15), true);
         s.Outline(16 * i, 0, 16, 16, kBlack);
     }
     return s;
@@ -317,12 +317,12 @@ void PenIcon(cImage8& s, int i, int x)
     case 1: s.FrameRect(x + 2, 2, 12, 11, c); break;                                       // rectangle
     case 2: s.FillRect(x + 2, 2, 12, 11, c); break;                                        // filled rectangle
     case 3: for (int k = 0; k < 12; ++k) s.FillRect(x + 2 + k, 2 + k * 11 / 12, 1, 1, c); break;  // line
-    default: s.FillEllipse(x + 2, 2, 12, 11, c); s.FillRect(x + 7, 6, 2, 3, kWhite); break;  // fill
+    default: s.FillEllipse(x + 2, 2, 12, 11, c); s.FillRect(x + 7, 6, 2, 3, Shade(kGrey, 15)); break;  // fill
     }
 }
 void PltEditIcon(cImage8& s, int i, int x)
 {
-    s.FillRect(x + 2, 2, 12, 11, kWhite);
+    s.FillRect(x + 2, 2, 12, 11, Shade(kGrey, 15));
     s.FrameRect(x + 2, 2, 12, 11, kBlack);
     s.FillRect(x + 4, 5 + 3 * i, 8, 2, Shade(kRed, 8));
 }

@@ -251,7 +251,7 @@ void ShotSheet(cImage8& s)
     for (int f = 0; f < 2; ++f) {
         int x = 16 * f, y = 16 * 1;  // 1: a ball
         s.FillEllipse(x + 3, y + 3, 10, 10, Shade(kGrey, 14 - 2 * f));
-        s.FillRect(x + 5, y + 5, 2, 2, kWhite);
+        s.FillRect(x + 5, y + 5, 2, 2, Shade(kGrey, 15));
         y = 16 * 2;  // 2: a fireball
         s.FillEllipse(x + 2 + f, y + 3, 12 - f, 10, Shade(kOrange, 9));
         s.FillEllipse(x + 4, y + 5, 6, 6, Shade(kYellow, 13));
@@ -275,8 +275,8 @@ void MarkSheet(cImage8& s)
     static const int kRamps[] = {0, kRed, kBlue, kGreen, kGrey};
     for (int m = 1; m <= 4; ++m) {
         const int x = 32 * (m / 15), y = 32 * (m % 15);
-        s.FillEllipse(x + 4, y + 2, 24, 22, kWhite);
-        s.FillRect(x + 14, y + 23, 4, 4, kWhite);
+        s.FillEllipse(x + 4, y + 2, 24, 22, Shade(kGrey, 15));
+        s.FillRect(x + 14, y + 23, 4, 4, Shade(kGrey, 15));
         s.Text(x + 16, y + 4, kMarks[m], 18, Shade(kRamps[m], 7), true);
         s.Outline(x, y, 32, 32, kBlack);
     }
