@@ -46,18 +46,14 @@ struct Palette {
                                      ShadeValue(kRampBase[r][2], s));
         }
         // Cycling groups of four: hit-box colours and the cycling parts of pictures.
-        const int kGroups[7][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
-                                   {230, 0, 140}, {110, 0, 230}, {0, 0, 0}};
-        for (int g = 0; g < 7; ++g) {
+        const int kGroups[6][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {230, 0, 140}, {110, 0, 230}};
+        for (int g = 0; g < 6; ++g) {
             for (int k = 0; k < 4; ++k) {
                 const int n = 4 - k;  // full strength first
                 c[208 + 4 * g + k] = Rgb(kGroups[g][0] * n / 4, kGroups[g][1] * n / 4, kGroups[g][2] * n / 4);
             }
         }
-        c[208 + 4 * 6] = Rgb(24, 24, 24);  // the black group: dark greys turning
-        c[209 + 4 * 6] = Rgb(40, 40, 40);
-        c[210 + 4 * 6] = Rgb(56, 56, 56);
-        c[211 + 4 * 6] = Rgb(72, 72, 72);
+        for (int k = 0; k < 4; ++k) c[232 + k] = Rgb(24 * k, 24 * k, 24 * k);  // black, turning through dark greys
         c[236] = Rgb(255, 40, 40);  // rainbow
         c[237] = Rgb(40, 220, 40);
         c[238] = Rgb(40, 80, 255);

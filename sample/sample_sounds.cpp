@@ -15,7 +15,10 @@ void Put16(std::vector<uint8_t>& v, uint16_t n)
     v.push_back(static_cast<uint8_t>(n));
     v.push_back(static_cast<uint8_t>(n >> 8));
 }
-void PutTag(std::vector<uint8_t>& v, const char* psz) { v.insert(v.end(), psz, psz + 4); }
+void PutTag(std::vector<uint8_t>& v, const char* psz)
+{
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(psz[i]));
+}
 
 // RIFF WAVE with a 16-byte "fmt " chunk.
 std::vector<uint8_t> WaveFile(const std::vector<uint8_t>& samples)

@@ -1,12 +1,13 @@
 // The sample's sheets loaded as Game surfaces on both back ends and drawn on the back
 // buffer, each character sheet beside its mirrored copy. With SAMPLE_SCREENSHOT=FILE the
-// back buffer is written to FILE (a 32-bit BMP) for a look at the pictures.
+// back buffer is written to FILE (a 24-bit BMP; the back end's name is added before ".bmp") for a look at the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "blit.h"
+#include "bmp_maker.h"
 #include "display.h"
 #include "display_fixture.h"
 #include "file_bytes.h"
@@ -36,21 +37,14 @@ enum { kHills, kBlock, kChara, kCharaMirrored, kChara5, kShot, kShotMirrored, kI
 
 void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath)
 {
-    Bytes file(54 + 640 * 480 * 4, 0);
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfSize = static_cast<DWORD>(file.size());
-    fh.bfOffBits = 54;
-    BITMAPINFOHEADER ih = {};
-    ih.biSize = 40;
-    ih.biWidth = 640;
-    ih.biHeight = -480;
-    ih.biPlanes = 1;
-    ih.biBitCount = 32;
-    memcpy(file.data(), &fh, 14);
-    memcpy(file.data() + 14, &ih, 40);
-    for (int y = 0; y < 480; ++y) memcpy(&file[54 + y * 640 * 4], lock.m_pBits + y * lock.m_nPitch * 4, 640 * 4);
-    WriteAllBytes(pszPath, file);
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const DWORD c = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
+            pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+        }
+    }
+    WriteAllBytes(pszPath, MakeBmp24(640, 480, pixels));
 }
 
 class SampleSheets : public DisplayFixture {};
