@@ -33,10 +33,18 @@ install_missing() {
 dpkg --print-foreign-architectures | grep -qx i386 || { as_root dpkg --add-architecture i386; updated=0; }
 install_missing "${packages[@]}"
 
+# Wine loads the OpenGL (Direct3D) and X extension libraries (display modes, cursors, input)
+# at run time, so its packages only recommend them: they are named here, in the architecture
+# of the Wine that runs the tests.
+wine_libraries=(
+  libgl1 libgl1-mesa-dri libglx-mesa0
+  libxrandr2 libxrender1 libxcursor1 libxi6 libxinerama1 libxcomposite1
+)
 if [ "$("$here/run-arch")" = i686 ]; then
-  install_missing wine wine32:i386
+  install_missing wine wine32:i386 "${wine_libraries[@]/%/:i386}"
 else
-  install_missing wine wine64
+  native=$(dpkg --print-architecture)
+  install_missing wine wine64 "${wine_libraries[@]/%/:$native}"
 fi
 
 # ja_JP.UTF-8 makes Wine's ANSI code page 932.

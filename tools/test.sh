@@ -14,5 +14,13 @@ else
   "$here/build.sh" "$arch"
 fi
 dir=${BUILD_DIR:-$top/build}/$arch
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
 "$here/wine-run" --root "$dir/wine" --session \
-  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
+  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@" | tee "$log" || status=$?
+# The wall time of each test program, slowest first, so that slow ones stand out.
+echo "Wall time of each test program:"
+sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$log" | sort -rn |
+  awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+exit $status

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "blit.h"
+#include "numeric.h"
 
 std::vector<CIRCLEROW> CircleRows(int r, int nHalfW, int nHalfH, int sx, int nSrcW)
 {
@@ -16,7 +17,7 @@ std::vector<CIRCLEROW> CircleRows(int r, int nHalfW, int nHalfH, int sx, int nSr
     for (int i = r; i > -r; --i) {
         if (i < -nHalfH || i >= nHalfH) continue;
         const double d = static_cast<double>(r) * r - static_cast<double>(i) * i;
-        const int h = std::min(static_cast<int>(std::sqrt(d)), r - 1);
+        const int h = std::min(DoubleToInt(std::sqrt(d)), r - 1);
         const int nFrom = std::max(sx - h, nLeft);
         const int nTo = std::min(sx + h, nRight);
         if (nTo <= nFrom) continue;

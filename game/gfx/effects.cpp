@@ -1,12 +1,11 @@
 #include "effects.h"
 
-#include <cmath>
-
 #include "blit.h"
 #include "fx_area.h"
 #include "fx_blend.h"
 #include "fx_move.h"
 #include "lock.h"
+#include "portable_math.h"
 #include "report.h"
 
 namespace {
@@ -121,7 +120,7 @@ int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight,
     ResolveBoth(&lpDst, &lpSrc);
     if (!CanDrawQuad(lpDst, lpSrc)) return 1;
     const double theta = nAngle * kRadiansPerDegree;
-    const float s = static_cast<float>(std::sin(theta)), c = static_cast<float>(std::cos(theta));
+    const float s = static_cast<float>(PortableSin(theta)), c = static_cast<float>(PortableCos(theta));
     // Corners about the centre of rotation, in drawing order.
     const float X[4] = {float(-ox), float(-ox), float(nWidth - ox), float(nWidth - ox)};
     const float Y[4] = {float(-oy), float(nHeight - oy), float(-oy), float(nHeight - oy)};

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "numeric.h"
+#include "portable_math.h"
+
 namespace {
 
 template <class T>
@@ -43,7 +46,7 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
         const bool bAbove = a > 0 && cy - a >= 0 && cy - a < dst.nHeight;
         if (!bBelow && !bAbove) continue;
         // The columns of the disc in these rows, j^2 <= r^2 - a^2, that the destination has.
-        int64_t jr = static_cast<int64_t>(std::sqrt(static_cast<double>(rr - a * a)));
+        int64_t jr = DoubleToInt(std::sqrt(static_cast<double>(rr - a * a)));
         while (jr * jr + a * a > rr) --jr;
         while ((jr + 1) * (jr + 1) + a * a <= rr) ++jr;
         const int64_t jA = std::max(-jr, -int64_t(cx)), jB = std::min(jr, int64_t(dst.nWidth) - 1 - cx);
@@ -57,8 +60,8 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
             const double U = std::sqrt(LL - static_cast<double>(a * a) - static_cast<double>(b * b));
             if (U != 0) {
                 const double qa = static_cast<double>(a) * D / U, qb = static_cast<double>(b) * D / U;
-                o.rowPlus[k] = static_cast<int>(qa + 0.5), o.rowMinus[k] = static_cast<int>(-qa + 0.5);
-                o.colPlus[k] = static_cast<int>(qb + 0.5), o.colMinus[k] = static_cast<int>(-qb + 0.5);
+                o.rowPlus[k] = DoubleToInt(qa + 0.5), o.rowMinus[k] = DoubleToInt(-qa + 0.5);
+                o.colPlus[k] = DoubleToInt(qb + 0.5), o.colMinus[k] = DoubleToInt(-qb + 0.5);
             } else {
                 o.rowPlus[k] = int(a), o.rowMinus[k] = -int(a), o.colPlus[k] = int(b), o.colMinus[k] = -int(b);
             }
@@ -84,8 +87,8 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
 void FixedSinCos(int nAngle, int64_t* pS, int64_t* pC)
 {
     const double theta = nAngle * kRadiansPerDegree;
-    *pS = static_cast<int64_t>(std::sin(theta) * 1024);
-    *pC = static_cast<int64_t>(std::cos(theta) * 1024);
+    *pS = DoubleToInt(PortableSin(theta) * 1024);
+    *pC = DoubleToInt(PortableCos(theta) * 1024);
 }
 
 // Arithmetic shift by 10, rounding towards minus infinity (signed shifts are arithmetic

@@ -1,11 +1,12 @@
 #include "palettefx.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "ddstate.h"
 #include "fx_move.h"
+#include "numeric.h"
+#include "portable_math.h"
 
 void BlendPalette(BYTE* pOut, int nFirst, int nLast, int nLevel, int nRed, int nGreen, int nBlue, const BYTE* pIn)
 {
@@ -41,12 +42,12 @@ void RotatePaletteEntries(BYTE* pOut, int nFirst, int nLast, int nCount, int nDi
 
 int FadeLevel(double dAngle)
 {
-    return static_cast<int>(256 * std::sin(dAngle * kRadiansPerDegree));
+    return DoubleToInt(256 * PortableSin(dAngle * kRadiansPerDegree));
 }
 
 int FadeQuadAlpha(double dAngle)
 {
-    return 255 - static_cast<int>(255 * std::sin(dAngle * kRadiansPerDegree));
+    return 255 - DoubleToInt(255 * PortableSin(dAngle * kRadiansPerDegree));
 }
 
 BYTE AdvanceFadeOut(double* pdAngle, double dStep)

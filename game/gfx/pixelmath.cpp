@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "numeric.h"
+
 void MaskToShiftMax(DWORD dwMask, int nBitCount, int* pnShift, int* pnMax)
 {
     int nShift = 0;
@@ -61,19 +63,19 @@ bool ClipScaledBlt(int x, int y, int w, int h, int sx, int sy, int sw, int sh, i
     dst = RECT{x, y, x + w, y + h};
     src = RECT{std::max(sx, 0), std::max(sy, 0), std::min(sx + sw, nSrcW), std::min(sy + sh, nSrcH)};
     if (dst.left < 0) {
-        src.left += static_cast<int>(-dst.left * fx);
+        src.left += DoubleToInt(-dst.left * fx);
         dst.left = 0;
     }
     if (dst.right > nDstW) {
-        src.right -= static_cast<int>((dst.right - nDstW) * fx);
+        src.right -= DoubleToInt((dst.right - nDstW) * fx);
         dst.right = nDstW;
     }
     if (dst.top < 0) {
-        src.top += static_cast<int>(-dst.top * fy);
+        src.top += DoubleToInt(-dst.top * fy);
         dst.top = 0;
     }
     if (dst.bottom > nDstH) {
-        src.bottom -= static_cast<int>((dst.bottom - nDstH) * fy);
+        src.bottom -= DoubleToInt((dst.bottom - nDstH) * fy);
         dst.bottom = nDstH;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "strips.h"
 
-#include <cmath>
-
 #include "fx_move.h"
+#include "numeric.h"
+#include "portable_math.h"
 
 void WaveStrips(std::vector<STRIPBLT>* pOut, int x, int y, int w, int h, int nFreq, double dAmp, int nStart, int sx,
                 int sy, BOOL bColumns)
@@ -14,7 +14,7 @@ void WaveStrips(std::vector<STRIPBLT>* pOut, int x, int y, int w, int h, int nFr
     double dSum = 0;
     for (int i = 0; i < n; ++i) {
         dSum += dStep;
-        const int nOffset = static_cast<int>(dAmp * std::sin((nStart + dSum) * nFreq * kRadiansPerDegree));
+        const int nOffset = DoubleToInt(dAmp * PortableSin((nStart + dSum) * nFreq * kRadiansPerDegree));
         if (bColumns) {
             pOut->push_back(STRIPBLT{x + i, y + nOffset, 1, h, sx + i, sy});
         } else {
@@ -50,8 +50,8 @@ void BurstStrips(std::vector<STRIPBLT>* pOut, int x, int y, int w, int h, int sx
     static const int kAngles[8] = {150, 120, 60, 30, 210, 240, 300, 330};
     int mx[8], my[8];
     for (int k = 0; k < 8; ++k) {
-        mx[k] = static_cast<int>(nDist * std::cos(kAngles[k] * kRadiansPerDegree));
-        my[k] = -static_cast<int>(nDist * std::sin(kAngles[k] * kRadiansPerDegree));
+        mx[k] = DoubleToInt(nDist * PortableCos(kAngles[k] * kRadiansPerDegree));
+        my[k] = -DoubleToInt(nDist * PortableSin(kAngles[k] * kRadiansPerDegree));
     }
     const int l = w / 2;
     auto row = [&](int k, int nRow, int c0, int c1) {

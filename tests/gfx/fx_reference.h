@@ -8,6 +8,7 @@
 
 #include "fx_move.h"
 #include "fx_pictures.h"
+#include "portable_math.h"
 
 namespace fxref {
 
@@ -145,8 +146,8 @@ void RotateReference(cPicture<T>& dst, int cx, int cy, int w, int h, int ox, int
                      int sx, int sy, int nFlag, const FXFORMAT& f)
 {
     const double t = nAngle * kRadiansPerDegree, ti = -nAngle * kRadiansPerDegree;
-    const int S = int(std::sin(t) * 1024), C = int(std::cos(t) * 1024);
-    const int Si = int(std::sin(ti) * 1024), Ci = int(std::cos(ti) * 1024);
+    const int S = int(PortableSin(t) * 1024), C = int(PortableCos(t) * 1024);
+    const int Si = int(PortableSin(ti) * 1024), Ci = int(PortableCos(ti) * 1024);
     const int X[4] = {-ox, w - ox - 1, -ox, w - ox - 1}, Y[4] = {-oy, -oy, h - oy - 1, h - oy - 1};
     int xmin = INT_MAX, xmax = INT_MIN, ymin = INT_MAX, ymax = INT_MIN;
     for (int k = 0; k < 4; ++k) {
