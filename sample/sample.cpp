@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <future>
 
 #include "project_paths.h"
 #include "sample_colours.h"
@@ -120,6 +121,9 @@ SampleResult WriteSample(const char* pszFolder, const char* pszOggSource)
         return result;
     };
     cPartTimer timer(result);
+    // The pictures are drawn meanwhile: the first text of a process waits for the system's
+    // fonts to be ready.
+    std::future<void> drawing = std::async(std::launch::async, [] { SamplePictures(); });
     const std::string base = folder + "\\";
     CreateEditorFolders(base);
     CreateProjectFolders(base);
@@ -129,12 +133,6 @@ SampleResult WriteSample(const char* pszFolder, const char* pszOggSource)
     if (!WriteSampleRecords(folder, &failed)) return fail(failed);
     if (!CopyTree(base + "data", base + "default")) return fail(base + "default");
     timer.Part("records");
-
-    const std::vector<SamplePicture>& pictures = SamplePictures();
-    timer.Part("pictures drawn");
-    for (const SamplePicture& p : pictures)
-        if (!WriteBmp8(base + p.path, p.image, SampleColours())) return fail(base + p.path);
-    timer.Part("pictures written");
 
     for (int n = 0; n < kVariantCount; ++n) BlendTable(n);
     timer.Part("blend tables computed");
@@ -155,6 +153,12 @@ SampleResult WriteSample(const char* pszFolder, const char* pszOggSource)
     const std::string ogg = base + "bgm\\" + kTitleOggName;
     if (!CopyFileA(pszOggSource, ogg.c_str(), TRUE)) return fail(ogg);
     timer.Part("sounds and System.ini");
+
+    drawing.wait();
+    timer.Part("pictures drawn (waited)");
+    for (const SamplePicture& p : SamplePictures())
+        if (!WriteBmp8(base + p.path, p.image, SampleColours())) return fail(base + p.path);
+    timer.Part("pictures written");
     result.bOk = true;
     return result;
 }

@@ -131,7 +131,7 @@ TEST_F(SampleFiles, EveryPictureIsAn8BitBottomUpFileWithTheProjectPalette)
             }
         }
         EXPECT_FALSE(bOutside) << "an entry of 1-9 or 246-255";
-        if (row.bOpaque) EXPECT_FALSE(bHasZero);
+        EXPECT_FALSE(row.bOpaque && bHasZero) << "an opaque picture holds the transparent colour";
     }
 }
 
@@ -174,7 +174,9 @@ TEST_F(SampleFiles, BlendTables)
                 ASSERT_EQ(m, t[b * 256 + a]);
                 ASSERT_TRUE(m >= kFirstBlendColour && m <= kLastBlendColour) << a << "," << b;
             }
-            if (a >= kFirstBlendColour && a <= kLastBlendColour) ASSERT_TRUE(SameColour(c[t[a * 257]], c[a])) << a;
+            if (a >= kFirstBlendColour && a <= kLastBlendColour) {
+                ASSERT_TRUE(SameColour(c[t[a * 257]], c[a])) << a;
+            }
         }
     }
     // Variant 1 turns the ramps by one: its blends show variant 0's colours of the entries
