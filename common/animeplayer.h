@@ -31,6 +31,8 @@ public:
     // Advances one tick and returns the current frame's value; 0 with no animations.
     int Next();
     int GetValue() const;
+    // Counts nTicks ticks of the current frame at once (a start part-way into a frame).
+    void AddTicks(int nTicks) { m_nTick += nTicks; }
 
     int GetAnime() const { return m_nAnime; }
     int GetFrame() const { return m_nFrame; }

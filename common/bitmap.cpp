@@ -153,6 +153,7 @@ cBitmap& cBitmap::operator=(cBitmap&& other) noexcept
     std::swap(m_pMaskBits, other.m_pMaskBits);
     std::swap(m_hPen, other.m_hPen);
     std::swap(m_hOldPen, other.m_hOldPen);
+    std::swap(m_hDCWnd, other.m_hDCWnd);
     return *this;
 }
 
@@ -303,6 +304,11 @@ void cBitmap::BlackenTransparent24()
 
 void cBitmap::Release()
 {
+    if (m_hDCWnd) {
+        ReleaseDC(m_hDCWnd, m_hDC);
+        m_hDC = nullptr;
+        m_hDCWnd = nullptr;
+    }
     DeleteDib(&m_hDC, &m_hBmp, &m_hOldBmp, &m_pBits);
     DeleteDib(&m_hMaskDC, &m_hMaskBmp, &m_hOldMaskBmp, &m_pMaskBits);
     m_bm = BITMAP{};
@@ -310,6 +316,19 @@ void cBitmap::Release()
     m_nHeight = 0;
 }
 
+int cBitmap::AttachWindowDC(HWND hWnd)
+{
+    Release();
+    HDC hDC = hWnd ? ::GetDC(hWnd) : nullptr;
+    if (!hDC) return 0;
+    m_hDC = hDC;
+    m_hDCWnd = hWnd;
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    m_nWidth = rc.right - rc.left;
+    m_nHeight = rc.bottom - rc.top;
+    return 1;
+}
 
 void cBitmap::Blt(int x, int y, int cx, int cy, const cBitmap* pSrc, int sx, int sy, BOOL bNoMask)
 {

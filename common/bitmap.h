@@ -59,6 +59,8 @@ public:
     // Loads or creates as the request says; failures show their error box and return 0.
     int LoadBmp(const BMPLOADDATA* p);
     void Release();
+    // Draws into a window instead of a bitmap: holds the window's DC (released by Release).
+    int AttachWindowDC(HWND hWnd);
 
     // Masked copy (mask SRCAND, then image SRCPAINT) when the source has a mask and bNoMask
     // is 0; otherwise a plain copy.
@@ -103,6 +105,7 @@ private:
     BYTE* m_pMaskBits = nullptr;
     HPEN m_hPen = nullptr;
     HGDIOBJ m_hOldPen = nullptr;
+    HWND m_hDCWnd = nullptr;  // the window whose DC m_hDC is, when it is one
 
     int ReadPicture(const BMPLOADDATA* p);
     void Mirror(int nCellW, int nCellH);

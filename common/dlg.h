@@ -83,6 +83,19 @@ public:
 
     // Appends a bound control (after the base OnInitDialog emptied the list).
     void AddCtrl(cCtrl* pCtrl) { m_Ctrls.push_back(pCtrl); }
+    // Attaches every control group of the vector (or one group) to its dialog item with its
+    // set-up record and appends the control, in index order.
+    template <class G>
+    void InitCtrlGroups(cVector<G>& groups)
+    {
+        for (G& group : groups) InitCtrlGroup(group);
+    }
+    template <class G>
+    void InitCtrlGroup(G& group)
+    {
+        group.Attach(this);
+        AddCtrl(&group.m_Ctrl);
+    }
     const cVector<cCtrl*>& GetCtrls() const { return m_Ctrls; }
     int GetEndResult() const { return m_nEndResult; }
     int IsModeless() const { return m_bModeless; }

@@ -1,0 +1,75 @@
+#include "comboitems.h"
+
+#include <vector>
+
+#include "database.h"
+#include "msgbox.h"
+
+MCISOUNDDATA g_SoundPreview;
+
+namespace {
+
+template <class T>
+void MakeEntryComboItems(cVector<cString>& items, const cVector<T>& entries)
+{
+    MakeComboItems(items, entries, nullptr, 1, 3, 0);
+}
+
+template <class T>
+int PlaySelectedSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<T>>>& groups, WORD wId)
+{
+    cCtrlGroup<cCtrlCombo<T>>* pGroup = FindCtrl(groups, wId);
+    if (!pGroup) return 0;
+    const int i = static_cast<int>(pGroup->m_Ctrl.GetCurData());
+    if (i < 1 || i >= g_Database.m_vSound.GetSize()) return 0;
+    // The player may rewrite the extension in place: it gets a copy of the path.
+    const std::string& path = g_Database.m_vSound.At(i).m_strPath.Std();
+    std::vector<char> file(path.begin(), path.end());
+    file.push_back('\0');
+    if (!MciPlayFile(hNotify, &g_SoundPreview, 0, file.data(), 0)) {
+        ErrorMsgf("読み込み失敗！");
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks)
+{
+    MakeEntryComboItems(items, blocks);
+}
+
+void MakeCharaComboItems(cVector<cString>& items, const cVector<cEdChara>& charas)
+{
+    MakeEntryComboItems(items, charas);
+}
+
+void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries)
+{
+    MakeEntryComboItems(items, entries);
+}
+
+void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdChara>& charas)
+{
+    MakeCharaComboItems(items, charas);
+    if (auto* pGroup = FindCtrl(groups, wId)) pGroup->m_Ctrl.SetItemVector(&items);
+}
+
+void SetItemComboItems(cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId, cVector<cString>& items,
+                       const cVector<cEdItem>& entries)
+{
+    MakeItemComboItems(items, entries);
+    if (auto* pGroup = FindCtrl(groups, wId)) pGroup->m_Ctrl.SetItemVector(&items);
+}
+
+int PlayComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId)
+{
+    return PlaySelectedSound(hNotify, groups, wId);
+}
+
+int PreviewComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId)
+{
+    return PlaySelectedSound(hNotify, groups, wId);
+}

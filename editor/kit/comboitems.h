@@ -1,0 +1,57 @@
+// Item texts for combo boxes built from the databases and the palette entries, and the
+// preview of the sound a sound combo box selects.
+#pragma once
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "block.h"
+#include "chara.h"
+#include "containers.h"
+#include "ctrlcombo.h"
+#include "ctrlgroup.h"
+#include "cstring.h"
+#include "item.h"
+#include "mcisound.h"
+#include "numformat.h"
+
+// The Editor's sound preview; the Editor opens it at start-up and closes it at exit.
+extern MCISOUNDDATA g_SoundPreview;
+
+// One item per database entry from index nFirst on: pszFirst for entry nFirst when given,
+// else the number nBase + index zero-padded to nDigits, a blank and the entry's name.
+template <class T>
+void MakeComboItems(cVector<cString>& items, const cVector<T>& db, const char* pszFirst, int nFirst, int nDigits,
+                    int nBase)
+{
+    const int nCount = db.GetSize();
+    items.clear();
+    if (nCount <= nFirst) return;
+    items.resize(static_cast<size_t>(nCount - nFirst));
+    cString number;
+    for (int i = nFirst; i < nCount; ++i) {
+        cString& item = items[static_cast<size_t>(i - nFirst)];
+        if (i == nFirst && pszFirst) {
+            item.Set(pszFirst);
+            continue;
+        }
+        FormatZeroPad(number, nBase + i, nDigits);
+        item.Format("%s %s", number.GetStr(), db[static_cast<size_t>(i)].m_strName.GetStr());
+    }
+}
+
+// One item per palette entry from entry 1 on (entry 0 is reserved), numbered from "001".
+void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks);
+void MakeCharaComboItems(cVector<cString>& items, const cVector<cEdChara>& charas);
+void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries);
+
+// Builds the items and refills the combo box with that id with them.
+void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdChara>& charas);
+void SetItemComboItems(cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId, cVector<cString>& items,
+                       const cVector<cEdItem>& entries);
+
+// Plays the Sound database entry the combo box with that id selects (1 .. count - 1);
+// 1 when it plays. A file that cannot play shows "読み込み失敗！".
+int PlayComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId);
+int PreviewComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId);

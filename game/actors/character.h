@@ -1,0 +1,186 @@
+// The base of every character on a running stage: its own copy of its palette entry with
+// the action program, the running flows, the target and the characters linked to it, the
+// statuses, the character variables, the contact flags, the knock-back state and gauges.
+#pragma once
+
+#include "chara.h"
+#include "effect_inst.h"
+#include "flow_inst.h"
+#include "game_obj.h"
+#include "run_anime.h"
+
+class cMapCell;
+class cShotObj;
+
+constexpr int kFlowGroupSlots = 27;  // group 0 (none) and 1..26
+constexpr int kCharaVarCount = 9;
+
+struct GAUGEVIEW {
+    int nCounter = 0;       // frames the gauge stays visible
+    double dMarker = 0.0;   // change marker length in gauge units
+    double dMarkerStep = 0.0;
+    int nBar = 0;           // bar length in gauge units of 50
+};
+
+struct HITBOXDEF {
+    double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
+    int nLeft = 0, nTop = 0, nW = 0, nH = 0;              // scaled, from the hit box's top-left
+    int nBaseLeft = 0, nBaseTop = 0, nBaseW = 0, nBaseH = 0;
+};
+
+struct ATTACKMEMORY {
+    int nKey;
+    int nSteps;
+};
+
+class cChara : public cGameObj {
+public:
+    cChara* m_pTarget = nullptr;
+    cVector<cChara*> m_vTargetedBy;
+    cVector<cShotObj*> m_vAimingShots;
+    cEdChara m_Entry;
+    int m_nFlowSerial = 0;
+    cVector<cFlowInst> m_vFlows;
+    cVector<unsigned char> m_vGroupBusy;
+    cVector<unsigned char> m_vGroupEnded;
+    cVector<unsigned char> m_vGroupStarted;
+    int m_bGroupEnded = 0;
+    int m_bFlowsToDelete = 0;
+    double m_dHomeX = 0.0, m_dHomeY = 0.0;
+    int m_bMoved = 0;
+    double m_dKnockX = 0.0, m_dKnockY = 0.0;
+    int m_bKnock = 0;
+    double m_dPrevKnockY = 0.0;
+    int m_bNoGravity = 0;
+    int m_nLastBlockSide = -1;
+    int m_bAir = 0;
+    int m_bJumpCut = 0;
+    int m_bJump = 0;
+    int m_bStopJump = 0;
+    int m_nAirTime = 0;
+    cMapCell* m_pFootCell = nullptr;
+    cMapCell* m_pLastFootCell = nullptr;
+    cMapCell* m_pPrevFootCell = nullptr;
+    int m_nFlyChangeCount = 0;
+    int m_bDead = 0;
+    int m_nDeadFrames = 0;
+    int m_bHitL = 0, m_bHitR = 0, m_bHitU = 0, m_bHitD = 0;
+    int m_bLeftBlockChara = 0;
+    int m_bOnBlockChara = 0;
+    int m_nRideSerial = 0;
+    double m_RideBox[4] = {};
+    double m_SavedBox[4] = {};
+    int m_nHP = 0;
+    GAUGEVIEW m_HPGauge;
+    int m_nSP = 0;
+    GAUGEVIEW m_SPGauge;
+    cVector<int> m_vVars;
+    int m_nImmune = 0;
+    cList<ATTACKMEMORY> m_HitMemory;
+    cList<RUNANIME> m_RunAnimes;
+    cEffectInst m_CharaEffect;
+    int m_bVanish = 0;
+    int m_nSight = 0;
+    HITBOXDEF m_BodyBox, m_ShotBox;
+
+    // Leaves no pointer to this character in its target or in the characters that target it.
+    ~cChara() override;
+    void CopyState(const cGameObj& o) override;
+    void KeepBaseOnScale(int nNew, int nOld) override;
+    void SetCenter(int x, int y) override;
+    void WarpTo(int x, int y, cCmdInst* pState) override;
+    void SetCenterX(int x) override;
+    void WarpToX(int x, cCmdInst* pState) override;
+    void SetCenterY(int y) override;
+    void WarpToY(int y, cCmdInst* pState) override;
+    // Copies every character field, the entry, the lists and the flows; the copy's flows
+    // and links point only into the copy, and it takes its own place in its target's list.
+    virtual void CopyChara(const cChara& o);
+    virtual const void* GetDropItem() const { return nullptr; }
+    virtual int LimitX() { return 0; }
+    virtual int LimitY() { return 0; }
+    virtual int StepX() { return 0; }
+    virtual int StepY() { return 0; }
+    virtual int Update(int bDying) { return 0; }
+    virtual void Jump(cCmdInst* pState) {}
+
+    // Set-up and place
+    void Reset(const cEdChara* pEntry, double dHomeX, double dHomeY, int nClone);
+    void SetBodyBox(BOOL bBottom, int w, int h);
+    void SetAnimeSet(int nSet, BOOL bForce);
+    void PlaceAtCell(int nCol, int nRow);
+    void PlaceAtCellX(int nCol);
+    void PlaceAtCellY(int nRow);
+    int Scale() const { return m_Entry.m_nScale < 1 ? 1 : m_Entry.m_nScale; }
+
+    // Map and contacts
+    void LandOnBlock();
+    void HitCeiling();
+    void LeaveBlockChara(BOOL bMark);
+    int IsOnGround() const;
+    void ApplyCharaGravity();
+    void ClearContacts() { m_bHitL = m_bHitR = m_bHitU = m_bHitD = 0; }
+    void SaveBox();
+    void RestoreBox();
+
+    // Statuses and impacts
+    int ChangeHP(int nAmount, BOOL bForce, BOOL bShowGauge);
+    int ChangeSP(int nAmount, BOOL bShowGauge);
+    void ShowHPGauge(int nChange);
+    void ShowSPGauge(int nChange);
+    void ApplyImpact(signed char nStrength, double dDirX, double dDirY);
+    void ImpactFromBody(const cChara& attacker);
+    void ImpactFromShot(const cShotObj& shot);
+    void ApplyKnockY();
+    void DecayKnockX();
+    void DecayKnockY();
+    void SetTarget(cChara* pTarget);
+
+    // Flows
+    void BuildFlows(cVector<cEdFlow>& flows, int nMirror, BOOL bInsert, unsigned nAt);
+    void RelinkFlows();
+    void RemoveFlow(int i);
+    int RemoveFlowsById(char nId);
+    void ReplaceFlows(const cVector<cFlowInst>& src);
+    void DispatchCommand(cCmdInst& state);
+    void RunAnimeSchedule();
+    int RunFlows(BOOL bDying);
+    void ResetGroupStarts();
+
+    // Triggers and keys
+    void FireTrigger(char nTrigger);
+    int CheckKeysForStart(cFlowInst& inst);
+
+    // Running animations
+    void RemoveAnimes(int nKey);
+    void StopAnimes(int nKey);
+    void ResumeAnimes(int nKey);
+
+    // Movement (the kinematics of the movement commands and the player)
+    int ResolveDir(int nCode) const;
+    void VelocityByDir(double& vx, double& vy, int& face, double speed, int nCode) const;
+    void VelocityByAngle(double& vx, double& vy, int& face, double speed, int nCode, short nAngle) const;
+    void VelocityToPoint(double& vx, double& vy, int& face, double speed, int x, int y, const cEdMove& m,
+                         int& steps);
+    void StartMovement(cCmdInst& s, int nMirror);
+    void GroundTurnStart(cCmdInst& s);
+    void AvoidOffscreen(cCmdInst& s, const cEdMove& m) const;
+    int ApplyMove(double vx, double vy, int face, cCmdInst& s, const cEdMove& m, BOOL bForceFace);
+    double JumpSpeed(signed char nHbl) const;
+    int JumpTime(signed char nHbl) const;
+
+protected:
+    cChara();
+    // Copies are made through CopyChara.
+    cChara(const cChara& o);
+    cChara& operator=(const cChara& o);
+
+private:
+    void BuildAnimeSchedule(cFlowInst& inst) const;
+    void Unlink();
+};
+
+// Circle steps of the circle movement and the trajectories.
+double CircleDX(int r, int k, double& phase, double step, double start);
+double CircleDY(int r, int k, double& phase, double step, double start);
+double JumpSteps(double v);

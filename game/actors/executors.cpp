@@ -1,0 +1,121 @@
+#include "executors.h"
+
+#include "character.h"
+#include "command.h"
+#include "not_built.h"
+#include "scene_stage.h"
+#include "sound_request.h"
+#include "stage_values.h"
+#include "status_op.h"
+
+namespace {
+
+enum { kKindSword = 12, kKindItemSummon = 15 };
+
+void NoWork(cChara&, cCmdInst&) {}
+
+// The executor of a kind that later work provides: the command lasts its time and every
+// acting call is counted under the kind's name.
+void NotBuiltExecutor(cChara&, cCmdInst& state)
+{
+    CountNotBuilt(GetCommandKind(0, state.m_pCmd->m_nKind).pszName);
+}
+
+void NotBuiltWorker(cChara&, const cEdCommand& cmd)
+{
+    CountNotBuilt(GetCommandKind(0, cmd.CharaKind()).pszName);
+}
+
+// The actions of kinds 11..15 that the repeat wrapping calls.
+const CommandExecutor s_aRepeatingActions[kKindItemSummon + 1] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor,
+};
+
+// Kinds 11..15 act when the call counter is 0, with the command's sound first; the counter
+// returns to 0 at the stage's repeat period, except for kind 12, which acts once.
+void RunRepeating(cChara& chara, cCmdInst& state)
+{
+    const cEdCommand& cmd = *state.m_pCmd;
+    if (state.m_nCall == 0) {
+        if (!(cmd.m_bMuteOffScreen && !IsCharaOnScreen(chara))) RequestDbSE(cmd.m_nSound);
+        s_aRepeatingActions[cmd.m_nKind](chara, state);
+    }
+    ++state.m_nCall;
+    const int nPeriod = g_StageValues.nRepeatPeriod > 0 ? g_StageValues.nRepeatPeriod : 1;
+    if (cmd.m_nKind != kKindSword && state.m_nCall >= nPeriod) state.m_nCall = 0;
+}
+
+void RunWorker(cChara& chara, cCmdInst& state)
+{
+    g_aCommandWorkers[state.m_pCmd->m_nKind](chara, *state.m_pCmd);
+}
+
+int ItemNone(cChara&, const cEdCommand&)
+{
+    return 0;
+}
+
+int ItemFlowChange(cChara&, const cEdCommand&)
+{
+    CountNotBuilt(GetCommandKind(1, 1).pszName);
+    return 0;
+}
+
+int ItemWorker(cChara& chara, const cEdCommand& cmd)
+{
+    g_aCommandWorkers[cmd.CharaKind()](chara, cmd);
+    return 0;
+}
+
+int ItemStageClear(cChara& chara, const cEdCommand& cmd)
+{
+    ItemWorker(chara, cmd);
+    return 1;
+}
+
+}  // namespace
+
+// Kinds whose executor is built: 0 and 1 (no work), 22 (the status operation).
+CommandExecutor g_aCommandExecutors[kCharaCommandCount + 1] = {
+    NoWork,           NoWork,           NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor,
+    NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, RunRepeating,
+    RunRepeating,     RunRepeating,     RunRepeating,     RunRepeating,     NotBuiltExecutor, RunWorker,
+    RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
+    RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
+    RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
+    RunWorker,
+};
+
+CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
+    nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
+    nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
+    nullptr,        nullptr,        nullptr,           NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
+    NotBuiltWorker, DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
+    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
+    NotBuiltWorker, NotBuiltWorker,
+};
+
+const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {
+    ItemNone,   ItemFlowChange, ItemStageClear, ItemWorker, ItemWorker, ItemWorker, ItemWorker, ItemWorker,
+    ItemWorker, ItemWorker,     ItemWorker,     ItemWorker, ItemWorker, ItemWorker, ItemWorker, ItemWorker,
+    ItemWorker, ItemWorker,     ItemWorker,     ItemWorker, ItemWorker, ItemWorker,
+};
+
+int RunItemCommand(cChara& chara, const cEdCommand& cmd)
+{
+    if (cmd.m_nKind > kItemCommandCount) return 0;
+    return g_aItemCommands[cmd.m_nKind](chara, cmd);
+}
+
+int IsCharaOnScreen(const cChara& chara)
+{
+    return chara.m_bCom ? chara.m_nScreenState != 0 : chara.IsOnScreen();
+}
+
+void cChara::DispatchCommand(cCmdInst& state)
+{
+    const int nKind = state.m_pCmd->m_nKind;
+    if (nKind > kCharaCommandCount) return;  // a kind from no table: lasts its time, does nothing
+    g_aCommandExecutors[nKind](*this, state);
+}

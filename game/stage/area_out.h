@@ -1,0 +1,7 @@
+// The stage's off-screen removal settings.
+#pragma once
+
+struct AREAOUTSETTINGS {
+    int bLeft = 0, bRight = 0, bTop = 0, bBottom = 0;
+    int nLeft = 0, nRight = 0, nTop = 0, nBottom = 0;  // margins in cells
+};

@@ -1,0 +1,20 @@
+// One cell of the running stage's grid: a copy of the block entry placed there plus the
+// run-time value that a block summon clears.
+#pragma once
+
+#include "block.h"
+#include "containers.h"
+
+class cMapCell : public cEdBlock {
+public:
+    int m_nRuntime = 0;
+
+    // The hit kind of the cell for an object of force nForce: 0 for an empty cell or when
+    // the block ignores that force, else the block type.
+    int GetHitAttr(int nForce) const;
+};
+
+// The grid, row by row: the cell of column c and row r is c + (r << nShift).
+extern cVector<cMapCell> g_MapCells;
+// The cell at grid column and row, through the checked path when outside the grid.
+cMapCell& MapCellAt(int nCol, int nRow);

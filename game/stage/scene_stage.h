@@ -1,0 +1,47 @@
+// The stage scene as the characters, commands and objects see it: the scroll axes, the
+// object lists and groups, the stage variables and time, and the context of the flow pass
+// (the character, flow and command being run). The live scene is reached through
+// g_pStageScene while it exists.
+#pragma once
+
+#include "containers.h"
+#include "scroll_axis.h"
+
+class cChara;
+class cFlowInst;
+class cCmdInst;
+class cShotObj;
+
+constexpr int kForceCount = 8;
+constexpr int kStageVarCount = 255;
+
+class cSceneStage {
+public:
+    cSceneStage();
+    ~cSceneStage();
+
+    int m_nEndRequest = 0;  // 0 none, 1 the stage is cleared, 2 the player misses
+    cScrollAxis m_ScrollX;
+    cScrollAxis m_ScrollY;
+    cList<cShotObj> m_ShotList;  // the live shots and swords
+    cVector<cList<cChara*>> m_CharaGroups;
+    cVector<cList<cShotObj*>> m_ShotGroups;
+
+    // Flow-start context: the character whose flows run, the flow and the command.
+    cChara* m_pCurChara = nullptr;
+    cFlowInst* m_pCurFlow = nullptr;
+    cCmdInst* m_pCurCmd = nullptr;
+
+    int m_nTime = 0;         // stage time in seconds, 0..999
+    int m_bNoTimeLimit = 0;
+    int m_bHpCheck = 0;      // a command left another character's HP at 0 or below
+    cVector<int> m_StageVars;
+    cVector<unsigned char> m_KeyGroupBlock;
+    int m_nShotSerial = 0;
+    int m_nCharaSerial = 0;
+    int m_nItemSerial = 0;
+
+    void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
+};
+
+extern cSceneStage* g_pStageScene;
