@@ -2,6 +2,7 @@
 
 #include "character.h"
 #include "command.h"
+#include "expr.h"
 #include "not_built.h"
 #include "scene_stage.h"
 #include "sound_request.h"
@@ -51,6 +52,12 @@ void RunWorker(cChara& chara, cCmdInst& state)
     g_aCommandWorkers[state.m_pCmd->m_nKind](chara, *state.m_pCmd);
 }
 
+// "コードの実行": runs the command's code text.
+void RunCode(cChara& chara, const cEdCommand& cmd)
+{
+    ExecCode(cmd.m_strText.GetStr(), chara);
+}
+
 int ItemNone(cChara&, const cEdCommand&)
 {
     return 0;
@@ -76,7 +83,7 @@ int ItemStageClear(cChara& chara, const cEdCommand& cmd)
 
 }  // namespace
 
-// Kinds whose executor is built: 0 and 1 (no work), 22 (the status operation).
+// Kinds whose executor is built: 0 and 1 (no work), 22 (the status operation), 36 (code).
 CommandExecutor g_aCommandExecutors[kCharaCommandCount + 1] = {
     NoWork,           NoWork,           NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor,
     NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, RunRepeating,
@@ -93,7 +100,7 @@ CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
     nullptr,        nullptr,        nullptr,           NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
     NotBuiltWorker, DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
     NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, NotBuiltWorker,
+    NotBuiltWorker, RunCode,
 };
 
 const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {
