@@ -166,6 +166,13 @@ public:
     void GroundTurnStart(cCmdInst& s);
     void AvoidOffscreen(cCmdInst& s, const cEdMove& m) const;
     int ApplyMove(double vx, double vy, int face, cCmdInst& s, const cEdMove& m, BOOL bForceFace);
+    // Homing on a point (screen coordinates): the state's velocity and facing request; on
+    // arrival, with bStopAtTarget, the character is put on the point.
+    void HomeOn(cCmdInst& s, cGameObj* target, double tx, double ty, BOOL bMoverSync, BOOL bStopAtTarget);
+    void HomeOnX(cCmdInst& s, cGameObj* target, double tx, BOOL bMoverSync, BOOL bStopAtTarget);
+    void HomeOnY(cCmdInst& s, cGameObj* target, double ty, BOOL bMoverSync, BOOL bStopAtTarget);
+    // On both axes, or only the one the movement block does not fix.
+    void HomeDispatch(cCmdInst& s, const cEdMove& m, cGameObj* target, double tx, double ty);
     double JumpSpeed(signed char nHbl) const;
     int JumpTime(signed char nHbl) const;
 

@@ -21,6 +21,7 @@ public:
     ~cSceneStage();
 
     int m_nEndRequest = 0;  // 0 none, 1 the stage is cleared, 2 the player misses
+    int m_nNextStage = 0;   // the stage a clear leads to; 0 the world is cleared
     cScrollAxis m_ScrollX;
     cScrollAxis m_ScrollY;
     cList<cShotObj> m_ShotList;  // the live shots and swords
@@ -40,6 +41,10 @@ public:
     int m_nShotSerial = 0;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
+
+    // The map's solid test for a character (the warp's): its box touches a colliding cell
+    // or overlaps a block character; a flying character passing through blocks never is.
+    int IsSolidFor(cChara& chara);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 };
