@@ -136,6 +136,18 @@ public:
     void DecayKnockY();
     void SetTarget(cChara* pTarget);
 
+    // Damage immunity: a general time after any damage, and per attacker key a time during
+    // which that attacker cannot hit again (the stage's times, in steps).
+    void StartImmunity();
+    void RememberHit(int nKey);
+    void TickImmunity();
+    int IsImmune() const { return m_nImmune > 0; }
+    int IsHitBlocked(int nKey) const;
+    // Damage by a touching character or a shot: answers 1 when the HP reached 0. The hit
+    // effect, the knock-back and the damage and impact triggers follow whatever the HP did.
+    int TakeContactDamage(const cChara& attacker);
+    int TakeShotDamage(const cShotObj& shot);
+
     // Flows
     void BuildFlows(cVector<cEdFlow>& flows, int nMirror, BOOL bInsert, unsigned nAt);
     void RelinkFlows();

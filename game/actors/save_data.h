@@ -10,12 +10,12 @@
 #include "containers.h"
 #include "cstring.h"
 #include "record.h"
+#include "stage_vocab.h"
 
 constexpr int kCommonVarCount = 256;
 constexpr int kWorldFlagCount = 1000;
 constexpr int kInfiniteLives = 999999;
 constexpr int kSaveSlotCount = 99;
-constexpr int kRankingItemCount = 5;
 
 // One stored player state: the player character's entry and what it had left.
 class cSaveStock : public cRecord {

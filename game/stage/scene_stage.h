@@ -9,6 +9,7 @@
 
 class cChara;
 class cFlowInst;
+class cMapCell;
 class cCmdInst;
 class cShotObj;
 
@@ -45,6 +46,9 @@ public:
     // The map's solid test for a character (the warp's): its box touches a colliding cell
     // or overlaps a block character; a flying character passing through blocks never is.
     int IsSolidFor(cChara& chara);
+    // The appearance conditions of a cell against player 1: none, or held once with the
+    // cell's latch switch on, or holding now (which sets the latch).
+    BOOL CheckCellConds(const cMapCell& cell);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 };
