@@ -40,6 +40,8 @@ public:
     void EnableAll(BOOL bEnable);
     // Gives the registered windows the first look at a message; 1 when it was consumed.
     int TranslateMsg(MSG* pMsg);
+    // The idle operation of every registered dialog, in list order.
+    void IdleAll();
 
 private:
     struct SheetEntry {

@@ -55,6 +55,14 @@ void cModelessList::EnableAll(BOOL bEnable)
     }
 }
 
+void cModelessList::IdleAll()
+{
+    // An idle operation may open or close windows: walk a copy.
+    const cVector<cDlg*> dlgs = m_Dlgs;
+    for (cDlg* pDlg : dlgs)
+        if (Contains(pDlg)) pDlg->OnIdle();
+}
+
 namespace {
 
 // The dialog is the one the user works in: the active window, or for a property page the

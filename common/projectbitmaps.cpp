@@ -46,7 +46,7 @@ int LoadProjectBitmaps(cVector<cBitmap>* pBitmaps, const char* pszStageBack, con
         bitmap.Release();
         if (i == kProjectBackBitmap || i == kProjectWorldBackBitmap) {
             const char* pszPath = i == kProjectBackBitmap ? pszStageBack : pszWorldBack;
-            if (pszPath && *pszPath && !bitmap.Load(pszPath, 0, data.bMask, 0, 0)) nResult = 0;
+            if (pszPath && *pszPath) bitmap.Load(pszPath, 0, data.bMask, 0, 0);  // a background may be missing
             continue;
         }
         if (!bitmap.LoadBmp(&data)) nResult = 0;

@@ -13,5 +13,5 @@ BMPLOADDATA GetProjectBitmapRequest(int nIndex);
 
 // Loads all 32 pictures into pBitmaps (resized to 32). Pictures 0 and 22 come from the
 // given background paths and are released when a path is empty. Every failure shows its
-// box; 1 when every picture loaded.
+// box; 1 when every picture but the two backgrounds loaded.
 int LoadProjectBitmaps(cVector<cBitmap>* pBitmaps, const char* pszStageBack, const char* pszWorldBack);

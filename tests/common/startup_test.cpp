@@ -79,8 +79,7 @@ TEST_P(ProgramStartUp, WritesItsReportOpensAndClosesItsMainWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartUp,
-                         ::testing::Values(ProgramCase{"Game.exe", "Report_Game.txt", "EC_Game.txt", ""},
-                                           ProgramCase{"Editor.exe", "Report_Editor.txt", "EC_Editor.txt", "Tarnwick4"}),
+                         ::testing::Values(ProgramCase{"Game.exe", "Report_Game.txt", "EC_Game.txt", ""}),
                          [](const ::testing::TestParamInfo<ProgramCase>& info) {
                              return std::string(info.param.pszProgram).substr(0, std::string(info.param.pszProgram).find('.'));
                          });

@@ -342,6 +342,9 @@ TEST_F(BitmapTest, ProjectPicturesLoadFromTheProjectFolder)
     EXPECT_EQ(Pixel8(bitmaps.At(3), bitmaps.At(3).GetBits(), 0, 0), 31);  // mirrored in 32-dot columns
     EXPECT_EQ(Pixel8(bitmaps.At(3), bitmaps.At(3).GetBits(), 32, 0), 63);
     EXPECT_TRUE(m_boxes.Seen().empty());
+    // A missing background shows its box but does not fail the load.
+    EXPECT_EQ(LoadProjectBitmaps(&bitmaps, "bmp\\NoSuch.bmp", ""), 1);
+    EXPECT_EQ(m_boxes.Seen().size(), 1u);
 
     DeleteFileA("bmp\\Shot.bmp");
     EXPECT_EQ(LoadProjectBitmaps(&bitmaps, "bmp\\Back.bmp", ""), 0);

@@ -22,7 +22,13 @@ BOOL CALLBACK LongestStatic(HWND hWnd, LPARAM lParam)
 }  // namespace
 
 MessageBoxWatcher::MessageBoxWatcher(int nAnswer, const char* pszCaption)
-    : m_nAnswer(nAnswer), m_caption(pszCaption ? pszCaption : ""), m_thread([this] { Watch(); })
+    : MessageBoxWatcher(GetCurrentProcessId(), [nAnswer, caption = std::string(pszCaption ? pszCaption : "")](
+                                                   const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; })
+{
+}
+
+MessageBoxWatcher::MessageBoxWatcher(DWORD dwProcessId, std::function<int(const std::string& caption)> answerFor)
+    : m_dwProcessId(dwProcessId), m_answerFor(std::move(answerFor)), m_thread([this] { Watch(); })
 {
 }
 
@@ -41,7 +47,7 @@ std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
 void MessageBoxWatcher::Watch()
 {
     while (!m_bStop) {
-        for (HWND hBox : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
+        for (HWND hBox : FindTopLevelWindows(m_dwProcessId, "#32770")) {
             if (!IsWindowVisible(hBox)) continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
@@ -49,11 +55,12 @@ void MessageBoxWatcher::Watch()
             char szCaption[256] = {};
             GetWindowTextA(hBox, szCaption, sizeof(szCaption));
             seen.caption = szCaption;
-            if (!m_caption.empty() && seen.caption != m_caption) continue;
+            const int nAnswer = m_answerFor(seen.caption);
+            if (!nAnswer) continue;
             EnumChildWindows(hBox, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
             m_seen.push_back(seen);
             m_answered.push_back(hBox);
-            PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(m_nAnswer, BN_CLICKED), 0);
+            PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nAnswer, BN_CLICKED), 0);
         }
         Sleep(20);
     }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +21,9 @@ public:
     // nAnswer: the command sent to each box (IDOK, IDYES, IDNO, ...). With pszCaption only
     // boxes of that caption are answered, so that the test's own dialogs stay open.
     explicit MessageBoxWatcher(int nAnswer = IDOK, const char* pszCaption = nullptr);
+    // Watches the dialogs of another process: answerFor gives the command for a caption, 0
+    // to leave that window alone (it is then not recorded either).
+    MessageBoxWatcher(DWORD dwProcessId, std::function<int(const std::string& caption)> answerFor);
     ~MessageBoxWatcher();
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -29,8 +33,8 @@ public:
 private:
     void Watch();
 
-    int m_nAnswer;
-    std::string m_caption;
+    DWORD m_dwProcessId;
+    std::function<int(const std::string& caption)> m_answerFor;
     std::atomic<bool> m_bStop{false};
     std::mutex m_mutex;
     std::vector<SeenMessageBox> m_seen;

@@ -1,0 +1,120 @@
+// What is being edited on the stage: the open stage's path and changed flags, the layer, the
+// pen and its size, the palette selection and clipboard, the drag state and the cell under
+// the mouse. One instance, StageEditState, lives for the whole run; it has no window.
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include "block.h"
+#include "chara.h"
+#include "containers.h"
+#include "cstring.h"
+#include "item.h"
+
+// Layers of the stage editor.
+enum : int { kLayerBlocks = 0, kLayerCharas = 1, kLayerItems = 2, kLayerCount = 3 };
+
+// Pen modes and the cursors drawn on the stage.
+enum : int { kPenNormal = 0, kPenLine = 1, kPenRect = 2, kPenFill = 3, kPenEdit = 4 };
+enum : int { kCursorPen = 0, kCursorLine = 1, kCursorRect = 2, kCursorCell = 3, kCursorSelect = 5 };
+
+// The cell under the mouse: its stage cell (scroll position included) and the pixel of its
+// top-left corner in the view.
+struct CURSORCELL {
+    int nX = 0;
+    int nY = 0;
+    int nViewX = 0;
+    int nViewY = 0;
+};
+
+class cCursorCell {
+public:
+    cCursorCell() { Reset(); }
+    // One zeroed cell record, the current pointer on it.
+    void Reset();
+    CURSORCELL& Get() { return *m_pCurrent; }
+    const CURSORCELL& Get() const { return *m_pCurrent; }
+
+private:
+    CURSORCELL* m_pCurrent = nullptr;
+    cVector<CURSORCELL> m_vCells;
+};
+
+// The window that shows the layer: told after every layer switch.
+class cLayerView {
+public:
+    virtual ~cLayerView() = default;
+    virtual void OnLayerSwitched() = 0;
+};
+
+class cStageEditState {
+public:
+    cString m_strStagePath;
+    int m_bStageOpen = 0;
+    int m_bStageChanged = 0;
+    int m_bCommonChanged = 0;
+    int m_bWorldMapChanged = 0;
+    int m_nLayer = kLayerBlocks;
+    int m_nReturnLayer = kLayerBlocks;
+    int m_nPenMode = kPenNormal;
+    int m_nCursorKind = kCursorPen;
+    int m_nRClickMode = 0;
+    cVector<cEdBlock> m_PenBlock;
+    cVector<cEdChara> m_PenChara;
+    cVector<cEdItem> m_PenItem;
+    cEdBlock* m_lpEditBlock = nullptr;
+    cEdChara* m_lpEditChara = nullptr;
+    cEdItem* m_lpEditItem = nullptr;
+    int m_nEditOwner = 0;
+    void* m_lpCondContext = nullptr;
+    void* m_lpFlowContext = nullptr;
+    void* m_lpCommandContext = nullptr;
+    boost::shared_ptr<cEdBlock> m_ClipBlock;
+    boost::shared_ptr<cEdChara> m_ClipChara;
+    boost::shared_ptr<cEdItem> m_ClipItem;
+    int m_bClipValid = 0;
+    int m_nClipIndex = 0;
+    int m_nClipPalette = 0;
+    int m_bClipCut = 0;
+    int m_nSelPalette = 0;
+    int m_nSelIndex = 0;  // -1 while the pen was taken from the stage
+    int m_nSelStartX = -1;
+    int m_nSelStartY = -1;
+    int m_nPenW = 1;
+    int m_nPenH = 1;
+    int m_bDragging = 0;
+    int m_nLineStartX = 0;
+    int m_nLineStartY = 0;
+    int m_nRectStartX = 0;
+    int m_nRectStartY = 0;
+    int m_nRectW = 0;
+    int m_nRectH = 0;
+    // What each layer had picked when it was left: the selection and the pen size.
+    struct LAYERMEMORY {
+        int nSelIndex = 0;
+        int nPenW = 1;
+        int nPenH = 1;
+    };
+    LAYERMEMORY m_aLayerMemory[kLayerCount];
+    int m_nUndoCount = 0;
+    int m_nRedoCount = 0;
+    cCursorCell m_Cursor;
+
+    cStageEditState() { Reset(); }
+    // A fresh start; the layer memory and the undo counts stay.
+    void Reset();
+    void SetLayer(int nLayer);
+    // Switches for a while: the current layer is remembered to return to.
+    void SetLayerTemp(int nLayer);
+    void NextLayer();
+    void SetPenMode(int nMode);
+    void SetRClickMode(int nMode);
+    void ClearClipboard();
+    void SetView(cLayerView* pView) { m_pView = pView; }
+
+private:
+    void SwitchLayer(int nLayer);
+    cLayerView* m_pView = nullptr;
+};
+
+extern cStageEditState StageEditState;

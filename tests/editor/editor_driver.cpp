@@ -1,0 +1,276 @@
+#include "editor_driver.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <psapi.h>
+
+#include "window_probe.h"
+#include "window_search.h"
+
+namespace {
+
+// A program or library beside the test program.
+std::string BesideTests(const char* pszName)
+{
+    char szPath[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, szPath, sizeof(szPath));
+    std::string path = szPath;
+    return path.substr(0, path.find_last_of('\\') + 1) + pszName;
+}
+
+// Runs pfn(p) on a new thread of the process and waits for it.
+bool RunRemote(HANDLE hProcess, LPTHREAD_START_ROUTINE pfn, void* p)
+{
+    HANDLE hThread = CreateRemoteThread(hProcess, nullptr, 0, pfn, p, 0, nullptr);
+    if (!hThread) return false;
+    const bool bDone = WaitForSingleObject(hThread, 10000) == WAIT_OBJECT_0;
+    CloseHandle(hThread);
+    return bDone;
+}
+
+// The probe's entry in the process that owns hWnd, loading the probe there first.
+LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess)
+{
+    const std::string path = BesideTests("WindowProbe.dll");
+    HMODULE hLocal = LoadLibraryA(path.c_str());
+    if (!hLocal) return nullptr;
+    const auto nOffset = reinterpret_cast<const char*>(GetProcAddress(hLocal, "ProbeWindow")) -
+                         reinterpret_cast<const char*>(hLocal);
+    auto findRemote = [&]() -> HMODULE {
+        HMODULE ahModules[512];
+        DWORD cbNeeded = 0;
+        if (!EnumProcessModules(hProcess, ahModules, sizeof(ahModules), &cbNeeded)) return nullptr;
+        for (DWORD i = 0; i < cbNeeded / sizeof(HMODULE) && i < 512; ++i) {
+            char szName[MAX_PATH] = {};
+            GetModuleBaseNameA(hProcess, ahModules[i], szName, sizeof(szName));
+            if (lstrcmpiA(szName, "WindowProbe.dll") == 0) return ahModules[i];
+        }
+        return nullptr;
+    };
+    HMODULE hRemote = findRemote();
+    if (!hRemote) {
+        void* pPath = VirtualAllocEx(hProcess, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+        WriteProcessMemory(hProcess, pPath, path.c_str(), path.size() + 1, nullptr);
+        auto pfnLoad = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+        RunRemote(hProcess, pfnLoad, pPath);
+        VirtualFreeEx(hProcess, pPath, 0, MEM_RELEASE);
+        hRemote = findRemote();
+    }
+    if (!hRemote) return nullptr;
+    return reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(reinterpret_cast<char*>(hRemote) + nOffset));
+}
+
+// Has the probe answer the request inside the process that owns the request's window.
+bool Probe(PROBEREQUEST* pRequest)
+{
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(pRequest->hWnd, &dwProcessId);
+    HANDLE hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, dwProcessId);
+    if (!hProcess) return false;
+    bool bDone = false;
+    if (LPTHREAD_START_ROUTINE pfnProbe = RemoteProbe(hProcess)) {
+        void* pRemote = VirtualAllocEx(hProcess, nullptr, sizeof(*pRequest), MEM_COMMIT, PAGE_READWRITE);
+        bDone = pRemote && WriteProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr) &&
+                RunRemote(hProcess, pfnProbe, pRemote) &&
+                ReadProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr);
+        if (pRemote) VirtualFreeEx(hProcess, pRemote, 0, MEM_RELEASE);
+    }
+    CloseHandle(hProcess);
+    return bDone;
+}
+
+bool StartsWith(const std::string& s, const char* pszPrefix)
+{
+    return s.compare(0, strlen(pszPrefix), pszPrefix) == 0;
+}
+
+int Answer(const std::string& caption, int nQuestion)
+{
+    if (StartsWith(caption, "Tarnwick4")) return 0;  // the stage-edit window is a dialog too
+    if (caption == "終了確認" || caption == "デフォルトデータ作成の確認") return nQuestion;
+    return IDOK;
+}
+
+}  // namespace
+
+int AnswerYes(const std::string& caption)
+{
+    return Answer(caption, IDYES);
+}
+
+int AnswerNo(const std::string& caption)
+{
+    return Answer(caption, IDNO);
+}
+
+EditorProcess::EditorProcess(const std::string& folder, BoxAnswers answers) : m_folder(folder)
+{
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    std::string command = "\"" + BesideTests("Editor.exe") + "\"";
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &m_info))
+        return;
+    m_pBoxes.reset(new MessageBoxWatcher(m_info.dwProcessId, std::move(answers)));
+}
+
+EditorProcess::~EditorProcess()
+{
+    if (!m_info.hProcess) return;
+    if (IsRunning() && Close() == -1) {
+        TerminateProcess(m_info.hProcess, 1);
+        WaitForSingleObject(m_info.hProcess, 5000);
+    }
+    m_pBoxes.reset();
+    CloseHandle(m_info.hThread);
+    CloseHandle(m_info.hProcess);
+}
+
+bool EditorProcess::IsRunning() const
+{
+    return m_info.hProcess && WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+int EditorProcess::WaitForExit(DWORD dwMs)
+{
+    if (!m_info.hProcess || WaitForSingleObject(m_info.hProcess, dwMs) != WAIT_OBJECT_0) return -1;
+    DWORD dwCode = 0;
+    GetExitCodeProcess(m_info.hProcess, &dwCode);
+    return static_cast<int>(dwCode);
+}
+
+int EditorProcess::Close()
+{
+    HWND hFrame = FindWindowA("Tarnwick4", "Tarnwick4");
+    if (hFrame) PostMessageA(hFrame, WM_CLOSE, 0, 0);
+    return WaitForExit();
+}
+
+HWND EditorProcess::WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs)
+{
+    HWND hFound = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND hWnd : FindTopLevelWindows(Id(), pszClass)) {
+                if (!IsWindowVisible(hWnd) || !StartsWith(WindowText(hWnd), pszTitlePrefix)) continue;
+                hFound = hWnd;
+                return true;
+            }
+            return false;
+        },
+        dwMs);
+    return hFound;
+}
+
+HWND EditorProcess::Frame()
+{
+    return WaitForWindow("Tarnwick4", "Tarnwick4");
+}
+
+HWND EditorProcess::StageWindow()
+{
+    return WaitForWindow("#32770", "Tarnwick4");
+}
+
+bool EditorProcess::WaitUntil(const std::function<bool()>& condition, DWORD dwMs)
+{
+    const DWORD dwStart = GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount() - dwStart > dwMs) return false;
+        Sleep(20);
+    }
+}
+
+std::vector<SeenMessageBox> EditorProcess::Boxes()
+{
+    return m_pBoxes ? m_pBoxes->Seen() : std::vector<SeenMessageBox>();
+}
+
+bool EditorProcess::WaitForBoxes(size_t n, DWORD dwMs)
+{
+    return WaitUntil([&] { return Boxes().size() >= n; }, dwMs);
+}
+
+std::string DescribeBoxes(const std::vector<SeenMessageBox>& boxes)
+{
+    std::string text;
+    for (const SeenMessageBox& box : boxes) text += box.caption + ": " + box.text + "\n";
+    return text;
+}
+
+std::string WindowText(HWND hWnd)
+{
+    char szText[1024] = {};
+    GetWindowTextA(hWnd, szText, sizeof(szText));
+    return szText;
+}
+
+std::string StatusBarText(HWND hStatus)
+{
+    PROBEREQUEST request = {};
+    request.nKind = kProbeStatusText;
+    request.hWnd = hStatus;
+    if (!Probe(&request)) return "";
+    request.szText[sizeof(request.szText) - 1] = 0;
+    return request.szText;
+}
+
+RECT ClientRectOnScreen(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+UINT MenuItemState(HWND hWnd, UINT nId)
+{
+    PROBEREQUEST request = {};
+    request.nKind = kProbeMenuStates;
+    request.hWnd = hWnd;
+    request.nCount = 1;
+    request.aIds[0] = nId;
+    return Probe(&request) ? request.aStates[0] : static_cast<UINT>(-1);
+}
+
+int ToolButtonState(HWND hToolbar, UINT nId)
+{
+    return static_cast<int>(SendMessageA(hToolbar, TB_GETSTATE, nId, 0));
+}
+
+void Sync(HWND hWnd)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    // Posted messages are handled after sent ones: one more round trip after a short wait.
+    Sleep(50);
+    SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+}
+
+void SendCommand(HWND hWnd, UINT nId)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hWnd, WM_COMMAND, nId, 0, SMTO_NORMAL, 5000, &result);
+}
+
+void PressKey(HWND hWnd, WORD vk, bool bShift)
+{
+    SetForegroundWindow(hWnd);
+    Sync(hWnd);
+    std::vector<INPUT> inputs;
+    auto key = [&inputs](WORD code, bool bUp) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = code;
+        in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(in);
+    };
+    if (bShift) key(VK_SHIFT, false);
+    key(vk, false);
+    key(vk, true);
+    if (bShift) key(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sync(hWnd);
+}

@@ -1,0 +1,75 @@
+// Drives the real Editor.exe in a project folder: starts it, finds its windows by class and
+// caption and their controls by id, sends commands, keys and mouse messages, reads window
+// texts and menu and toolbar states across the process, answers and records its message
+// boxes, and ends it. One Editor at a time (tests that use it run alone).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "message_box_watcher.h"
+
+// The answer to a message box by its caption: 0 leaves the window alone.
+using BoxAnswers = std::function<int(const std::string& caption)>;
+// Yes to questions the tests expect ("終了確認", "デフォルトデータ作成の確認"), OK to the rest.
+int AnswerYes(const std::string& caption);
+int AnswerNo(const std::string& caption);
+
+class EditorProcess {
+public:
+    // Starts Editor.exe (beside the test program) with the folder as its current folder.
+    explicit EditorProcess(const std::string& folder, BoxAnswers answers = AnswerYes);
+    // Ends a running Editor: its close path, and after a time-out the process.
+    ~EditorProcess();
+    EditorProcess(const EditorProcess&) = delete;
+    EditorProcess& operator=(const EditorProcess&) = delete;
+
+    DWORD Id() const { return m_info.dwProcessId; }
+    bool IsRunning() const;
+    // Waits for the process to end; its exit code, or -1 after the time-out.
+    int WaitForExit(DWORD dwMs = 15000);
+    // Asks the frame to close (the exit question is answered by the box answers) and waits.
+    int Close();
+
+    // The first visible top-level window of the class whose title begins with the prefix.
+    HWND WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs = 15000);
+    HWND Frame();
+    HWND StageWindow();
+    // Waits until the condition holds; false after the time-out.
+    static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 5000);
+
+    std::vector<SeenMessageBox> Boxes();
+    // Waits until n boxes were answered.
+    bool WaitForBoxes(size_t n, DWORD dwMs = 15000);
+
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+    PROCESS_INFORMATION m_info = {};
+    std::unique_ptr<MessageBoxWatcher> m_pBoxes;
+};
+
+// The boxes as "caption: text" lines, for failure messages.
+std::string DescribeBoxes(const std::vector<SeenMessageBox>& boxes);
+
+// Window helpers that work across processes.
+std::string WindowText(HWND hWnd);
+// The simple text of a status bar (read through the other process's memory).
+std::string StatusBarText(HWND hStatus);
+RECT ClientRectOnScreen(HWND hWnd);
+// Menu item state flags (MF_GRAYED, MF_CHECKED …) of the window's menu.
+UINT MenuItemState(HWND hWnd, UINT nId);
+// TBSTATE_… flags of a toolbar button.
+int ToolButtonState(HWND hToolbar, UINT nId);
+// Sends the command and waits until the window has handled it.
+void SendCommand(HWND hWnd, UINT nId);
+// A real key press (SendInput) into the window, brought to the foreground first; with bShift
+// Shift is held around it.
+void PressKey(HWND hWnd, WORD vk, bool bShift = false);
+// Waits until the window's thread has handled everything sent before.
+void Sync(HWND hWnd);
