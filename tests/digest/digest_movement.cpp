@@ -30,8 +30,11 @@ DIGEST_CASE(Movement, 0x13de5d4ddb781888ull)
     homing.m_bStopAtTarget = 0;
     cEdMove avoid;
     avoid.m_nDir = 2;
-    const cEdCommand cmds[] = {MakeMoveCommand(2, 3, straight), MakeMoveCommand(2, 3, point), MakeMoveCommand(3, 3, straight), MakeMoveCommand(4, 3, circle),
-                               MakeMoveCommand(5, 3, homing),   MakeMoveCommand(6, 3, homing), MakeMoveCommand(7, 3, avoid)};
+    const cEdCommand cmds[] = {
+        MakeMoveCommand(2, 3, straight), MakeMoveCommand(2, 3, point),  MakeMoveCommand(3, 3, straight),
+        MakeMoveCommand(4, 3, circle),   MakeMoveCommand(5, 3, homing), MakeMoveCommand(6, 3, homing),
+        MakeMoveCommand(7, 3, avoid),
+    };
     int nSerial = 10;
     for (const cEdCommand& cmd : cmds) {
         for (int bFly = 0; bFly < 2; ++bFly) {
