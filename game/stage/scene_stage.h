@@ -5,6 +5,7 @@
 #pragma once
 
 #include "containers.h"
+#include "scene_base.h"
 #include "scroll_axis.h"
 
 class cChara;
@@ -16,7 +17,7 @@ class cShotObj;
 constexpr int kForceCount = 8;
 constexpr int kStageVarCount = 255;
 
-class cSceneStage {
+class cSceneStage : public cScene {
 public:
     cSceneStage();
     ~cSceneStage();
@@ -42,6 +43,9 @@ public:
     int m_nShotSerial = 0;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
+
+    int m_nFps = 0;          // frames of the last second, written by the scene manager
+    int m_bQuitRequest = 0;  // the window closes once the pause thread has ended
 
     // The map's solid test for a character (the warp's): its box touches a colliding cell
     // or overlaps a block character; a flying character passing through blocks never is.

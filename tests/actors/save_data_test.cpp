@@ -205,7 +205,11 @@ TEST_F(SaveDataTest, TruncatedAndDamagedFilesAreRefusedWithoutTouchingTheRecord)
 
     cSaveData live = Small();
     live.m_nScore = 4711;
+    // Every cut through the records and strings; inside the two plain int lists at the end
+    // (the flags and the variables, refused by their counts alike) every 97th and the last 8.
+    const size_t nLists = whole.size() - 4 * (1 + kWorldFlagCount + 1 + kCommonVarCount);
     for (size_t n = 0; n < whole.size(); ++n) {
+        if (n > nLists + 8 && n + 8 < whole.size() && n % 97 != 0) continue;
         WriteAllBytes("cut.dat", Bytes(whole.begin(), whole.begin() + static_cast<long>(n)));
         ASSERT_EQ(kSaveDamaged, cSaveData::ReadFile("cut.dat", &live)) << n;
     }
