@@ -114,7 +114,9 @@ TEST_F(EditorWindowTest, IdleEditorUsesNoProcessorTime)
     Sleep(500);  // what earlier tests asked for is done
     const double dBefore = CpuMs(hProcess);
     Sleep(2000);
-    EXPECT_LT(CpuMs(hProcess) - dBefore, 400.0);  // a spinning loop would take the whole 2000 ms
+    // A spinning loop takes the whole 2000 ms; an idle one far less than half, even on a
+    // machine busy with other work (where Wine's own threads still take a share).
+    EXPECT_LT(CpuMs(hProcess) - dBefore, 1000.0);
     CloseHandle(hProcess);
 }
 
