@@ -1,8 +1,11 @@
 #include "input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mmsystem.h>
+
+#include "report.h"
 
 KEYCONFIG g_KeyConfig;
 
@@ -21,8 +24,25 @@ int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig)
 {
     FILE* fp = fopen(pszPath, "rb");
     if (!fp) return 0;
-    fread(pConfig, 1, sizeof(KEYCONFIG), fp);
+    KEYCONFIG read = {};
+    fread(&read, 1, sizeof(read), fp);
     fclose(fp);
+    // Counts outside what the record holds are clamped; a key on a device that is neither the
+    // keyboard nor a polled joystick stays inactive when the keys are read.
+    bool bOutside = false;
+    auto clamp = [&](int& n, int nLow, int nHigh) {
+        const int nClamped = std::min(std::max(n, nLow), nHigh);
+        bOutside |= nClamped != n;
+        n = nClamped;
+    };
+    clamp(read.nCount, 4, 12);
+    clamp(read.nJoysticks, 0, 16);
+    for (int i = 0; i < read.nCount; ++i) {
+        const int nDevice = read.aKeys[i].nDevice;
+        if (nDevice != kKeyboardDevice && (nDevice < 0 || nDevice >= read.nJoysticks)) bOutside = true;
+    }
+    if (bOutside) WriteReport("キー設定ファイル %s に範囲外の値があります（範囲外のキーは使いません）", pszPath);
+    *pConfig = read;
     return 1;
 }
 
@@ -129,7 +149,7 @@ int cInputState::ReadFixed(int nJoystick, int nSources, int nRetry)
 int cInputState::ReadConfigured(int nPlayers, int nRetry)
 {
     if (!g_KeyConfig.bUseConfig) return 0;
-    const int nJoysticks = g_KeyConfig.nJoysticks < 0 ? 0 : (g_KeyConfig.nJoysticks > 16 ? 16 : g_KeyConfig.nJoysticks);
+    const int nJoysticks = std::min(std::max(g_KeyConfig.nJoysticks, 0), 16);
     JOYINFOEX joys[16];
     BOOL abRead[16] = {};
     for (int j = 0; j < nJoysticks; ++j) abRead[j] = PollJoystick(static_cast<UINT>(j), nRetry, &joys[j]);
@@ -148,7 +168,7 @@ int cInputState::ReadConfigured(int nPlayers, int nRetry)
     else if (active(keys[1], true)) m_nDir |= kDirRight, m_nNumpad += 1;
     if (active(keys[2], true)) m_nDir |= kDirUp, m_nNumpad -= 3;
     else if (active(keys[3], true)) m_nDir |= kDirDown, m_nNumpad += 3;
-    const int nButtons = g_KeyConfig.nCount - 4 > 8 ? 8 : g_KeyConfig.nCount - 4;
+    const int nButtons = std::min(std::max(g_KeyConfig.nCount, 4), 12) - 4;
     for (int n = 0; n < nButtons; ++n)
         if (active(keys[4 + n], false)) m_nButtons |= static_cast<WORD>(1 << n);
     return 1;

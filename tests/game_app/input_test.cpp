@@ -4,6 +4,7 @@
 
 #include "file_bytes.h"
 #include "input.h"
+#include "report_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -49,9 +50,12 @@ TEST(Input, LatchPassesAPressOnceAndIgnoresASecondButtonUntilAllAreReleased)
     EXPECT_EQ(input.m_nButtons, 4);
 }
 
-TEST(Input, KeyConfigurationFileShortFileAndDefaults)
+// Key configuration files in a fresh folder, with their report lines.
+class KeyConfigFile : public ReportFixture {};
+
+TEST_F(KeyConfigFile, ShortFileAndDefaults)
 {
-    TempFolder folder;
+    TempFolder& folder = m_folder;
     KEYCONFIG config;
     SetDefaultKeyConfig(&config);
     EXPECT_EQ(config.aKeys[0].wCode, VK_LEFT);
@@ -63,13 +67,45 @@ TEST(Input, KeyConfigurationFileShortFileAndDefaults)
     EXPECT_EQ(config.bUseConfig, 0);
 
     EXPECT_EQ(ReadKeyConfig((folder / "none.dat").c_str(), &config), 0);
-    // A short file is taken as far as it goes; the rest stays.
+    // A short file is taken as far as it goes into a zeroed record.
     WriteAllBytes(folder / "KeyConfig.dat", ByteWriter().Int(0).Short(0x400).Short(0).Get());
     EXPECT_EQ(ReadKeyConfig((folder / "KeyConfig.dat").c_str(), &config), 1);
     EXPECT_EQ(config.aKeys[0].nDevice, 0);
     EXPECT_EQ(config.aKeys[0].wCode, 0x400);
-    EXPECT_EQ(config.aKeys[1].wCode, VK_RIGHT);
-    EXPECT_EQ(config.nCount, 12);
+    EXPECT_EQ(config.aKeys[1].wCode, 0);
+    EXPECT_EQ(config.nCount, 4);
+    EXPECT_EQ(config.bUseConfig, 0);
+}
+
+TEST_F(KeyConfigFile, CountsAreClampedAndUnknownDevicesReported)
+{
+    TempFolder& folder = m_folder;
+    struct Case {
+        int nCount, nJoysticks, nDevice;
+        int nExpectedCount, nExpectedJoysticks;
+        bool bReported;
+    };
+    const Case cases[] = {
+        {12, 1, 8, 12, 1, false}, {4, 0, 8, 4, 0, false}, {13, 1, 8, 12, 1, true}, {3, 1, 8, 4, 1, true},
+        {12, 17, 8, 12, 16, true}, {12, -1, 8, 12, 0, true}, {12, 2, 1, 12, 2, false}, {12, 1, 1, 12, 1, true},
+        {12, 1, -1, 12, 1, true},
+    };
+    for (const Case& c : cases) {
+        ByteWriter bytes;
+        for (int i = 0; i < 12; ++i) bytes.Int(i == 5 ? c.nDevice : 8).Short('A').Short(0);
+        bytes.Int(c.nCount).Int(c.nJoysticks).Int(1);
+        const std::string path = folder / "KeyConfig.dat";
+        WriteAllBytes(path, bytes.Get());
+        const size_t nLines = ReportLines().size();
+        KEYCONFIG config;
+        ASSERT_EQ(ReadKeyConfig(path.c_str(), &config), 1);
+        EXPECT_EQ(config.nCount, c.nExpectedCount) << c.nCount;
+        EXPECT_EQ(config.nJoysticks, c.nExpectedJoysticks) << c.nJoysticks;
+        EXPECT_EQ(config.bUseConfig, 1);
+        const std::vector<std::string> lines = ReportLines();
+        ASSERT_EQ(lines.size(), nLines + (c.bReported ? 1 : 0)) << c.nCount << " " << c.nJoysticks << " " << c.nDevice;
+        if (c.bReported) EXPECT_NE(lines.back().find(path), std::string::npos);
+    }
 }
 
 TEST(Input, JoystickAxisCodes)
