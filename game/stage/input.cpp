@@ -16,9 +16,19 @@ const WORD kAxisHigh = 55534;
 
 const WORD kFixedButtonKeys[8] = {'Z', 'X', 'C', 'V', 'A', 'S', 'D', 'F'};
 
-bool KeyDown(int nVirtualKey) { return (GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+BOOL RealKeyDown(int nVirtualKey) { return (GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+
+const INPUTDEVICES kRealDevices = {RealKeyDown, joyGetPosEx};
+INPUTDEVICES s_devices = kRealDevices;
+
+bool KeyDown(int nVirtualKey) { return s_devices.pfnKeyDown(nVirtualKey) != FALSE; }
 
 }  // namespace
+
+void SetInputDevices(const INPUTDEVICES* pDevices)
+{
+    s_devices = pDevices ? *pDevices : kRealDevices;
+}
 
 int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig)
 {
@@ -89,7 +99,7 @@ BOOL cInputState::PollJoystick(UINT nJoystick, int nRetry, JOYINFOEX* pInfo)
     memset(pInfo, 0, sizeof(*pInfo));
     pInfo->dwSize = sizeof(JOYINFOEX);
     pInfo->dwFlags = JOY_RETURNX | JOY_RETURNY | JOY_RETURNBUTTONS;
-    if (joyGetPosEx(nJoystick, pInfo) != JOYERR_NOERROR) {
+    if (s_devices.pfnJoyGetPosEx(nJoystick, pInfo) != JOYERR_NOERROR) {
         m_bJoyOk = FALSE;
         m_nJoyRetry = 2 * nRetry;
         return FALSE;

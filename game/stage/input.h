@@ -37,5 +37,13 @@ void SetDefaultKeyConfig(KEYCONFIG* pConfig);
 // Whether a joystick axis code holds for the position.
 BOOL TestJoyAxis(const JOYINFOEX* pInfo, WORD wCode);
 
+// The devices the input states read: the keyboard and the joysticks. Tests feed their own.
+struct INPUTDEVICES {
+    BOOL (*pfnKeyDown)(int nVirtualKey);
+    MMRESULT(WINAPI* pfnJoyGetPosEx)(UINT uJoyID, LPJOYINFOEX pInfo);
+};
+// nullptr puts back the real devices.
+void SetInputDevices(const INPUTDEVICES* pDevices);
+
 // The Game's key configuration.
 extern KEYCONFIG g_KeyConfig;
