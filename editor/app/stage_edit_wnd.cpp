@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bmpconvert_dlg.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -266,6 +267,9 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_NEXTLAYER:
         StageEditState.NextLayer();
         SetFocus(m_hWnd);
+        break;
+    case ID_BITMAP_TOOL:
+        RunBmpConvertTool(this, &g_ModelessList);
         break;
     }
 }
