@@ -104,7 +104,9 @@ TEST_F(KeyConfigFile, CountsAreClampedAndUnknownDevicesReported)
         EXPECT_EQ(config.bUseConfig, 1);
         const std::vector<std::string> lines = ReportLines();
         ASSERT_EQ(lines.size(), nLines + (c.bReported ? 1 : 0)) << c.nCount << " " << c.nJoysticks << " " << c.nDevice;
-        if (c.bReported) EXPECT_NE(lines.back().find(path), std::string::npos);
+        if (c.bReported) {
+            EXPECT_NE(lines.back().find(path), std::string::npos);
+        }
     }
 }
 
