@@ -1,5 +1,6 @@
 #include "stage_load.h"
 
+#include <cstring>
 #include <string>
 
 #include "damaged_file.h"
@@ -12,18 +13,34 @@ cThread thLoad(eThreadStop::WaitForEnd);
 
 namespace {
 
-// The stage file's last four bytes, when it is a file of version 174 or later that holds
-// them after its version word. A version word above 999 is no build number: such a file is
-// no stage file to repair (its read fails).
-bool ReadMarkerOfNewFile(const char* pszPath, int* pnMarker)
+eStageLoadRules s_rules = eStageLoadRules::Editor;
+
+enum class eMarker {
+    NotChecked,  // cannot be opened, older than 174, or no build number: the read decides
+    Present,
+    Missing,     // a file of 174 or later whose last four bytes are not the marker
+    TooShort,    // too short to hold its version word, or its version word and the marker
+};
+
+// The end-marker state of a stage file. A version word above 999 is no build number: such a
+// file is no stage file to check (its read fails).
+eMarker ReadMarker(const char* pszPath)
 {
     FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return false;
+    if (!fp) return eMarker::NotChecked;
     const long long nLength = FileLength(fp);
-    const bool bNew = g_nReadVersion >= 174 && g_nReadVersion <= 999 && nLength >= 8;
-    const bool bRead = bNew && SeekFile(fp, nLength - 4) && ReadFileInt(fp, pnMarker);
+    eMarker state = eMarker::NotChecked;
+    int nMarker = 0;
+    if (nLength < 4)
+        state = eMarker::TooShort;
+    else if (g_nReadVersion < 174 || g_nReadVersion > 999)
+        state = eMarker::NotChecked;
+    else if (nLength < 8 || !SeekFile(fp, nLength - 4) || !ReadFileInt(fp, &nMarker))
+        state = eMarker::TooShort;
+    else
+        state = nMarker == kStageEndMarker ? eMarker::Present : eMarker::Missing;
     CloseFile(fp);
-    return bRead;
+    return state;
 }
 
 bool IsSameFile(const char* pszA, const char* pszB)
@@ -40,31 +57,55 @@ unsigned __stdcall LoadStageThreadProc(void*)
     return static_cast<unsigned>(nLoaded);
 }
 
-}  // namespace
-
-int CheckStageFile(const char* pszPath)
+// The Editor's repair of a file cut short from the copy its save left in data\work\.
+void RepairFromWorkCopy(const char* pszPath)
 {
-    int nMarker = 0;
-    if (!ReadMarkerOfNewFile(pszPath, &nMarker) || nMarker == kStageEndMarker) return 1;
     const std::string backup = std::string(kWorkFolder) + (pszPath + FindFileNamePos(pszPath));
     if (GetFileAttributesA(backup.c_str()) == INVALID_FILE_ATTRIBUTES || IsSameFile(backup.c_str(), pszPath)) {
         WriteReport("破損ファイルの復旧に使うバックアップがありません: %s", pszPath);
-        return 1;
+        return;
     }
     if (!CopyDamagedFile(pszPath) ||
         !MoveFileExA(backup.c_str(), pszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         ErrorMsgf("破損ファイル %s を復旧できませんでした！", pszPath);
-        return 1;
+        return;
     }
     const std::string text =
         FormatString("破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…", pszPath);
     MsgBoxActive(text.c_str(), "ファイルの復旧", MB_OK);
-    return 1;
+}
+
+void ReportReadFailure(const char* pszPath)
+{
+    ErrorMsgf("ステージファイル %s の読み込みに失敗しました！", pszPath);
+}
+
+}  // namespace
+
+void SetStageLoadRules(eStageLoadRules rules)
+{
+    s_rules = rules;
+}
+
+int CheckStageFile(const char* pszPath)
+{
+    const eMarker marker = ReadMarker(pszPath);
+    if (s_rules == eStageLoadRules::Editor) {
+        if (marker == eMarker::Missing) RepairFromWorkCopy(pszPath);
+        return 1;
+    }
+    if (marker != eMarker::Missing && marker != eMarker::TooShort) return 1;
+    ErrorMsgf("ステージファイル %s が破損しています！", pszPath);
+    return 0;
 }
 
 int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
 {
     g_Stage.m_bFindNewest = bFindNewest;
+    if (strlen(pszPath) >= MAX_PATH) {
+        ReportReadFailure(pszPath);
+        return 0;
+    }
     cString path = pszPath;
     if (bFindNewest && !FindNewestFileStr(&path, cString(pszPath), kStageExt)) return 0;
     MakeRelativePathStr(path);
@@ -77,7 +118,13 @@ int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
         for (;;) {
             MSG msg;
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (msg.message != WM_QUIT) continue;
+                if (msg.message != WM_QUIT) {
+                    if (s_rules == eStageLoadRules::Game) {
+                        TranslateMessage(&msg);
+                        DispatchMessageA(&msg);
+                    }
+                    continue;
+                }
                 WriteDebugLog("msg.message == WM_QUIT");
                 thLoad.Exit();
                 return 0;
@@ -87,7 +134,11 @@ int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
         thLoad.Exit();
     }
     if (!g_Stage.m_bLoadSuccess) {
-        ErrorMsgf("ステージファイル %s の読み込みに失敗しました！", path.GetStr());
+        ReportReadFailure(path.GetStr());
+        return 0;
+    }
+    if (s_rules == eStageLoadRules::Game && !g_Stage.HasPlayer()) {
+        ErrorMsgf("主人公が配置されていないのでプレイできません！");
         return 0;
     }
     if (pOut) pOut->CopySettings(g_Stage, TRUE);

@@ -23,6 +23,7 @@
 #include "recordfile.h"
 #include "report.h"
 #include "scene.h"
+#include "stage_load.h"
 #include "sound_table.h"
 #include "sysinfo.h"
 #include "system_ini.h"
@@ -217,6 +218,8 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
     g_bStripCR = 1;
     // The Game keeps placed entries as lists; every stage read from here on has that form.
     SetStageForm(eStageForm::Lists);
+    // A damaged stage or one without a player is refused, not repaired.
+    SetStageLoadRules(eStageLoadRules::Game);
     g_Stage.SetDefault();
     g_StageLoaded.SetDefault();
     // Flows marked for test play only are dropped unless the Editor started the Game.

@@ -1,8 +1,11 @@
 #include "input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mmsystem.h>
+
+#include "report.h"
 
 KEYCONFIG g_KeyConfig;
 
@@ -13,16 +16,43 @@ const WORD kAxisHigh = 55534;
 
 const WORD kFixedButtonKeys[8] = {'Z', 'X', 'C', 'V', 'A', 'S', 'D', 'F'};
 
-bool KeyDown(int nVirtualKey) { return (GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+BOOL RealKeyDown(int nVirtualKey) { return (GetAsyncKeyState(nVirtualKey) & 0x8000) != 0; }
+
+const INPUTDEVICES kRealDevices = {RealKeyDown, joyGetPosEx};
+INPUTDEVICES s_devices = kRealDevices;
+
+bool KeyDown(int nVirtualKey) { return s_devices.pfnKeyDown(nVirtualKey) != FALSE; }
 
 }  // namespace
+
+void SetInputDevices(const INPUTDEVICES* pDevices)
+{
+    s_devices = pDevices ? *pDevices : kRealDevices;
+}
 
 int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig)
 {
     FILE* fp = fopen(pszPath, "rb");
     if (!fp) return 0;
-    fread(pConfig, 1, sizeof(KEYCONFIG), fp);
+    KEYCONFIG read = {};
+    fread(&read, 1, sizeof(read), fp);
     fclose(fp);
+    // Counts outside what the record holds are clamped; a key on a device that is neither the
+    // keyboard nor a polled joystick stays inactive when the keys are read.
+    bool bOutside = false;
+    auto clamp = [&](int& n, int nLow, int nHigh) {
+        const int nClamped = std::min(std::max(n, nLow), nHigh);
+        bOutside |= nClamped != n;
+        n = nClamped;
+    };
+    clamp(read.nCount, 4, 12);
+    clamp(read.nJoysticks, 0, 16);
+    for (int i = 0; i < read.nCount; ++i) {
+        const int nDevice = read.aKeys[i].nDevice;
+        if (nDevice != kKeyboardDevice && (nDevice < 0 || nDevice >= read.nJoysticks)) bOutside = true;
+    }
+    if (bOutside) WriteReport("キー設定ファイル %s に範囲外の値があります（範囲外のキーは使いません）", pszPath);
+    *pConfig = read;
     return 1;
 }
 
@@ -69,7 +99,7 @@ BOOL cInputState::PollJoystick(UINT nJoystick, int nRetry, JOYINFOEX* pInfo)
     memset(pInfo, 0, sizeof(*pInfo));
     pInfo->dwSize = sizeof(JOYINFOEX);
     pInfo->dwFlags = JOY_RETURNX | JOY_RETURNY | JOY_RETURNBUTTONS;
-    if (joyGetPosEx(nJoystick, pInfo) != JOYERR_NOERROR) {
+    if (s_devices.pfnJoyGetPosEx(nJoystick, pInfo) != JOYERR_NOERROR) {
         m_bJoyOk = FALSE;
         m_nJoyRetry = 2 * nRetry;
         return FALSE;
@@ -129,7 +159,7 @@ int cInputState::ReadFixed(int nJoystick, int nSources, int nRetry)
 int cInputState::ReadConfigured(int nPlayers, int nRetry)
 {
     if (!g_KeyConfig.bUseConfig) return 0;
-    const int nJoysticks = g_KeyConfig.nJoysticks < 0 ? 0 : (g_KeyConfig.nJoysticks > 16 ? 16 : g_KeyConfig.nJoysticks);
+    const int nJoysticks = std::min(std::max(g_KeyConfig.nJoysticks, 0), 16);
     JOYINFOEX joys[16];
     BOOL abRead[16] = {};
     for (int j = 0; j < nJoysticks; ++j) abRead[j] = PollJoystick(static_cast<UINT>(j), nRetry, &joys[j]);
@@ -148,7 +178,7 @@ int cInputState::ReadConfigured(int nPlayers, int nRetry)
     else if (active(keys[1], true)) m_nDir |= kDirRight, m_nNumpad += 1;
     if (active(keys[2], true)) m_nDir |= kDirUp, m_nNumpad -= 3;
     else if (active(keys[3], true)) m_nDir |= kDirDown, m_nNumpad += 3;
-    const int nButtons = g_KeyConfig.nCount - 4 > 8 ? 8 : g_KeyConfig.nCount - 4;
+    const int nButtons = std::min(std::max(g_KeyConfig.nCount, 4), 12) - 4;
     for (int n = 0; n < nButtons; ++n)
         if (active(keys[4 + n], false)) m_nButtons |= static_cast<WORD>(1 << n);
     return 1;

@@ -29,11 +29,21 @@ static_assert(sizeof(KEYCONFIG) == 108, "KeyConfig.dat holds 108 bytes");
 
 const int kKeyboardDevice = 8;
 
-// 1 when the file could be opened; a short file is taken as far as it goes.
+// 1 when the file could be opened. A short file is taken as far as it goes into a zeroed
+// record; counts are clamped (entries 4 .. 12, joysticks 0 .. 16), and a file with a value
+// out of range, or a key on an unknown device, gets one report line naming it.
 int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig);
 void SetDefaultKeyConfig(KEYCONFIG* pConfig);
 // Whether a joystick axis code holds for the position.
 BOOL TestJoyAxis(const JOYINFOEX* pInfo, WORD wCode);
+
+// The devices the input states read: the keyboard and the joysticks. Tests feed their own.
+struct INPUTDEVICES {
+    BOOL (*pfnKeyDown)(int nVirtualKey);
+    MMRESULT(WINAPI* pfnJoyGetPosEx)(UINT uJoyID, LPJOYINFOEX pInfo);
+};
+// nullptr puts back the real devices.
+void SetInputDevices(const INPUTDEVICES* pDevices);
 
 // The Game's key configuration.
 extern KEYCONFIG g_KeyConfig;

@@ -141,3 +141,126 @@ TEST_F(StageLoad, MessagesArrivingDuringTheReadAreDroppedAndQuitEndsTheWait)
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // consumed
     EXPECT_EQ(thLoad.GetHandle(), nullptr);  // the read was waited for
 }
+
+namespace {
+
+// The Game's rules: stages read as lists, damaged files and stages without a player refused.
+class GameStageLoad : public StageLoad {
+protected:
+    void TearDown() override
+    {
+        SetStageLoadRules(eStageLoadRules::Editor);
+        StageLoad::TearDown();
+    }
+    // Saves a stage (with a player at column 3, row 4 when asked) in the Editor's form, then
+    // takes on the Game's form and rules.
+    Bytes PlayableStage(int nTimeLimit, bool bPlayer = true)
+    {
+        cEdStage stage;
+        stage.m_nTimeLimit = nTimeLimit;
+        cEdChara player = Chara(1, 0);
+        if (bPlayer) stage.PutCharaAt(stage.CellIndex(3, 4), player);
+        const Bytes bytes = SaveBytes(stage);
+        SetStageForm(eStageForm::Lists);
+        SetStageLoadRules(eStageLoadRules::Game);
+        return bytes;
+    }
+};
+
+int s_nDispatched = 0;
+
+LRESULT CALLBACK CountingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_APP + 7) ++s_nDispatched;
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(GameStageLoad, APlayableStageIsReadAndMessagesAreDispatched)
+{
+    WriteAllBytes(kStage, PlayableStage(77));
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CountingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "StageLoadCounting";
+    RegisterClassA(&wc);
+    HWND hWnd = CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    s_nDispatched = 0;
+    PostMessageA(hWnd, WM_APP + 7, 0, 0);
+    cEdStage settings;
+    ASSERT_EQ(LoadStage(kStage, FALSE, &settings), 1);
+    EXPECT_EQ(s_nDispatched, 1);
+    EXPECT_EQ(g_Stage.m_nTimeLimit, 77);
+    ASSERT_EQ(g_Stage.m_vChara.size(), 1u);
+    EXPECT_EQ(g_Stage.m_vChara[0].m_nX, 3);
+    EXPECT_EQ(settings.m_nTimeLimit, 77);
+    EXPECT_TRUE(settings.m_vChara.empty());
+    DestroyWindow(hWnd);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
+TEST_F(GameStageLoad, FindNewestTakesAnOlderBuildsFile)
+{
+    cEdStage old;
+    cEdChara player = Chara(1, 0);
+    old.m_nTimeLimit = 300;
+    old.PutCharaAt(5, player);
+    WriteAllBytes("data\\stg4\\ソード.stg4_300", SaveBytes(old, 300));
+    SetStageForm(eStageForm::Lists);
+    SetStageLoadRules(eStageLoadRules::Game);
+    cEdStage settings;
+    ASSERT_EQ(LoadStage("data\\stg4\\ソード.stg4", TRUE, &settings), 1);
+    EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), "data\\stg4\\ソード.stg4_300");
+    EXPECT_EQ(settings.m_nTimeLimit, 300);
+}
+
+// Each refused file: its message, 0, the file byte-identical, data\work\ untouched and the
+// settings copy as it was.
+TEST_F(GameStageLoad, DamagedFilesAndStagesWithoutPlayerAreRefused)
+{
+    const Bytes good = PlayableStage(111);
+    const Bytes noPlayer = PlayableStage(112, false);
+    struct Case {
+        const char* pszName;
+        Bytes bytes;
+        const char* pszMessage;
+    };
+    const std::string damaged = "ステージファイル data\\stg4\\ソード.stg4_410 が破損しています！";
+    const Case cases[] = {
+        {"cut", Bytes(good.begin(), good.end() - 10), damaged.c_str()},
+        {"wrong marker", [&] { Bytes b = good; b.back() ^= 1; return b; }(), damaged.c_str()},
+        {"version and half a marker", {0x9A, 0x01, 0x00, 0x00, 0x15, 0xCD}, damaged.c_str()},
+        {"half a version word", {0x9A, 0x01}, damaged.c_str()},
+        {"no player", noPlayer, "主人公が配置されていないのでプレイできません！"},
+    };
+    WriteAllBytes(kBackup, good);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteAllBytes(kStage, c.bytes);
+        cEdStage settings;
+        settings.m_nTimeLimit = 5;
+        MessageBoxWatcher watcher(IDOK);
+        EXPECT_EQ(LoadStage(kStage, FALSE, &settings), 0);
+        EXPECT_EQ(settings.m_nTimeLimit, 5);
+        EXPECT_EQ(ReadAllBytes(kStage), c.bytes);
+        EXPECT_EQ(ReadAllBytes(kBackup), good);
+        EXPECT_FALSE(FileExists("data\\work\\ソード.stg4_410.damaged"));
+        const std::vector<SeenMessageBox> seen = watcher.Seen();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "エラー");
+        EXPECT_EQ(seen[0].text, c.pszMessage);
+    }
+}
+
+TEST_F(GameStageLoad, APathOfMaxPathBytesIsAReadFailure)
+{
+    PlayableStage(1);
+    const std::string path = "data\\stg4\\" + std::string(MAX_PATH, 'a');
+    MessageBoxWatcher watcher(IDOK);
+    EXPECT_EQ(LoadStage(path.c_str(), TRUE, nullptr), 0);
+    const std::vector<SeenMessageBox> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "ステージファイル " + path + " の読み込みに失敗しました！");
+}
