@@ -3,10 +3,13 @@
 // edits and save the same bytes again; a save that cannot write keeps the old file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "editor_driver.h"
+#include "editconfig.h"
 #include "file_bytes.h"
+#include "project_paths.h"
 #include "small_project.h"
 #include "stage.h"
 #include "temp_folder.h"
@@ -111,6 +114,56 @@ TEST_F(EditorStageBuildTest, SaveThatCannotWriteKeepsTheOldFile)
     bool bAsked = false;
     for (const SeenMessageBox& box : m_pEditor->Boxes()) bAsked |= box.caption == "保存確認";
     EXPECT_TRUE(bAsked) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+}  // namespace
+
+namespace {
+
+// A new stage from the dialog (no template: the default stage), changed, then the window is
+// closed: "Yes" to the save question and Cancel in the save dialog keep the window open.
+TEST(EditorNewStage, YesThenCancelledSaveKeepsTheWindow)
+{
+    TempFolder folder;
+    WriteSmallProject(folder.Path());
+    {
+        cEditConfig config;  // an empty template: the default stage
+        const std::string path = folder / kEditConfigPath;
+        ASSERT_TRUE(config.Load(path.c_str()));
+        config.m_strNewStageTemplate.Set("");
+        ASSERT_TRUE(config.Save(path.c_str()));
+    }
+    std::atomic<bool> bLeaving{false};
+    EditorProcess editor(folder.Path(), [&bLeaving](const std::string& caption) {
+        if (caption == "終了確認" || caption == "新規作成の確認") return IDYES;
+        if (caption == "保存確認") return bLeaving ? IDNO : IDYES;
+        if (caption == "ステージの新規作成") return 1000;  // the dialog's OK
+        if (caption == "保存先のファイルの選択") return IDCANCEL;
+        if (caption == "警告" || caption == "エラー") return IDOK;
+        return 0;
+    });
+    HWND hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    SendCommand(hStage, 40079);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hStage); })) << DescribeBoxes(editor.Boxes());
+    hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    EXPECT_EQ("Tarnwick4", WindowText(hStage));  // a new stage has no file yet
+    const RECT rc = ClientRectOnScreen(GetDlgItem(hStage, 1006));
+    const POINT cell = {rc.left + 48, rc.top + 48};
+    MouseAt(hStage, cell, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hStage, cell, MOUSEEVENTF_LEFTUP);
+
+    PostMessageA(hStage, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        for (const SeenMessageBox& box : editor.Boxes())
+            if (box.caption == "保存先のファイルの選択") return true;
+        return false;
+    }, 15000)) << DescribeBoxes(editor.Boxes());
+    Sync(hStage);
+    EXPECT_TRUE(IsWindow(hStage));
+    EXPECT_TRUE(editor.IsRunning());
+    bLeaving = true;
 }
 
 }  // namespace
