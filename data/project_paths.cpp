@@ -78,15 +78,15 @@ bool ShellFileOperation(UINT wFunc, const std::string& from, const std::string& 
 
 }  // namespace
 
-void CreateProjectFolders()
+void CreateProjectFolders(const std::string& base)
 {
-    for (const char* pszFolder : kProjectFolders) CreateDirectoryA(pszFolder, nullptr);
+    for (const char* pszFolder : kProjectFolders) CreateDirectoryA((base + pszFolder).c_str(), nullptr);
 }
 
-void CreateEditorFolders()
+void CreateEditorFolders(const std::string& base)
 {
-    CreateDirectoryA("e_data", nullptr);
-    CreateDirectoryA("e_bmp", nullptr);
+    CreateDirectoryA((base + "e_data").c_str(), nullptr);
+    CreateDirectoryA((base + "e_bmp").c_str(), nullptr);
 }
 
 int CreateDefaultData(HWND hOwner)

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 extern const char kDataFolder[];       // "data\"
 extern const char kDefaultFolder[];    // "default\"
 extern const char kOldStageFolder[];   // "data\stg4\old_ver\"
@@ -32,10 +34,11 @@ extern const char kRankingExt[];        // "rkg"
 extern const char* const g_apszInvincibleColors[11];
 extern const char* const g_apszNewStagePalettes[5];
 
-// Creates the project folders in order; existing folders and failures are ignored.
-void CreateProjectFolders();
+// Creates the project folders in order, under base (a folder path ending in a backslash, or empty
+// for the current folder); existing folders and failures are ignored.
+void CreateProjectFolders(const std::string& base = "");
 // Editor: "e_data" and "e_bmp", before the project folders.
-void CreateEditorFolders();
+void CreateEditorFolders(const std::string& base = "");
 
 // Makes sure data\ exists: when it is missing and default\ exists, asks (owned by hOwner)
 // and copies default\ to data\. 1 when data\ exists afterwards; a failed copy leaves no data\.

@@ -1,0 +1,125 @@
+// The sample's sheets loaded as Game surfaces on both back ends and drawn on the back
+// buffer, each character sheet beside its mirrored copy. With SAMPLE_SCREENSHOT=FILE the
+// back buffer is written to FILE (a 24-bit BMP; the back end's name is added before ".bmp") for a look at the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "blit.h"
+#include "bmp_maker.h"
+#include "display.h"
+#include "display_fixture.h"
+#include "file_bytes.h"
+#include "lock.h"
+#include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
+#include "sample.h"
+
+namespace {
+
+struct SheetRow {
+    const char* pszFile;
+    int bColorKey;
+    int nMirrorW;
+};
+
+// As the Game's picture table loads them.
+const SheetRow kSheets[] = {
+    {"bmp\\back\\Hills.bmp", 0, 0},  {"bmp\\Block.bmp", 1, 0},          {"bmp\\Character1.bmp", 1, 0},
+    {"bmp\\Character1.bmp", 1, 32},  {"bmp\\Character5.bmp", 1, 0},      {"bmp\\Shot.bmp", 1, 0},
+    {"bmp\\Shot.bmp", 1, 16},        {"bmp\\Item.bmp", 1, 0},            {"bmp\\Item_Mini.bmp", 1, 0},
+    {"bmp\\Mark.bmp", 1, 0},         {"bmp\\Accessory.bmp", 1, 0},       {"bmp\\Word.bmp", 1, 0},
+    {"bmp\\GameMode.bmp", 1, 0},     {"bmp\\WorldMapChip.bmp", 1, 0},    {"bmp\\WorldEvent.bmp", 1, 0},
+    {"bmp\\Symbol.bmp", 1, 0},       {"bmp\\StatusWindow.bmp", 0, 0},
+};
+enum { kHills, kBlock, kChara, kCharaMirrored, kChara5, kShot, kShotMirrored, kItem, kItemMini, kMark, kAccessory,
+       kWord, kGameMode, kChips, kEvents, kSymbol, kStatus, kSheetCount };
+
+void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath)
+{
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const DWORD c = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
+            pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+        }
+    }
+    WriteAllBytes(pszPath, MakeBmp24(640, 480, pixels));
+}
+
+class SampleSheets : public DisplayFixture {};
+
+TEST_P(SampleSheets, LoadAndDrawWithTheirMirroredCells)
+{
+    ASSERT_EQ(WriteSample("sample", TitleOggBesideProgram().c_str()).bOk, true);
+    ScopedCurrentFolder sample("sample");
+    DDSURFACEDATA surfaces[kSheetCount];
+    PICTUREENTRY rows[kSheetCount] = {};
+    for (int i = 0; i < kSheetCount; ++i) {
+        strcpy(rows[i].szFileName, kSheets[i].pszFile);
+        rows[i].bColorKey = kSheets[i].bColorKey;
+        rows[i].nMirrorW = kSheets[i].nMirrorW;
+    }
+    ASSERT_TRUE(DDInit(GetParam().nMode, m_hWnd, 640, 480, 32, 1, 1, 60, FALSE, surfaces, rows, kSheetCount));
+    ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, "bmp\\plt\\Palette.bmp"));
+    memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
+    ASSERT_TRUE(DDSetTransmit("bmp\\plt\\Palette.bmp"));
+    int ids[kSheetCount];
+    for (int i = 0; i < kSheetCount; ++i) ids[i] = i;
+    ASSERT_TRUE(DDLoadSurfaces(surfaces, ids, kSheetCount));
+    EXPECT_EQ(surfaces[kChara].nWidth, 640);
+    EXPECT_EQ(surfaces[kShotMirrored].nHeight, 480);
+
+    DDSURFACEDATA* back = &BackBufferSD;
+    DDBltRect(back, 0, 0, 640, 480, &surfaces[kHills], 0, 0, 0);
+    DDFillSurface(back, 0, 0, 352, 196, 16 + 16 * 11 + 12);  // a plain light blue under the characters
+    DDBltRect(back, 0, 0, 352, 96, &surfaces[kChara], 0, 32, 1);            // rows 1-3: stand, walk, tinted, block
+    DDBltRect(back, 0, 100, 352, 96, &surfaces[kCharaMirrored], 0, 32, 1);  // the same facing right
+    DDBltRect(back, 0, 200, 96, 96, &surfaces[kChara5], 0, 32, 1);
+    DDBltRect(back, 360, 0, 32, 288, &surfaces[kBlock], 0, 0, 1);
+    DDBltRect(back, 400, 0, 64, 160, &surfaces[kItem], 0, 0, 1);
+    DDBltRect(back, 470, 0, 32, 80, &surfaces[kItemMini], 0, 0, 1);
+    DDBltRect(back, 510, 0, 32, 80, &surfaces[kShot], 0, 0, 1);
+    DDBltRect(back, 550, 0, 32, 80, &surfaces[kShotMirrored], 0, 0, 1);
+    DDBltRect(back, 590, 0, 32, 160, &surfaces[kMark], 0, 0, 1);
+    DDBltRect(back, 100, 200, 128, 224, &surfaces[kAccessory], 0, 0, 1);
+    DDBltRect(back, 240, 200, 320, 192, &surfaces[kWord], 0, 0, 1);
+    DDBltRect(back, 400, 160, 160, 64, &surfaces[kChips], 0, 0, 1);
+    DDBltRect(back, 570, 170, 64, 64, &surfaces[kEvents], 0, 0, 1);
+    DDBltRect(back, 0, 430, 416, 16, &surfaces[kSymbol], 0, 0, 1);
+    DDBltRect(back, 0, 460, 640, 20, &surfaces[kStatus], 0, 0, 0);
+    DDBltRect(back, 440, 240, 192, 224, &surfaces[kGameMode], 0, 0, 1);
+
+    cSurfaceLock lock;
+    if (!lock.Lock(back, 32)) {
+        DDRelease();
+        FAIL() << "the back buffer cannot be locked";
+    }
+    // Each 32-dot cell of the mirrored sheet is its cell of the sheet reversed left to right.
+    int nDiffer = 0, nSprite = 0;
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 352; ++x) {
+            const DWORD a = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
+            const DWORD b = PixelAt(lock.m_pBits, lock.m_nPitch, x - x % 32 + 31 - x % 32, 100 + y);
+            nDiffer += a != b;
+            nSprite += a == 0;  // outlines are black; the background has none
+        }
+    }
+    EXPECT_EQ(nDiffer, 0);
+    EXPECT_GT(nSprite, 500);
+    if (const char* pszShot = getenv("SAMPLE_SCREENSHOT")) {
+        std::string path = pszShot;
+        path.insert(path.size() - 4, GetParam().pszName);
+        WriteScreenshot(lock, path.c_str());
+    }
+    lock.Unlock();
+    Linger();
+    DDRelease();  // the layer keeps this test's table
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SampleSheets,
+                         ::testing::Values(BackEndCase{kModeDirect3D, "Direct3D"},
+                                           BackEndCase{kModeDirectDraw, "DirectDraw"}),
+                         [](const ::testing::TestParamInfo<BackEndCase>& info) { return std::string(info.param.pszName); });
+
+}  // namespace
