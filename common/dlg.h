@@ -98,6 +98,14 @@ public:
         group.Attach(this);
         AddCtrl(&group.m_Ctrl);
     }
+    // Attaches a group again (to other records) without appending its control.
+    template <class G>
+    void SetupCtrl(G& group)
+    {
+        group.Attach(this);
+    }
+    // A list control's edit dialog was confirmed.
+    virtual void OnListItemEdited(cCtrl* pList) {}
     const cVector<cCtrl*>& GetCtrls() const { return m_Ctrls; }
     int GetEndResult() const { return m_nEndResult; }
     int IsModeless() const { return m_bModeless; }

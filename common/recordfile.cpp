@@ -74,7 +74,7 @@ FILE* OpenReadFile(const char* pszPath)
     return fp;
 }
 
-FILE* OpenWriteFile(const char* pszPath)
+FILE* OpenWriteFileRaw(const char* pszPath)
 {
     if (!pszPath || !*pszPath) return nullptr;
     char szTemp[MAX_PATH];
@@ -92,7 +92,13 @@ FILE* OpenWriteFile(const char* pszPath)
         file.path = pszPath;
         file.tempPath = szTemp;
     }
-    WriteFileInt(fp, g_nAppVersion);
+    return fp;
+}
+
+FILE* OpenWriteFile(const char* pszPath)
+{
+    FILE* fp = OpenWriteFileRaw(pszPath);
+    if (fp) WriteFileInt(fp, g_nAppVersion);
     return fp;
 }
 

@@ -23,6 +23,8 @@ extern int g_bStripCR;      // reading strings drops every carriage return (Game
 FILE* OpenReadFile(const char* pszPath);
 // Starts writing pszPath (through a temporary file) with g_nAppVersion at its head.
 FILE* OpenWriteFile(const char* pszPath);
+// The same for a file of another format: nothing is written at its head.
+FILE* OpenWriteFileRaw(const char* pszPath);
 // Closes a file of either kind. For a write file: 1 when every write succeeded and the
 // target was replaced, else 0 with the target untouched. For a read file: 1 unless damaged.
 int CloseFile(FILE* fp);

@@ -59,6 +59,13 @@ BOOL CheckFrameTime(UINT nFps)
     return TRUE;
 }
 
+int FrameTimeLeft()
+{
+    if (!s_state.bFrameDueSet) return 0;
+    const LONG nLeft = static_cast<LONG>(s_state.nFrameDue - Now());
+    return nLeft > 0 ? static_cast<int>(nLeft) : 0;
+}
+
 int CountFps()
 {
     const DWORD nNow = Now();

@@ -12,6 +12,8 @@ int GetElapsedTime();
 // the next frame is scheduled at now + 1000 / nFps ms and the result is 1. The first call
 // finds a frame due at once.
 BOOL CheckFrameTime(UINT nFps);
+// Milliseconds until the next frame is due (0 when it is due).
+int FrameTimeLeft();
 // Frames counted in the last completed second (0 during the first second).
 int CountFps();
 // Mode 0 resets the counter (result 0); mode 2 tells whether a cycle has just begun,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bmpconvert_dlg.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -308,6 +309,9 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case ID_STAGE_SAVE_PALETTE:
         if (StageEditState.m_bStageOpen) SaveStagePalette(this);
+        break;
+    case ID_BITMAP_TOOL:
+        RunBmpConvertTool(this, &g_ModelessList);
         break;
     }
 }

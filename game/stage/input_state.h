@@ -1,6 +1,11 @@
-// The input state of one player: the held direction and button bits and, per key, the
-// history of its runs (pressed or released, length in frames), newest first.
+// The input state of one player: the held direction and button bits, read from the
+// keyboard and joysticks once per frame, with the menu auto-repeat and the one-shot button
+// latch, and per key the history of its runs (pressed or released, length in frames),
+// newest first.
 #pragma once
+
+#include <windows.h>
+#include <mmsystem.h>
 
 #include "containers.h"
 
@@ -22,5 +27,30 @@ public:
     KEYHISTORY m_History[kHistoryKeys][kKeyHistoryRuns] = {};
     int m_nRuns[kHistoryKeys] = {};
 
+    WORD m_wDirHistory = 0;  // the direction bits of the last four RepeatKeys, newest lowest
+    int m_nNumpad = 5;       // keypad code of the directions: 5 none, -1 left, +1 right, -3 up, +3 down
+    int m_nRepeatLR = 0;
+    int m_nRepeatUD = 0;
+    int m_nRepeatDelay = 0;
+    int m_nRepeatInterval = 0;
+    BOOL m_bLatch = FALSE;
+    WORD m_awJoyButtons[8] = {};
+    BOOL m_bJoyOk = FALSE;
+    int m_nJoyRetry = 0;
+
+    void SetDefaultJoyButtons();
+    void SetRepeat(int nDelay, int nInterval);
+    // The fixed keys and one joystick; 0 when the key configuration is in use.
+    int ReadFixed(int nJoystick, int nSources, int nRetry);
+    // Every key through its configured device; 0 when the configuration is not in use.
+    int ReadConfigured(int nPlayers, int nRetry);
+    // Menu auto-repeat of the direction bits.
+    void RepeatKeys();
+    // Of the buttons in nMask (0: all eight) only a new press passes, once.
+    void LatchButtons(int nMask);
+
+private:
+    // Polls the joystick when due; TRUE with *pInfo filled when it answered.
+    BOOL PollJoystick(UINT nJoystick, int nRetry, JOYINFOEX* pInfo);
 };
 

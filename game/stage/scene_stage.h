@@ -5,6 +5,7 @@
 #pragma once
 
 #include "containers.h"
+#include "scene_base.h"
 #include "scroll_axis.h"
 
 class cChara;
@@ -15,7 +16,7 @@ class cShotObj;
 constexpr int kForceCount = 8;
 constexpr int kStageVarCount = 255;
 
-class cSceneStage {
+class cSceneStage : public cScene {
 public:
     cSceneStage();
     ~cSceneStage();
@@ -40,6 +41,9 @@ public:
     int m_nShotSerial = 0;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
+
+    int m_nFps = 0;          // frames of the last second, written by the scene manager
+    int m_bQuitRequest = 0;  // the window closes once the pause thread has ended
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 };

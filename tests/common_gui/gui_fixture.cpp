@@ -34,6 +34,17 @@ void cTestDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (onCommand) onCommand(*this, wParam);
 }
 
+void SendKeys(std::initializer_list<Key> keys)
+{
+    for (const Key& key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key.vk;
+        input.ki.dwFlags = key.bUp ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &input, sizeof(input));
+    }
+}
+
 void PumpMessages(cModelessList* pList)
 {
     MSG msg;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ public:
 
     static int s_nDeleted;
 };
+
+// Real key input: each key pressed or released in order.
+struct Key {
+    WORD vk;
+    bool bUp;
+};
+void SendKeys(std::initializer_list<Key> keys);
 
 // Dispatches every waiting message, through the modeless list first when one is given.
 void PumpMessages(cModelessList* pList = nullptr);

@@ -5,22 +5,6 @@
 
 namespace {
 
-struct Key {
-    WORD vk;
-    bool bUp;
-};
-
-void SendKeys(std::initializer_list<Key> keys)
-{
-    for (const Key& key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.vk;
-        input.ki.dwFlags = key.bUp ? KEYEVENTF_KEYUP : 0;
-        SendInput(1, &input, sizeof(input));
-    }
-}
-
 // Sends the keys to the focused edit of dlg and returns what the dialog received.
 CallLog Type(cTestDlg& dlg, std::initializer_list<Key> keys)
 {

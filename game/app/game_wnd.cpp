@@ -1,0 +1,219 @@
+#include "game_wnd.h"
+
+#include "bgm_request.h"
+#include "ddstate.h"
+#include "display.h"
+#include "game_globals.h"
+#include "mainwnd.h"
+#include "placeholder_scenes.h"
+#include "report.h"
+#include "restore.h"
+#include "stage_load.h"
+
+int g_bTestPlay = 0;
+int g_bAppActive = 0;
+BYTE g_bInitDone = 0;
+RECT g_ClientRect = {};
+int g_bDialogDone = 0;
+int g_bDialogResult = 0;
+int g_bNameEntryDone = 0;
+int g_nStageBgm = 0;
+int g_bStageBgmLoop = 0;
+WINDOWREQUEST g_apfnWindowRequest[4] = {};
+
+namespace {
+
+const char kEditorWindow[] = "Tarnwick4";
+
+// While the window stops the threads, requests of a worker are answered at once (dialogs as
+// cancelled, sound dropped), so that a worker blocked in SendMessage can end.
+bool s_bClosing = false;
+// A WM_CLOSE arriving while a request 1025 .. 1028 is served is handled after it.
+int s_nRequestDepth = 0;
+bool s_bCloseDeferred = false;
+
+void SendCopyData(HWND hFrom, ULONG_PTR dwData, int nValue)
+{
+    HWND hEditor = FindWindowA(kEditorWindow, kEditorWindow);
+    // A game titled like the Editor's window must not notify itself.
+    if (!hEditor || hEditor == g_GameWnd.GetHwnd() || hEditor == g_hMainWnd) return;
+    COPYDATASTRUCT data = {dwData, sizeof(nValue), &nValue};
+    SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&data));
+}
+
+// Asks a worker to quit and waits for it while answering what is sent to this thread;
+// after 200 ms the thread's own stop rule applies.
+void StopWorker(cThread& thread)
+{
+    HANDLE hThread = thread.GetHandle();
+    if (hThread) {
+        thread.Resume();
+        thread.PostThreadMsg(WM_QUIT);
+        const DWORD dwEnd = GetTickCount() + 200;
+        for (;;) {
+            const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
+            if (nLeft <= 0) break;
+            const DWORD dw = MsgWaitForMultipleObjects(1, &hThread, FALSE, static_cast<DWORD>(nLeft), QS_SENDMESSAGE);
+            if (dw != WAIT_OBJECT_0 + 1) break;
+            MSG msg;
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+    thread.Exit();
+}
+
+}  // namespace
+
+LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return g_GameWnd.WndProc(hWnd, uMsg, wParam, lParam);
+}
+
+void cGameWnd::Init(UINT nId, HWND hParent, cModelessList* pList) { cWnd::Init(nId, hParent, pList); }
+
+void cGameWnd::NotifyEditorStart(int nValue) { SendCopyData(m_hWnd, 1, nValue); }
+
+void cGameWnd::NotifyEditorEnd(int nValue) { SendCopyData(m_hWnd, 0, nValue); }
+
+void SuspendWorkers()
+{
+    thGame.Suspend();
+    thPause.Suspend();
+    thRanking.Suspend();
+    thLoad.Suspend();
+}
+
+void ResumeWorkers()
+{
+    thGame.Resume();
+    thPause.Resume();
+    thRanking.Resume();
+    thLoad.Resume();
+}
+
+void cGameWnd::OnClose()
+{
+    if (s_nRequestDepth > 0) {
+        s_bCloseDeferred = true;
+        return;
+    }
+    if (thPause.GetHandle()) {
+        WriteDebugLog("WM_CLOSE thPause.m_hThread");
+        if (g_pStageScene) g_pStageScene->m_bQuitRequest = 1;
+        thPause.PostThreadMsg(WM_QUIT);
+        return;
+    }
+    WriteDebugLog("WM_CLOSE 成功！");
+    s_bClosing = true;
+    g_Music.Stop();
+    thLoad.Exit();
+    StopWorker(thPause);
+    StopWorker(thRanking);
+    WriteDebugLog("thPause.Exit()");
+    StopWorker(thGame);
+    WriteDebugLog("thGame.Exit()");
+    s_bClosing = false;
+    DestroyWindow(m_hWnd);
+}
+
+void cGameWnd::OnRequest(UINT uMsg, WPARAM wParam)
+{
+    const bool bNameEntry = uMsg == kMsgNameEntry;
+    int nResult = 0;
+    if (!s_bClosing) {
+        ++s_nRequestDepth;
+        DDSetDialogMode(TRUE);
+        if (bNameEntry) SuspendWorkers();
+        if (WINDOWREQUEST pfn = g_apfnWindowRequest[uMsg - kMsgNameEntry]) nResult = pfn(wParam);
+        DDSetDialogMode(FALSE);
+        if (bNameEntry) ResumeWorkers();
+        --s_nRequestDepth;
+    }
+    if (bNameEntry) {
+        g_bNameEntryDone = 1;
+    } else {
+        g_bDialogResult = nResult;
+        g_bDialogDone = 1;
+    }
+    if (s_nRequestDepth == 0 && s_bCloseDeferred) {
+        s_bCloseDeferred = false;
+        PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    }
+}
+
+void cGameWnd::OnPlayBgm(WPARAM wParam, LPARAM lParam)
+{
+    if (s_bClosing) return;
+    if (wParam == 4) g_nStageBgm = static_cast<int>(lParam);
+    const BGMREQUEST r = MakeBgmRequest(wParam, lParam, g_SceneManager.m_nScene, g_SceneManager.m_nPrevScene,
+                                        g_bStageBgmLoop, g_System, g_Database);
+    if (r.action == kBgmStop) {
+        g_Music.Stop();
+    } else if (r.action == kBgmPlay) {
+        g_Music.SetFile(r.nSlot, r.file.c_str());
+        g_Music.Play(0, r.nSlot, r.bLoop, FALSE, r.bRestart);
+    }
+}
+
+LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    m_hWnd = hWnd;
+    UpdateMouse(FALSE, kMouseAll);
+    switch (uMsg) {
+    case WM_CREATE: return 0;
+    case WM_DESTROY:
+        WriteDebugLog("WM_DESTROY");
+        m_hWnd = nullptr;
+        g_hMainWnd = nullptr;
+        if (g_bTestPlay) NotifyEditorEnd(1);
+        PostQuitMessage(0);
+        return 0;
+    case WM_MOVE:
+        GetClientRect(hWnd, &g_ClientRect);
+        ClientToScreen(hWnd, reinterpret_cast<POINT*>(&g_ClientRect.left));
+        ClientToScreen(hWnd, reinterpret_cast<POINT*>(&g_ClientRect.right));
+        g_DD.rcClient = g_ClientRect;
+        return 0;
+    case WM_SIZE: UpdateLayout(); return 0;
+    case WM_PAINT:
+        if (!DDIsDirect3D()) {
+            PAINTSTRUCT ps;
+            BeginPaint(hWnd, &ps);
+            if (g_bInitDone && PrimarySD.lpDD && PrimarySD.lpDD->lpSurface && BackBufferSD.lpDD &&
+                BackBufferSD.lpDD->lpSurface && g_DD.bWindowed)
+                PrimarySD.lpDD->lpSurface->Blt(&g_ClientRect, BackBufferSD.lpDD->lpSurface, nullptr, DDBLT_WAIT,
+                                               nullptr);
+            EndPaint(hWnd, &ps);
+            return 0;
+        }
+        break;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_ACTIVATEAPP: g_bAppActive = static_cast<int>(wParam); return 0;
+    case WM_GETMINMAXINFO: GetMinMax(reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_COMMAND:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: return 0;
+    case WM_PALETTECHANGED:
+        if (reinterpret_cast<HWND>(wParam) == hWnd) break;
+        [[fallthrough]];
+    case WM_QUERYNEWPALETTE:
+        if (!DDIsDirect3D() && g_DD.pPalette && PrimarySD.lpDD && PrimarySD.lpDD->lpSurface)
+            PrimarySD.lpDD->lpSurface->SetPalette(g_DD.pPalette);
+        return 0;
+    case kMsgNameEntry:
+    case kMsgChooseStage:
+    case kMsgChooseReplay:
+    case kMsgSaveReplay: OnRequest(uMsg, wParam); return 0;
+    case kMsgPlaySound:
+        if (!s_bClosing) DS_Play(&g_Sound.At(static_cast<int>(wParam)), 0);
+        return 0;
+    case kMsgPlayBgm: OnPlayBgm(wParam, lParam); return 0;
+    case kMsgRestoreDevice: DDRestoreSurface(); return 0;
+    default: break;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}

@@ -1,0 +1,54 @@
+// The Game's main window: it serves the game thread (dialogs, sound, music, device restore
+// by user messages), tells the Editor when the Game starts and ends, and stops every
+// thread in order when it closes.
+#pragma once
+
+#include <windows.h>
+
+#include "sound_request.h"
+#include "wnd.h"
+
+// User messages the game thread sends to the main window (kMsgPlaySound is the stage
+// engine's).
+enum : UINT {
+    kMsgNameEntry = 1025,
+    kMsgChooseStage = 1026,
+    kMsgChooseReplay = 1027,
+    kMsgSaveReplay = 1028,
+    kMsgPlayBgm = 1030,
+    kMsgRestoreDevice = 1124,
+};
+
+class cGameWnd : public cFrame {
+public:
+    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void Init(UINT nId, HWND hParent, cModelessList* pList);
+    void NotifyEditorStart(int nValue);
+    void NotifyEditorEnd(int nValue);
+    void SetHwnd(HWND hWnd) { m_hWnd = hWnd; }
+
+private:
+    void OnClose();
+    void OnRequest(UINT uMsg, WPARAM wParam);
+    void OnPlayBgm(WPARAM wParam, LPARAM lParam);
+};
+
+extern cGameWnd g_GameWnd;
+extern int g_bTestPlay;     // started with SW_SHOW, as the Editor starts the Game
+extern int g_bAppActive;    // the Game is the active application
+extern BYTE g_bInitDone;
+extern RECT g_ClientRect;   // client area on the screen
+extern int g_bDialogDone;   // answers of the requests 1026 .. 1028
+extern int g_bDialogResult;
+extern int g_bNameEntryDone;
+extern int g_nStageBgm;
+extern int g_bStageBgmLoop;  // the stage's BGM loop switch, kept by the stage
+
+// The window thread's part of a request 1025 .. 1028: answers the result (1 done, 0
+// cancelled). Null: the request is answered as cancelled.
+typedef int (*WINDOWREQUEST)(WPARAM wParam);
+extern WINDOWREQUEST g_apfnWindowRequest[4];
+
+LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+void SuspendWorkers();
+void ResumeWorkers();

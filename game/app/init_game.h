@@ -1,0 +1,18 @@
+// Start-up and shutdown of the Game, both on the window thread.
+#pragma once
+
+#include <windows.h>
+
+// From the hidden main window to the first frame; false ends the Game (exit code 0).
+bool InitGame(const char* pszCmdLine, int nCmdShow);
+// Releases what InitGame made; anything never made is passed over.
+void UnInitGame();
+
+// Free play of a stage file given at start-up; 1 on success.
+int StartStageGame(const char* pszPath, int nFlag);
+
+extern int g_nWindowed;
+extern int g_nScreenBpp;
+extern int g_bPresentByCopy;
+extern int g_bStartStage;  // the Game started with a stage file
+extern BYTE g_BlendTable[65536];

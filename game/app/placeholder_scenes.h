@@ -1,0 +1,48 @@
+// The Game's six scenes as plain screens: each clears the screen and writes its name until
+// the scene itself is built.
+#pragma once
+
+#include "scene.h"
+
+// One frame of a plain screen: the menu input of the scenes, Init on the first frame, the
+// screen cleared and the name written.
+void RunPlainScreen(cScene& scene, const char* pszName);
+
+class cPlainScene : public cScene {
+public:
+    explicit cPlainScene(const char* pszName) : m_pszName(pszName) {}
+    void Run() override { RunPlainScreen(*this, m_pszName); }
+
+private:
+    const char* m_pszName;
+};
+
+class cSceneTitle : public cPlainScene {
+public:
+    cSceneTitle() : cPlainScene("cSceneTitle") {}
+};
+class cSceneWorldMap : public cPlainScene {
+public:
+    cSceneWorldMap() : cPlainScene("cSceneWorldMap") {}
+};
+class cSceneSave : public cPlainScene {
+public:
+    cSceneSave() : cPlainScene("cSceneSave") {}
+};
+class cSceneStageList : public cPlainScene {
+public:
+    cSceneStageList() : cPlainScene("cSceneStageList") {}
+};
+class cSceneOption : public cPlainScene {
+public:
+    cSceneOption() : cPlainScene("cSceneOption") {}
+};
+
+// The stage scene object with a plain screen until its play is built.
+class cStageScreen : public cSceneStage {
+public:
+    void Run() override;
+};
+
+// The Game's scene of an id; null for other ids or when memory runs out.
+cScene* MakeGameScene(int nScene);

@@ -1,0 +1,272 @@
+// Game.exe under Wine: started in a project folder, driven through its window and real
+// input, watched through its report file, its message boxes and its exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "file_bytes.h"
+#include "game_project.h"
+#include "message_box_watcher.h"
+#include "stage.h"
+#include "version.h"
+#include "window_search.h"
+
+namespace {
+
+bool HasLineStarting(const std::vector<std::string>& lines, const std::string& head)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& s) { return s.compare(0, head.size(), head) == 0; });
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+bool MutexIsFree()
+{
+    HANDLE h = CreateMutexA(nullptr, FALSE, "ゲーム");
+    const bool bFree = GetLastError() != ERROR_ALREADY_EXISTS;
+    CloseHandle(h);
+    return bFree;
+}
+
+// Whether the pixels of the rectangle are not all one colour.
+bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, int x1, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixels[y * nWidth + x] != pixels[y0 * nWidth + x0]) return true;
+    return false;
+}
+
+struct StartCase {
+    const char* pszName;
+    int nDirect3D;
+    int nShowFps;
+};
+
+class GameStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(GameStart, RunsFramesAndClosesOnEscape)
+{
+    const StartCase& c = GetParam();
+    TestProject project(TestProject::WindowedIni(c.nDirect3D, c.nShowFps));
+    GameProcess game(project, "", SW_SHOWNORMAL);
+    HWND hWnd = game.WaitWindow();
+    ASSERT_NE(hWnd, nullptr);
+    PumpFor(500);
+
+    char szTitle[64] = {};
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    EXPECT_STREQ(szTitle, "テストゲーム");
+    RECT rcClient, rcWindow, rcDesktop;
+    GetClientRect(hWnd, &rcClient);
+    EXPECT_EQ(rcClient.right, 640);
+    EXPECT_EQ(rcClient.bottom, 480);
+    GetWindowRect(hWnd, &rcWindow);
+    GetWindowRect(GetDesktopWindow(), &rcDesktop);
+    EXPECT_NEAR(rcWindow.left, (rcDesktop.right - (rcWindow.right - rcWindow.left)) / 2, 1);
+    EXPECT_NEAR(rcWindow.top, (rcDesktop.bottom - (rcWindow.bottom - rcWindow.top)) / 2, 1);
+    for (const char* pszFolder : {"user_data\\rpl4", "data\\stg4\\old_ver", "bmp\\back", "bmp\\hbt", "wave", "bgm"})
+        EXPECT_NE(GetFileAttributesA(project.Path(pszFolder).c_str()), INVALID_FILE_ATTRIBUTES) << pszFolder;
+
+    // Frames run while the Game is the active application.
+    int w = 0, h = 0;
+    std::vector<DWORD> shot;
+    for (int i = 0; i < 20; ++i) {
+        SetForegroundWindow(hWnd);
+        PumpFor(500);
+        shot = CaptureClient(hWnd, &w, &h);
+        if (HasDrawing(shot, w, 0, 0, 300, 40) && (!c.nShowFps || HasDrawing(shot, w, 495, 463, 640, 480))) break;
+    }
+    KeepScreenshot(shot, w, h, std::string("start_") + c.pszName);
+    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
+    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the scene's name";
+    EXPECT_EQ(HasDrawing(shot, w, 495, 463, 640, 480), c.nShowFps != 0) << "the FPS line";
+
+    game.PressKey(hWnd, VK_ESCAPE);
+    EXPECT_EQ(game.WaitExit(), 0);
+    const std::vector<std::string> report = project.ReportLines();
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], "App : ver 410");
+    EXPECT_FALSE(HasLineStarting(report, "err")) << Joined(report);
+    EXPECT_TRUE(MutexIsFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, GameStart,
+                         ::testing::Values(StartCase{"Direct3D", 1, 1}, StartCase{"DirectDraw", 0, 1},
+                                           StartCase{"NoFps", 1, 0}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.pszName; });
+
+TEST(GameEditorNotices, StartAndEndWhenStartedByTheEditorOnly)
+{
+    TestProject project;
+    {
+        EditorStandIn editor;
+        GameProcess game(project, "", SW_SHOW);
+        HWND hWnd = game.WaitWindow();
+        ASSERT_NE(hWnd, nullptr);
+        PumpFor(200);
+        ASSERT_EQ(editor.m_notices.size(), 1u);
+        EXPECT_EQ(editor.m_notices[0].hFrom, hWnd);
+        EXPECT_EQ(editor.m_notices[0].dwData, 1u);
+        EXPECT_EQ(editor.m_notices[0].cbData, 4u);
+        EXPECT_EQ(editor.m_notices[0].nValue, 1);
+        game.PressKey(hWnd, VK_ESCAPE);
+        EXPECT_EQ(game.WaitExit(), 0);
+        ASSERT_EQ(editor.m_notices.size(), 2u);
+        EXPECT_EQ(editor.m_notices[1].hFrom, nullptr);
+        EXPECT_EQ(editor.m_notices[1].dwData, 0u);
+        EXPECT_EQ(editor.m_notices[1].cbData, 4u);
+        EXPECT_EQ(editor.m_notices[1].nValue, 1);
+    }
+    {
+        EditorStandIn editor;
+        GameProcess game(project, "", SW_SHOWNORMAL);
+        HWND hWnd = game.WaitWindow();
+        ASSERT_NE(hWnd, nullptr);
+        game.PressKey(hWnd, VK_ESCAPE);
+        EXPECT_EQ(game.WaitExit(), 0);
+        EXPECT_TRUE(editor.m_notices.empty());
+    }
+}
+
+TEST(GameInstance, ASecondStartIsRefused)
+{
+    TestProject project;
+    GameProcess first(project, "", SW_SHOWNORMAL);
+    HWND hWnd = first.WaitWindow();
+    ASSERT_NE(hWnd, nullptr);
+    {
+        GameProcess second(project, "", SW_SHOWNORMAL);
+        MessageBoxWatcher boxes(second.Id(), AnswerBoxes(nullptr, IDOK));
+        EXPECT_EQ(second.WaitExit(), 0);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_EQ(boxes.Seen()[0].caption, "二重起動");
+        EXPECT_EQ(boxes.Seen()[0].text, "既に起動しています");
+        EXPECT_TRUE(FindTopLevelWindows(second.Id(), "Tarnwick4").empty());
+    }
+    first.PressKey(hWnd, VK_ESCAPE);
+    EXPECT_EQ(first.WaitExit(), 0);
+}
+
+struct FileCase {
+    const char* pszName;
+    std::function<void(TestProject&)> setUp;
+    std::vector<std::string> boxes;  // texts of the "エラー" boxes, in order
+    const char* pszReport;           // a line the report must hold, or null
+    bool bStarts;                    // the start goes on after the boxes
+};
+
+class GameFiles : public ::testing::TestWithParam<FileCase> {};
+
+// Started as the Editor starts it: the end notice must come on every way out.
+TEST_P(GameFiles, ShowTheirMessageAndEndCleanly)
+{
+    const FileCase& c = GetParam();
+    TestProject project;
+    c.setUp(project);
+    EditorStandIn editor;
+    GameProcess game(project, "", SW_SHOW);
+    MessageBoxWatcher question(game.Id(), AnswerBoxes("デフォルトデータ作成の確認", IDNO));
+    MessageBoxWatcher errors(game.Id(), AnswerBoxes("エラー", IDOK));
+    if (c.bStarts) {
+        HWND hWnd = game.WaitWindow();
+        ASSERT_NE(hWnd, nullptr);
+        // The boxes come while the start goes on; the key must not reach one of them.
+        for (int i = 0; i < 100 && errors.Seen().size() < c.boxes.size(); ++i) PumpFor(50);
+        PumpFor(300);
+        game.PressKey(hWnd, VK_ESCAPE);
+    }
+    EXPECT_EQ(game.WaitExit(), 0);
+    std::vector<std::string> texts;
+    for (const SeenMessageBox& box : errors.Seen()) texts.push_back(box.text);
+    EXPECT_EQ(texts, c.boxes);
+    if (c.pszReport) {
+        EXPECT_TRUE(Contains(project.ReportLines(), c.pszReport)) << c.pszReport;
+    }
+    EXPECT_FALSE(HasLineStarting(project.ReportLines(), "err"));
+    ASSERT_EQ(editor.m_notices.size(), 2u);
+    EXPECT_EQ(editor.m_notices[1].dwData, 0u);
+    EXPECT_TRUE(MutexIsFree());
+}
+
+void Truncate(TestProject& p, const char* pszName)
+{
+    Bytes bytes = ReadAllBytes(p.Path(pszName));
+    bytes.resize(bytes.size() / 2);
+    WriteAllBytes(p.Path(pszName), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameFiles,
+    ::testing::Values(
+        FileCase{"NoDataFolder",
+                 [](TestProject& p) { MoveFileA(p.Path("data").c_str(), p.Path("default").c_str()); },
+                 {"「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。"},
+                 "「data」フォルダの作成に失敗…", false},
+        FileCase{"Database", [](TestProject& p) { p.Remove("data\\database\\Sound.dat"); },
+                 {"data\\database\\Sound.dat のロードに失敗！", "データベースの読み込みに失敗…"},
+                 "データベースの読み込みに失敗…", false},
+        FileCase{"SystemDat", [](TestProject& p) { p.Remove("data\\System.dat"); },
+                 {"data\\System.dat の読み込みに失敗…"}, "data\\System.dat の読み込みに失敗…", false},
+        FileCase{"DamagedSystemDat", [](TestProject& p) { Truncate(p, "data\\System.dat"); },
+                 {"data\\System.dat の読み込みに失敗…"}, nullptr, false},
+        FileCase{"WorldMap", [](TestProject& p) { p.Remove("data\\WorldMap.dat"); },
+                 {"data\\WorldMap.dat のロードに失敗！"}, "data\\WorldMap.dat のロードに失敗！", false},
+        FileCase{"CommonPalette", [](TestProject& p) { Truncate(p, "data\\CommonPalette.cplt4"); },
+                 {"data\\CommonPalette.cplt4 のロードに失敗！"}, nullptr, false},
+        FileCase{"DebugBmp", [](TestProject& p) { p.Remove("bmp\\Debug.bmp"); },
+                 {"bmp\\Debug.bmp の読み込みに失敗！"}, nullptr, false},
+        FileCase{"ScreenMode",
+                 [](TestProject& p) { p.WriteText("System.ini", "Direct3D=1\nWindowMode=1\nBpp=16\nExit\n"); },
+                 {"画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！"}, nullptr, false},
+        FileCase{"Palette", [](TestProject& p) { p.Remove("bmp\\plt\\Palette.bmp"); }, {},
+                 "DDLoadPaletteFromFile失敗", false},
+        FileCase{"NoVox", [](TestProject& p) { p.CopyProgram(false); }, {"oggの初期化に失敗！"}, nullptr, true},
+        FileCase{"DamagedOptionsAndKeys",
+                 [](TestProject& p) {
+                     p.WriteText("user_data\\Option.dat", "xx");
+                     p.WriteText("user_data\\KeyConfig.dat", "short");
+                 },
+                 {}, nullptr, true}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.pszName; });
+
+TEST(GameCommandLine, TheNewestBuildOfTheNamedStageOrTheTitle)
+{
+    TestProject project;
+    CreateDirectoryA(project.Path("data\\stg4").c_str(), nullptr);
+    {
+        ScopedCurrentFolder current(project.m_folder.Path());
+        cEdStage stage;
+        ASSERT_TRUE(stage.Save("data\\stg4\\a.stg4_410"));
+    }
+    const char kMissing[] = "「data\\stg4\\b.stg4_400」の読み込みに失敗しました！";
+    struct Case {
+        std::string args;
+        bool bReported;
+    };
+    for (const Case& c : {Case{"data\\stg4\\a.stg4_400", false}, Case{"\"data\\stg4\\a.stg4_400\"", false},
+                          Case{"data\\stg4\\b.stg4_400", true}, Case{std::string(300, 'x'), false}}) {
+        SCOPED_TRACE(c.args.substr(0, 40));
+        GameProcess game(project, c.args, SW_SHOWNORMAL);
+        HWND hWnd = game.WaitWindow();
+        ASSERT_NE(hWnd, nullptr);
+        game.PressKey(hWnd, VK_ESCAPE);
+        EXPECT_EQ(game.WaitExit(), 0);
+        const std::vector<std::string> report = project.ReportLines();
+        EXPECT_EQ(Contains(report, kMissing), c.bReported);
+        EXPECT_EQ(HasLineStarting(report, "「"), c.bReported || c.args.size() >= 260);
+    }
+}
+
+}  // namespace

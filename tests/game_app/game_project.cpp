@@ -1,0 +1,235 @@
+#include "game_project.h"
+
+#include <fstream>
+
+#include "bmp_maker.h"
+#include "database.h"
+#include "file_bytes.h"
+#include "project_paths.h"
+#include "recordfile.h"
+#include "system.h"
+#include "version.h"
+#include "window_search.h"
+#include "worldmap.h"
+#include "../../data/palette.h"
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char szPath[MAX_PATH];
+    GetModuleFileNameA(nullptr, szPath, MAX_PATH);
+    std::string path = szPath;
+    return path.substr(0, path.rfind('\\'));
+}
+
+// 16 x 24, 8 bits: palette entry n is (n, 255 - n, 128); the top rows hold entry 0, the
+// transparent colour, and the 16 x 16 block of every entry starts at row 8.
+Bytes PaletteBitmap()
+{
+    std::vector<Rgb> colors(256);
+    for (int n = 0; n < 256; ++n) colors[n] = {static_cast<uint8_t>(n), static_cast<uint8_t>(255 - n), 128};
+    std::vector<uint8_t> indices(16 * 24, 0);
+    for (int i = 0; i < 256; ++i) indices[16 * 8 + i] = static_cast<uint8_t>(i);
+    return MakeBmp8(16, 24, colors, indices);
+}
+
+}  // namespace
+
+std::string TestProject::WindowedIni(int nDirect3D, int nShowFps)
+{
+    return "Direct3D=" + std::to_string(nDirect3D) + "\nWindowMode=1\nBpp=0\nVSync=0\nShowFps=" +
+           std::to_string(nShowFps) + "\nExit\n";
+}
+
+TestProject::TestProject(const std::string& ini)
+{
+    ScopedCurrentFolder current(m_folder.Path());
+    g_nAppVersion = kBuildVersion;
+    for (const char* pszFolder : {"data", "data\\database", "bmp", "bmp\\plt", "user_data"})
+        CreateDirectoryA(pszFolder, nullptr);
+    cEdDatabase database;
+    database.SaveAllDatabases();
+    cEdSystem system;
+    system.m_strTitle.Set("テストゲーム");
+    system.Save(kSystemPath);
+    cEdWorldMap().Save(kWorldMapPath);
+    cEdPalette().Save(kCommonPalettePath);
+    WriteAllBytes("bmp\\plt\\Palette.bmp", PaletteBitmap());
+    std::vector<Rgb> colors = {{0, 0, 0}, {255, 255, 255}};
+    WriteAllBytes("bmp\\Debug.bmp", MakeBmp8(32, 32, colors, std::vector<uint8_t>(32 * 32, 1)));
+    WriteText("System.ini", ini);
+    CopyProgram();
+}
+
+void TestProject::WriteText(const std::string& name, const std::string& text) const
+{
+    std::ofstream(Path(name), std::ios::binary) << text;
+}
+
+void TestProject::Remove(const std::string& name) const { DeleteFileA(Path(name).c_str()); }
+
+void TestProject::CopyProgram(bool bVox) const
+{
+    CopyFileA((ProgramFolder() + "\\Game.exe").c_str(), Path("Game.exe").c_str(), FALSE);
+    if (bVox) CopyFileA((ProgramFolder() + "\\Vox.dll").c_str(), Path("Vox.dll").c_str(), FALSE);
+    else DeleteFileA(Path("Vox.dll").c_str());
+}
+
+std::vector<std::string> TestProject::ReportLines() const { return ReadLines(Path("Report_Game.txt")); }
+
+GameProcess::GameProcess(const TestProject& project, const std::string& args, int nShow)
+{
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    if (nShow >= 0) {
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = static_cast<WORD>(nShow);
+    }
+    std::string cmd = "\"" + project.Path("Game.exe") + "\"" + (args.empty() ? "" : " " + args);
+    CreateProcessA(project.Path("Game.exe").c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                   project.m_folder.Path().c_str(), &si, &m_info);
+}
+
+GameProcess::~GameProcess()
+{
+    if (!m_info.hProcess) return;
+    if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_info.hProcess, 99);
+        WaitForSingleObject(m_info.hProcess, 5000);
+    }
+    CloseHandle(m_info.hThread);
+    CloseHandle(m_info.hProcess);
+}
+
+std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer)
+{
+    const std::string caption = pszCaption ? pszCaption : "";
+    return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
+}
+
+void PumpFor(DWORD dwMilliseconds)
+{
+    const DWORD dwEnd = GetTickCount() + dwMilliseconds;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
+        if (nLeft <= 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(nLeft < 10 ? nLeft : 10), QS_ALLINPUT);
+    }
+}
+
+HWND GameProcess::WaitWindow(DWORD dwTimeout)
+{
+    const DWORD dwEnd = GetTickCount() + dwTimeout;
+    while (static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
+        for (HWND hWnd : FindTopLevelWindows(Id(), "Tarnwick4"))
+            if (IsWindowVisible(hWnd)) return hWnd;
+        if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0) return nullptr;
+        PumpFor(20);
+    }
+    return nullptr;
+}
+
+int GameProcess::WaitExit(DWORD dwTimeout)
+{
+    const DWORD dwEnd = GetTickCount() + dwTimeout;
+    while (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT) {
+        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) {
+            TerminateProcess(m_info.hProcess, 99);
+            WaitForSingleObject(m_info.hProcess, 5000);
+            return -1;
+        }
+        PumpFor(10);
+    }
+    DWORD dwCode = 0;
+    GetExitCodeProcess(m_info.hProcess, &dwCode);
+    return static_cast<int>(dwCode);
+}
+
+void GameProcess::PressKey(HWND hWnd, WORD vk)
+{
+    SetForegroundWindow(hWnd);
+    PumpFor(200);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+namespace {
+EditorStandIn* s_pEditor = nullptr;
+}
+
+EditorStandIn::EditorStandIn()
+{
+    s_pEditor = this;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Tarnwick4";
+    RegisterClassA(&wc);
+    m_hWnd = CreateWindowExA(0, "Tarnwick4", "Tarnwick4", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+}
+
+EditorStandIn::~EditorStandIn()
+{
+    DestroyWindow(m_hWnd);
+    UnregisterClassA("Tarnwick4", GetModuleHandleA(nullptr));
+    s_pEditor = nullptr;
+}
+
+LRESULT CALLBACK EditorStandIn::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_COPYDATA && s_pEditor) {
+        const COPYDATASTRUCT* p = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        NOTICE n = {reinterpret_cast<HWND>(wParam), p->dwData, p->cbData, 0};
+        if (p->cbData >= sizeof(int)) n.nValue = *static_cast<const int*>(p->lpData);
+        s_pEditor->m_notices.push_back(n);
+        return TRUE;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight)
+{
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    const int w = rc.right, h = rc.bottom;
+    *pnWidth = w;
+    *pnHeight = h;
+    HDC hScreen = GetDC(nullptr);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(hMem, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
+    BitBlt(hMem, 0, 0, w, h, hScreen, origin.x, origin.y, SRCCOPY);
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + w * h);
+    for (DWORD& p : pixels) p &= 0xFFFFFF;
+    SelectObject(hMem, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hMem);
+    ReleaseDC(nullptr, hScreen);
+    return pixels;
+}
+
+void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name)
+{
+    const char* pszDir = getenv("GAME_SHOT_DIR");
+    if (!pszDir || pixels.empty()) return;
+    std::vector<Rgb> rgb;
+    rgb.reserve(pixels.size());
+    for (DWORD p : pixels) rgb.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+    WriteAllBytes(std::string(pszDir) + "\\" + name + ".bmp", MakeBmp24(nWidth, nHeight, rgb));
+}

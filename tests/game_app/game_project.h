@@ -1,0 +1,83 @@
+// A small project folder written with the record classes, with Game.exe beside it, and the
+// Game run as its own process the way a player or the Editor starts it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+// The project files the Game reads at start-up: every database, System.dat, WorldMap.dat,
+// CommonPalette.cplt4, the palette picture and bmp\Debug.bmp, a windowed System.ini, and
+// Game.exe with Vox.dll.
+class TestProject {
+public:
+    // The System.ini of a windowed start on the given back end.
+    static std::string WindowedIni(int nDirect3D, int nShowFps = 1);
+
+    explicit TestProject(const std::string& ini = WindowedIni(1));
+    std::string Path(const std::string& name) const { return m_folder / name; }
+    void WriteText(const std::string& name, const std::string& text) const;
+    void Remove(const std::string& name) const;
+    // Game.exe, with Vox.dll unless bVox is false.
+    void CopyProgram(bool bVox = true) const;
+    std::vector<std::string> ReportLines() const;
+
+    TempFolder m_folder;
+};
+
+// The Game running in a project folder.
+class GameProcess {
+public:
+    // nShow < 0: started without a show command (SW_SHOWDEFAULT).
+    GameProcess(const TestProject& project, const std::string& args, int nShow);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    DWORD Id() const { return m_info.dwProcessId; }
+    // The visible main window, or null after the time-out; messages of this thread are
+    // dispatched meanwhile.
+    HWND WaitWindow(DWORD dwTimeout = 20000);
+    // The exit code, or -1 after the time-out (the process is then terminated).
+    int WaitExit(DWORD dwTimeout = 20000);
+    // Makes the Game the active application and presses a key through the input queue.
+    void PressKey(HWND hWnd, WORD vk);
+
+private:
+    PROCESS_INFORMATION m_info = {};
+};
+
+// The answer of a box watcher for the boxes of one caption (null: every box); others are
+// left alone.
+std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
+
+// Dispatches this thread's messages for a while.
+void PumpFor(DWORD dwMilliseconds);
+
+// The Editor's main window as the Game sees it: class and title "Tarnwick4". It logs the
+// WM_COPYDATA notices it receives.
+struct NOTICE {
+    HWND hFrom;
+    ULONG_PTR dwData;
+    DWORD cbData;
+    int nValue;
+};
+class EditorStandIn {
+public:
+    EditorStandIn();
+    ~EditorStandIn();
+    std::vector<NOTICE> m_notices;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    HWND m_hWnd = nullptr;
+};
+
+// The window's client area as shown on the screen: 0x00RRGGBB per pixel, rows from the top.
+std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight);
+// Writes a capture as a 24-bit BMP into the folder named by GAME_SHOT_DIR, when set.
+void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name);
