@@ -136,6 +136,18 @@ public:
     void DecayKnockY();
     void SetTarget(cChara* pTarget);
 
+    // Damage immunity: a general time after any damage, and per attacker key a time during
+    // which that attacker cannot hit again (the stage's times, in steps).
+    void StartImmunity();
+    void RememberHit(int nKey);
+    void TickImmunity();
+    int IsImmune() const { return m_nImmune > 0; }
+    int IsHitBlocked(int nKey) const;
+    // Damage by a touching character or a shot: answers 1 when the HP reached 0. The hit
+    // effect, the knock-back and the damage and impact triggers follow whatever the HP did.
+    int TakeContactDamage(const cChara& attacker);
+    int TakeShotDamage(const cShotObj& shot);
+
     // Flows
     void BuildFlows(cVector<cEdFlow>& flows, int nMirror, BOOL bInsert, unsigned nAt);
     void RelinkFlows();
@@ -166,6 +178,13 @@ public:
     void GroundTurnStart(cCmdInst& s);
     void AvoidOffscreen(cCmdInst& s, const cEdMove& m) const;
     int ApplyMove(double vx, double vy, int face, cCmdInst& s, const cEdMove& m, BOOL bForceFace);
+    // Homing on a point (screen coordinates): the state's velocity and facing request; on
+    // arrival, with bStopAtTarget, the character is put on the point.
+    void HomeOn(cCmdInst& s, cGameObj* target, double tx, double ty, BOOL bMoverSync, BOOL bStopAtTarget);
+    void HomeOnX(cCmdInst& s, cGameObj* target, double tx, BOOL bMoverSync, BOOL bStopAtTarget);
+    void HomeOnY(cCmdInst& s, cGameObj* target, double ty, BOOL bMoverSync, BOOL bStopAtTarget);
+    // On both axes, or only the one the movement block does not fix.
+    void HomeDispatch(cCmdInst& s, const cEdMove& m, cGameObj* target, double tx, double ty);
     double JumpSpeed(signed char nHbl) const;
     int JumpTime(signed char nHbl) const;
 

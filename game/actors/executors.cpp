@@ -2,6 +2,8 @@
 
 #include "character.h"
 #include "command.h"
+#include "expr.h"
+#include "move_commands.h"
 #include "not_built.h"
 #include "scene_stage.h"
 #include "sound_request.h"
@@ -51,9 +53,22 @@ void RunWorker(cChara& chara, cCmdInst& state)
     g_aCommandWorkers[state.m_pCmd->m_nKind](chara, *state.m_pCmd);
 }
 
+// "コードの実行": runs the command's code text.
+void RunCode(cChara& chara, const cEdCommand& cmd)
+{
+    ExecCode(cmd.m_strText.GetStr(), chara);
+}
+
 int ItemNone(cChara&, const cEdCommand&)
 {
     return 0;
+}
+
+// "ステージクリア" as a character's command: its answer 1 becomes the clear result.
+void RunStageClear(cChara& chara, cCmdInst& state)
+{
+    DoStageClear(chara, *state.m_pCmd);
+    g_pStageScene->m_nEndRequest = 1;
 }
 
 int ItemFlowChange(cChara&, const cEdCommand&)
@@ -70,17 +85,16 @@ int ItemWorker(cChara& chara, const cEdCommand& cmd)
 
 int ItemStageClear(cChara& chara, const cEdCommand& cmd)
 {
-    ItemWorker(chara, cmd);
+    DoStageClear(chara, cmd);
     return 1;
 }
 
 }  // namespace
 
-// Kinds whose executor is built: 0 and 1 (no work), 22 (the status operation).
 CommandExecutor g_aCommandExecutors[kCharaCommandCount + 1] = {
-    NoWork,           NoWork,           NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor,
-    NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, RunRepeating,
-    RunRepeating,     RunRepeating,     RunRepeating,     RunRepeating,     NotBuiltExecutor, RunWorker,
+    NoWork,           NoWork,           ExecStraight,     ExecGroundTurn,   ExecCircle,       ExecCharge,
+    ExecHoming,       ExecAvoidOffscreen, ExecStopMovement, ExecTurn,       ExecJump,         RunRepeating,
+    RunRepeating,     RunRepeating,     RunRepeating,     RunRepeating,     ExecFlowOperation, RunStageClear,
     RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
     RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
     RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,        RunWorker,
@@ -90,10 +104,10 @@ CommandExecutor g_aCommandExecutors[kCharaCommandCount + 1] = {
 CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
-    nullptr,        nullptr,        nullptr,           NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
+    nullptr,        nullptr,        nullptr,           DoStageClear,   NotBuiltWorker, NotBuiltWorker, DoWarp,
+    DoSetTarget,    DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
     NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, NotBuiltWorker,
+    NotBuiltWorker, RunCode,
 };
 
 const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {

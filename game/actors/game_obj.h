@@ -7,7 +7,10 @@
 
 #include "animeplayer.h"
 
+#include "containers.h"
+
 struct AREAOUTSETTINGS;
+class cChara;
 class cCmdInst;
 
 class cGameObj {
@@ -74,6 +77,12 @@ public:
     int TouchesBlockCell() const;
     int TouchesBlockCell(int) const { return TouchesBlockCell(); }
     void KeepPlaceOnScale(int nNew, int nOld);
+    // The centre of the picture in screen coordinates (the screen rectangle is refreshed).
+    void ScreenCentre(double& x, double& y);
+    // The point a movement aims at on this object: its centre plus the command's offsets,
+    // on the axes the command's movement block does not fix.
+    void TargetPoint(double& px, double& py, const cCmdInst& s);
+    cChara* NearestCharaFromCentre(const cList<cChara*>& list);
     void KeepCenterXOnScale(int nNew, int nOld);
 
 protected:

@@ -1,20 +1,150 @@
-// The player's progress as the characters read and change it: the common variables, the
-// score and the lives. The front end's full progress record grows from this.
+// The player's progress: one record that is the live state of a game (score, lives, common
+// variables, world-map position, best scores, challenge results) and, written whole, the
+// file of a story slot (user_data\story\StoryNN.dat) and of the challenge
+// (user_data\challenge\Challenge.dat).
 #pragma once
 
+#include <windows.h>
+
+#include "chara.h"
 #include "containers.h"
+#include "cstring.h"
+#include "record.h"
+#include "stage_vocab.h"
 
 constexpr int kCommonVarCount = 256;
+constexpr int kWorldFlagCount = 1000;
 constexpr int kInfiniteLives = 999999;
+constexpr int kSaveSlotCount = 99;
 
-class cSaveData {
+// One stored player state: the player character's entry and what it had left.
+class cSaveStock : public cRecord {
 public:
+    cEdChara m_Chara;
+    int m_nHP = 0;
+    int m_nSP = 0;
+    int m_nTime = 0;
+    int m_nLives = 0;
+    int m_nBgm = 0;
+
+    void RegisterFields(int nVersion) override;
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+};
+
+// The best result score of one story stage, by its stage stem.
+class cStageBest : public cRecord {
+public:
+    int m_nBest = 0;
+    cString m_strStem;
+
+    void RegisterFields(int nVersion) override;
+};
+
+// The challenge result of one world.
+class cWorldResult : public cRecord {
+public:
+    int m_bCleared = 0;
+    int m_nBest = 0;
+
+    void RegisterFields(int nVersion) override;
+};
+
+// How reading a progress file ended.
+enum eSaveLoad {
+    kSaveLoaded,   // read whole and taken over
+    kSaveMissing,  // no file (or it cannot be opened)
+    kSaveDamaged,  // the file exists but is damaged or truncated; nothing was taken over
+};
+
+class cEdWorldEventPage;
+
+class cSaveData : public cRecord {
+public:
+    int m_bStockStored = 0;
+    cVector<cSaveStock> m_vStock;
+    int m_nMapX = 0;
+    int m_nMapY = 0;
+    cVector<int> m_vWorldCleared;
+    int m_nLap = 0;
     cVector<int> m_vCommonVars;
+    cString m_strStageStem;
+    int m_nWorld = 0;
+    int m_nStage = 0;
     int m_nStartLives = 0;  // lives a stage starts with; 999999 infinite
     int m_nLives = 0;       // 0..99; 999999 infinite
     int m_nScore = 0;       // 0..999999
+    int m_nResultScore = 0;
+    int m_nTotalScore = 0;
+    int m_nResultTimeLeft = 0;
+    int m_nResultClearTime = 0;
+    int m_nResultHP = 0;
+    int m_nResultSP = 0;
+    int m_bNumberedStages = 0;
+    int m_nBgm = 0;
+    int m_bBgmLoop = 0;
+    int m_nWalkerDir = 0;  // 0 down, 1 up, 2 left, 3 right
+    int m_bBackToMap = 0;
+    int m_nPrevMapX = 0;
+    int m_nPrevMapY = 0;
+    cVector<cStageBest> m_vBest;
+    int m_nWorldsOpened = 1;
+    cVector<cWorldResult> m_vWorldResults;
+    int m_nSaveSlot = -1;  // 0..98, -1 none
+    int m_bAutoSave = 0;
+    SYSTEMTIME m_SaveTime = {};
+    cString m_strPlayerName;
+    int m_bRankingShown = 0;
+    int m_nRankingItem = 0;
+
+    // Run time only: snapshots taken at a stage start, and the world-map page being played.
+    cVector<int> m_vStartVars;
+    int m_nLivesAtStart = 0;
+    int m_nResultScoreAtStart = 0;
+    const cEdWorldEventPage* m_pPage = nullptr;
 
     cSaveData() { Reset(); }
-    // A new game: common variables 0, no score, the starting lives.
+
+    void RegisterFields(int nVersion) override;
+    void Read(FILE* fp) override;
+    void Write(FILE* fp) override;
+    // Brings stored values into what the world map, the System record and the lists allow.
+    void Validate();
+    // A new game: every saved value 0, one default stock, the world flags with world 0
+    // cleared, 256 common variables 0, one world opened, no slot, the name "aaa".
     void Reset();
+    void SetPlayerCount(int nCount);
+
+    // Writes story slot nSlot (0..98) with the local time; 1 on success. On failure the
+    // previous file, the record's save time and the slot header stay as they were.
+    int SaveSlot(int nSlot);
+    // Reads story slot nSlot over the live record and applies the story lives rule; a
+    // missing or damaged file leaves the live record as it was.
+    eSaveLoad LoadSlot(int nSlot);
+    // Reads Challenge.dat over the live record and applies the challenge lives rule.
+    eSaveLoad LoadChallenge();
+    // Reads a progress file into *pOut only when the whole file reads.
+    static eSaveLoad ReadFile(const char* pszPath, cSaveData* pOut);
+
+private:
+    void ApplyLivesRule(int nGameMode);
+    int m_nPageSlot = 0;  // field 4: always written as 0
 };
+
+// The header of one story slot as the slot lists show it.
+class cSaveSlotInfo {
+public:
+    int m_bValid = 0;
+    SYSTEMTIME m_Time = {};
+
+    // "YYYY/MM/DD hh:mm\n" for a valid slot; empty otherwise.
+    cString PrintDate() const;
+};
+
+extern cVector<cSaveSlotInfo> g_SaveSlotInfo;  // kSaveSlotCount headers
+
+extern const char* const g_pszChallengePath;  // "user_data\challenge\Challenge.dat"
+// "user_data\story\StoryNN.dat" with NN = nSlot + 1 in two digits.
+cString MakeStoryPath(int nSlot);
+// Fills every header from its slot file: valid only when the file reads whole.
+void LoadSlotInfos(cVector<cSaveSlotInfo>& headers);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_obj.h"
+#include "shot.h"
 
 class cChara;
 
@@ -14,6 +15,7 @@ public:
     cChara* m_pTarget = nullptr;  // the character it aims at
     int m_nHitOfsX = 0, m_nHitOfsY = 0, m_nHitW = 0, m_nHitH = 0;
     double m_dHitL = 0.0, m_dHitT = 0.0, m_dHitR = 0.0, m_dHitB = 0.0;
+    cEdShot m_Shot;               // the shot block copied from the command: power, hit effect, scale
 
     cShotObj() = default;
     // A copy aims at the same target and takes its own place in that target's list.

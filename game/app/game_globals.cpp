@@ -58,7 +58,8 @@ cMusic g_Music;
 cEdStage g_StageLoaded;
 // g_WorldMap is the data layer's.
 
-// The player's own records: g_SaveData, g_StageStartSave and g_PrevStageStartSave come
-// here, before the options.
+// The player's own records: g_SaveData and the slot headers g_SaveSlotInfo are the action
+// interpreter's (game/actors), which reads and writes them; g_StageStartSave and
+// g_PrevStageStartSave come here, before the options.
 cOption g_Option;
-// g_SaveSlotInfo and g_Ranking come here.
+// g_Ranking comes here.

@@ -18,6 +18,7 @@
 #include "option.h"
 #include "../gfx/palette.h"  // the display palette
 #include "paths.h"
+#include "pic_source.h"
 #include "project_paths.h"
 #include "recordfile.h"
 #include "report.h"
@@ -100,6 +101,8 @@ bool InitDisplay(int nCmdShow)
         return false;
     }
     LinkSystemTwins(g_SysSurface);
+    g_PicSheets.pSys = g_SysSurface;
+    g_PicSheets.nSys = kSysPictureCount;
     WriteDebugLog("DDInit成功");
     return true;
 }

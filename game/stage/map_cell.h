@@ -8,9 +8,11 @@
 class cMapCell : public cEdBlock {
 public:
     int m_nRuntime = 0;
+    mutable BYTE m_bCondHeld = 0;  // the appearance conditions held once (with the latch switch)
 
-    // The hit kind of the cell for an object of force nForce: 0 for an empty cell or when
-    // the block ignores that force, else the block type.
+    // The hit kind of the cell for an object of force nForce: 0 for an empty cell, while its
+    // appearance conditions do not hold, or when the block ignores that force; else the
+    // block type.
     int GetHitAttr(int nForce) const;
 };
 

@@ -10,6 +10,7 @@
 
 class cChara;
 class cFlowInst;
+class cMapCell;
 class cCmdInst;
 class cShotObj;
 
@@ -22,6 +23,7 @@ public:
     ~cSceneStage();
 
     int m_nEndRequest = 0;  // 0 none, 1 the stage is cleared, 2 the player misses
+    int m_nNextStage = 0;   // the stage a clear leads to; 0 the world is cleared
     cScrollAxis m_ScrollX;
     cScrollAxis m_ScrollY;
     cList<cShotObj> m_ShotList;  // the live shots and swords
@@ -44,6 +46,13 @@ public:
 
     int m_nFps = 0;          // frames of the last second, written by the scene manager
     int m_bQuitRequest = 0;  // the window closes once the pause thread has ended
+
+    // The map's solid test for a character (the warp's): its box touches a colliding cell
+    // or overlaps a block character; a flying character passing through blocks never is.
+    int IsSolidFor(cChara& chara);
+    // The appearance conditions of a cell against player 1: none, or held once with the
+    // cell's latch switch on, or holding now (which sets the latch).
+    BOOL CheckCellConds(const cMapCell& cell);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 };

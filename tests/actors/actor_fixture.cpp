@@ -146,6 +146,13 @@ cEdCommand MakeCommand(int nKind, int nTime, bool bParallel)
     return cmd;
 }
 
+cEdCommand MakeMoveCommand(int nKind, int nTime, const cEdMove& m)
+{
+    cEdCommand cmd = MakeCommand(nKind, nTime);
+    cmd.m_pMove.reset(new cEdMove(m));
+    return cmd;
+}
+
 cEdCommand MakeStageVarCommand(int nVar, int nValue, int op, bool bParallel)
 {
     cEdCommand cmd = MakeCommand(22, 0, bParallel);

@@ -7,6 +7,7 @@
 
 #include "actor_globals.h"
 #include "command.h"
+#include "move.h"
 #include "input_state.h"
 #include "scene_stage.h"
 
@@ -37,6 +38,8 @@ public:
 // Character entry of a 32 x 32 character with the given flows' owner fields left default.
 cEdChara MakeEntry(int nHp = 100);
 cEdCommand MakeCommand(int nKind, int nTime = 0, bool bParallel = false);
+// A movement-type command with its movement block.
+cEdCommand MakeMoveCommand(int nKind, int nTime, const cEdMove& m);
 // "ステータスの操作" setting stage variable nVar to nValue (operation op).
 cEdCommand MakeStageVarCommand(int nVar, int nValue, int op = 0, bool bParallel = false);
 cEdFlow MakeFlow(int nTrigger, std::initializer_list<cEdCommand> cmds, int nGroup = 0);

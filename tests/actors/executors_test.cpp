@@ -52,16 +52,16 @@ protected:
 
 TEST_F(ExecutorTest, NotBuiltKindsLastTheirTimeCountCallsAndReportOnce)
 {
-    // 6 calls of kind 2, one of kind 25, 6 calls of a kind from no table, then the status
+    // 6 calls of kind 24, one of kind 25, 6 calls of a kind from no table, then the status
     // operation: the flow ends in step 14.
-    cComChara& chara = CharaWith({MakeCommand(2, 1), MakeCommand(25), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
+    cComChara& chara = CharaWith({MakeCommand(24, 1), MakeCommand(25), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
     for (int i = 0; i < 14; ++i) m_pStage->RunFrame();
-    EXPECT_EQ(6, NotBuiltCount("直線移動"));
+    EXPECT_EQ(6, NotBuiltCount("アイテムの取得"));
     EXPECT_EQ(1, NotBuiltCount("グラフィックの変更"));
     EXPECT_EQ(1, m_pStage->m_Scene.m_StageVars[0]);
     int nLines = 0;
     for (const std::string& line : ReportLines()) {
-        if (line.find("直線移動") != std::string::npos) ++nLines;
+        if (line.find("アイテムの取得") != std::string::npos) ++nLines;
     }
     EXPECT_EQ(1, nLines);
     EXPECT_EQ(0, chara.m_vFlows[0].m_bRunning);
@@ -113,7 +113,8 @@ TEST_F(ExecutorTest, ItemCommandsShareTheWorkers)
     cEdCommand clear = MakeCommand(2);
     clear.m_bItemCmd = 1;
     EXPECT_EQ(1, RunItemCommand(chara, clear));
-    EXPECT_EQ(1, NotBuiltCount("ステージクリア"));
+    EXPECT_EQ(1, m_pStage->m_Scene.m_nNextStage);  // the next stage; the item answers the clear
+    EXPECT_EQ(0, m_pStage->m_Scene.m_nEndRequest);
     cEdCommand change = MakeCommand(1);
     change.m_bItemCmd = 1;
     EXPECT_EQ(0, RunItemCommand(chara, change));

@@ -6,6 +6,7 @@
 #include "editconfig.h"
 #include "editor_driver.h"
 #include "file_bytes.h"
+#include "sample.h"
 #include "small_project.h"
 #include "temp_folder.h"
 #include "worldmap.h"
@@ -166,7 +167,7 @@ TEST_F(EditorStartTest, MissingPicturesEndTheStart)
     for (const LoadFailureCase& c : kCases) {
         SCOPED_TRACE(c.pszRemoved);
         TempFolder folder;
-        WriteSmallProject(folder.Path());
+        ASSERT_TRUE(WriteSample(folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
         DeleteFileA((folder / c.pszRemoved).c_str());
         EditorProcess editor(folder.Path());
         EXPECT_EQ(editor.WaitForExit(), 0);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include "editor_driver.h"
+#include "sample.h"
 #include "small_project.h"
 #include "temp_folder.h"
 
@@ -154,7 +155,7 @@ TEST_F(EditorWindowTest, MinimiseHidesTheWindowsAndTheTaskbarRestoresThem)
 TEST(EditorExit, EscapeAsksBeforeLeaving)
 {
     TempFolder folder;
-    WriteSmallProject(folder.Path());
+    ASSERT_TRUE(WriteSample(folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
     EditorProcess editor(folder.Path(), AnswerNo);
     HWND hFrame = editor.Frame();
     ASSERT_NE(editor.StageWindow(), nullptr);
@@ -188,7 +189,7 @@ TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
 TEST(EditorExit, ClosingTheStageWindowEndsTheEditor)
 {
     TempFolder folder;
-    WriteSmallProject(folder.Path());
+    ASSERT_TRUE(WriteSample(folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
     EditorProcess editor(folder.Path());
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);

@@ -107,6 +107,42 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, GameStart,
                                            StartCase{"NoFps", 1, 0}),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.pszName; });
 
+class GameOnTheSample : public ::testing::TestWithParam<StartCase> {};
+
+// A fresh sample starts with no box, reaches the title screen and ends on Escape.
+TEST_P(GameOnTheSample, ReachesTheTitleAndEndsOnEscape)
+{
+    TestProject project(TestProject::FromSample{GetParam().nDirect3D});
+    GameProcess game(project, "", SW_SHOWNORMAL);
+    MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
+    HWND hWnd = game.WaitWindow();
+    ASSERT_NE(hWnd, nullptr);
+    int w = 0, h = 0;
+    std::vector<DWORD> shot;
+    for (int i = 0; i < 20; ++i) {
+        SetForegroundWindow(hWnd);
+        PumpFor(500);
+        shot = CaptureClient(hWnd, &w, &h);
+        if (HasDrawing(shot, w, 0, 0, 300, 40)) break;
+    }
+    KeepScreenshot(shot, w, h, std::string("sample_") + GetParam().pszName);
+    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
+    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the title screen's name";
+    char szTitle[64] = {};
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    EXPECT_STREQ(szTitle, "サンプルアクション");
+
+    game.PressKey(hWnd, VK_ESCAPE);
+    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen()[0].caption << ": " << boxes.Seen()[0].text;
+    const std::vector<std::string> report = project.ReportLines();
+    EXPECT_FALSE(HasLineStarting(report, "err")) << Joined(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, GameOnTheSample,
+                         ::testing::Values(StartCase{"Direct3D", 1, 1}, StartCase{"DirectDraw", 0, 1}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.pszName; });
+
 TEST(GameEditorNotices, StartAndEndWhenStartedByTheEditorOnly)
 {
     TestProject project;

@@ -19,6 +19,12 @@ public:
     static std::string WindowedIni(int nDirect3D, int nShowFps = 1);
 
     explicit TestProject(const std::string& ini = WindowedIni(1));
+    // A fresh sample project as the generator writes it (link the sample library), with
+    // Game.exe and Vox.dll and the System.ini of a windowed start on the given back end.
+    struct FromSample {
+        int nDirect3D;
+    };
+    explicit TestProject(FromSample sample);
     std::string Path(const std::string& name) const { return m_folder / name; }
     void WriteText(const std::string& name, const std::string& text) const;
     void Remove(const std::string& name) const;

@@ -1,10 +1,11 @@
-// The sample's sheets loaded as Game surfaces on both back ends and drawn on the back
-// buffer, each character sheet beside its mirrored copy. With SAMPLE_SCREENSHOT=FILE the
+// The sample's pictures loaded as Game surfaces on both back ends: every system picture, and
+// the sheets drawn on the back buffer, each character sheet beside its mirrored copy. With SAMPLE_SCREENSHOT=FILE the
 // back buffer is written to FILE (a 24-bit BMP; the back end's name is added before ".bmp") for a look at the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "blit.h"
 #include "bmp_maker.h"
@@ -14,6 +15,9 @@
 #include "lock.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 #include "sample.h"
+#include "stage.h"
+#include "sys_pictures.h"
+#include "worldmap.h"
 
 namespace {
 
@@ -115,6 +119,52 @@ TEST_P(SampleSheets, LoadAndDrawWithTheirMirroredCells)
     lock.Unlock();
     Linger();
     DDRelease();  // the layer keeps this test's table
+}
+
+// The Game's picture table with the world map's and the stage's backgrounds named from the
+// sample as the Game names them, every row loaded at once.
+TEST_P(SampleSheets, EverySystemPictureLoads)
+{
+    ASSERT_EQ(WriteSample("sample", TitleOggBesideProgram().c_str()).bOk, true);
+    ScopedCurrentFolder sample("sample");
+    PICTUREENTRY table[kSysPictureCount];
+    BuildSystemPictureTable(table);
+    cEdWorldMap map;
+    ASSERT_EQ(map.Load("data\\WorldMap.dat"), 1);
+    SetWorldBackRow(table, map);
+    SetStageForm(eStageForm::Lists);
+    cEdStage stage;
+    const int nStageLoaded = stage.LoadFile("data\\stg4\\Sample.stg4_410");
+    SetStageForm(eStageForm::Grids);
+    ASSERT_EQ(nStageLoaded, 1);
+    const bool bDirectDraw = GetParam().nMode == kModeDirectDraw;
+    SetStageBackRows(table, stage, bDirectDraw, IsPictureLargerThanScreen);
+    EXPECT_STREQ(table[kSysWorldBack].szFileName, "bmp\\WorldBack.bmp");
+    EXPECT_STREQ(table[kSysStageBack].szFileName, "bmp\\back\\Hills.bmp");
+
+    DDSURFACEDATA surfaces[kSysPictureCount];
+    ASSERT_TRUE(DDInit(GetParam().nMode, m_hWnd, 640, 480, 32, 1, 1, 60, FALSE, surfaces, table, kSysPictureCount));
+    LinkSystemTwins(surfaces);
+    ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, table[kSysPalette].szFileName));
+    memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
+    ASSERT_TRUE(DDSetTransmit(table[kSysPalette].szFileName));
+    int ids[kSysPictureCount];
+    for (int i = 0; i < kSysPictureCount; ++i) ids[i] = i;
+    EXPECT_TRUE(DDLoadSurfaces(surfaces, ids, kSysPictureCount));
+    // Optional rows fail silently: each named row must hold its picture.
+    for (int n = 0; n < kSysPictureCount; ++n) {
+        if (!table[n].szFileName[0]) continue;
+        SCOPED_TRACE(std::to_string(n) + " " + table[n].szFileName);
+        EXPECT_GT(surfaces[n].nWidth, 0);
+        EXPECT_GT(surfaces[n].nHeight, 0);
+        if (!strcmp(table[n].szFileName, "E")) {
+            EXPECT_EQ(surfaces[n].nWidth, table[n].nWidth);
+            EXPECT_EQ(surfaces[n].nHeight, table[n].nHeight);
+        }
+    }
+    EXPECT_EQ(surfaces[kSysStageBack].nWidth, 640);
+    EXPECT_EQ(surfaces[kSysWorldBack].nHeight, 480);
+    DDRelease();
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, SampleSheets,

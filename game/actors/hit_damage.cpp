@@ -1,0 +1,73 @@
+// Hit damage by body contact and by shots, and the two layers of damage immunity.
+#include <algorithm>
+
+#include "character.h"
+#include "not_built.h"
+#include "shot_obj.h"
+#include "stage.h"
+#include "stage_values.h"
+
+namespace {
+
+enum { kTriggerDamaged = 1, kTriggerImpact = 2 };
+
+// Damage of a power against a defence: a positive power loses the defence (never below 0),
+// a power of 0 or less is taken as it is (a negative power heals).
+int DamageOf(int nPower, int nDefense)
+{
+    if (nPower <= 0) return nPower;
+    const long long d = static_cast<long long>(nPower) - nDefense;
+    return static_cast<int>(std::max(0LL, std::min(d, 999999LL)));
+}
+
+}  // namespace
+
+void cChara::StartImmunity()
+{
+    m_nImmune = (m_bCom ? g_Stage.m_nEnemyInvincible : g_Stage.m_nPlayerInvincible) * g_nSubSteps;
+}
+
+void cChara::RememberHit(int nKey)
+{
+    StartImmunity();
+    const int nTime = m_bCom ? g_Stage.m_nEnemySameCharaInvincible : g_Stage.m_nPlayerSameCharaInvincible;
+    m_HitMemory.push_back({nKey, nTime * g_nSubSteps});
+}
+
+void cChara::TickImmunity()
+{
+    if (m_nImmune > 0) --m_nImmune;
+    for (ATTACKMEMORY& entry : m_HitMemory) --entry.nSteps;
+    m_HitMemory.remove_if([](const ATTACKMEMORY& entry) { return entry.nSteps <= 0; });
+}
+
+int cChara::IsHitBlocked(int nKey) const
+{
+    if (m_nImmune > 0) return 1;
+    for (const ATTACKMEMORY& entry : m_HitMemory) {
+        if (entry.nKey == nKey) return 1;
+    }
+    return 0;
+}
+
+int cChara::TakeContactDamage(const cChara& attacker)
+{
+    const int nPower = attacker.m_Entry.m_nBodyPower;
+    const int bZero = ChangeHP(-DamageOf(nPower, m_Entry.m_nDefense), FALSE, TRUE);
+    if (attacker.m_Entry.m_nBodyEffect != 0) CountNotBuilt("cEffectAnim");
+    ImpactFromBody(attacker);
+    if (nPower != 0) FireTrigger(kTriggerDamaged);
+    if (attacker.m_Entry.m_nBodyImpact != 0) FireTrigger(kTriggerImpact);
+    return bZero;
+}
+
+int cChara::TakeShotDamage(const cShotObj& shot)
+{
+    const int nPower = shot.m_Shot.m_nPower;
+    const int bZero = ChangeHP(-DamageOf(nPower, m_Entry.m_nDefense), FALSE, TRUE);
+    if (shot.m_Shot.m_nEffect != 0) CountNotBuilt("cEffectAnim");
+    ImpactFromShot(shot);
+    if (nPower != 0) FireTrigger(kTriggerDamaged);
+    if (shot.m_nImpact != 0) FireTrigger(kTriggerImpact);
+    return bZero;
+}
