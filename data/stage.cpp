@@ -475,6 +475,12 @@ int cEdStage::LoadFile(const char* pszPath)
     cEdStage read;
     read.m_nWheelDir = m_nWheelDir;
     if (!read.Load(pszPath)) return 0;
+    TakeOver(read);
+    return 1;
+}
+
+void cEdStage::TakeOver(cEdStage& read)
+{
     CopySettings(read, FALSE);
     m_vBlock.swap(read.m_vBlock);
     m_vChara.swap(read.m_vChara);
@@ -483,7 +489,6 @@ int cEdStage::LoadFile(const char* pszPath)
     m_vPltChara.swap(read.m_vPltChara);
     m_vPltItem.swap(read.m_vPltItem);
     m_nWheelDir = read.m_nWheelDir;
-    return 1;
 }
 
 void cEdStage::Validate()

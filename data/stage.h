@@ -178,6 +178,8 @@ public:
     // Reads a stage file into a new record and takes it over only when the whole file was
     // read: 0 when it cannot be opened or is damaged, this stage then unchanged.
     int LoadFile(const char* pszPath);
+    // Becomes the stage read: its settings and entries (read keeps this stage's entries).
+    void TakeOver(cEdStage& read);
 
     // Brings the record into a consistent state; every read and write runs it.
     void Validate();

@@ -20,5 +20,6 @@ int g_bAppActive = 0;
 BYTE g_bInitialized = 0;
 int g_nEditorMode = 0;
 int g_bFocusRequest = 0;
+int g_bGameRunning = 0;
 int g_nPreviewFps = 0;
 int g_nPreviewFrame = 0;

@@ -29,6 +29,8 @@ extern int g_bAppActive;
 extern BYTE g_bInitialized;
 extern int g_nEditorMode;  // 0 the stage editor is in front, 1 the world map editor
 extern int g_bFocusRequest;
+// A test play runs: the Game has the stage, the Editor takes no undo snapshots.
+extern int g_bGameRunning;
 // Previews of other windows read these: frames per second and frames counted by the idle work.
 extern int g_nPreviewFps;
 extern int g_nPreviewFrame;

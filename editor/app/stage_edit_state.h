@@ -11,6 +11,28 @@
 #include "cstring.h"
 #include "item.h"
 
+class cEdStage;
+
+// Layer masks of the undo history: which placed grids a snapshot holds.
+enum : int { kUndoBlocks = 1, kUndoCharas = 2, kUndoItems = 4, kUndoAll = 7 };
+int UndoFlagOfLayer(int nLayer);
+
+// One ring of stage snapshots (the undo or the redo ring). Level i, counted from the most
+// recent, lives in slot (m_nHead + i) mod depth, so a push or a pop moves the head instead
+// of copying every level; each slot holds pitch x height entries per grid and the mask of
+// the grids it holds.
+struct cHistoryRing {
+    cVector<cVector<cEdBlock>> m_Blocks;
+    cVector<cVector<cEdChara>> m_Charas;
+    cVector<cVector<cEdItem>> m_Items;
+    cVector<int> m_Flags;
+    int m_nHead = 0;
+
+    int Depth() const { return m_Flags.GetSize(); }
+    int Slot(int nLevel) const { return (m_nHead + nLevel) % Depth(); }
+    void Release();
+};
+
 // Layers of the stage editor.
 enum : int { kLayerBlocks = 0, kLayerCharas = 1, kLayerItems = 2, kLayerCount = 3 };
 
@@ -96,7 +118,9 @@ public:
         int nPenH = 1;
     };
     LAYERMEMORY m_aLayerMemory[kLayerCount];
-    int m_nUndoCount = 0;
+    cHistoryRing m_Undo;
+    cHistoryRing m_Redo;
+    int m_nUndoCount = 0;  // levels in use
     int m_nRedoCount = 0;
     cCursorCell m_Cursor;
 
@@ -112,8 +136,30 @@ public:
     void ClearClipboard();
     void SetView(cLayerView* pView) { m_pView = pView; }
 
+    // The undo history of the stage's placed grids (stage_history.cpp).
+    // Bytes one level of the history takes on a stage of nPitch x nHeight cells.
+    static unsigned long long HistoryLevelSize(int nPitch, int nHeight);
+    // The memory the history may take: the smaller of the free physical memory and the free
+    // address space.
+    static unsigned long long AvailableHistoryMemory();
+    // Empties and re-allocates both rings for the stage's size and undo depth; with less
+    // memory than the depth needs (or when an allocation fails) the depth is lowered, and the
+    // stage keeps the lowered depth. Returns the depth allocated.
+    int ResizeHistory(cEdStage& stage, unsigned long long nAvailable = AvailableHistoryMemory());
+    void ClearHistory();
+    int HistoryDepth() const { return m_Undo.Depth(); }
+    // Puts the present state of the masked grids onto a ring (the oldest level falls off
+    // when it is full). Nothing while the history is off or a test play runs.
+    int PushSnapshot(int nMask, cHistoryRing& ring, cEdStage& stage, int* pCount);
+    // A snapshot before an edit: onto the undo ring; the redo ring is emptied.
+    void PushUndo(cEdStage& stage, int nMask);
+    // Steps back or forward: 0 when there is nothing to step to.
+    int Undo(cEdStage& stage);
+    int Redo(cEdStage& stage);
+
 private:
     void SwitchLayer(int nLayer);
+    int StepHistory(cEdStage& stage, cHistoryRing& from, int* pFromCount, cHistoryRing& to, int* pToCount);
     cLayerView* m_pView = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "resource.h"
 #include "stage.h"
 #include "stage_canvas.h"
+#include "stage_files.h"
 
 namespace {
 
@@ -201,6 +202,13 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         }
         return 1;
     case WM_KEYDOWN: OnKeyDown(wParam); break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: OnMouse(uMsg); break;
     case WM_MOUSEWHEEL: OnMouseWheel(wParam); break;
     case WM_HSCROLL: m_nScrollX = m_HScroll.GetPos(); break;
     case WM_VSCROLL: m_nScrollY = m_VScroll.GetPos(); break;
@@ -234,6 +242,7 @@ void cStageEditWnd::OnKeyDown(WPARAM vk)
     switch (vk) {
     case VK_F5: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0); break;
     case VK_F7: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_GAMEPLAY, 0); break;
+    default: OnSelectionKey(vk); break;
     }
 }
 
@@ -267,6 +276,39 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_NEXTLAYER:
         StageEditState.NextLayer();
         SetFocus(m_hWnd);
+        break;
+    case ID_ACC_NEW:
+    case ID_FILE_NEW: OnNewStage(); break;
+    case ID_ACC_OPEN:
+    case ID_FILE_OPEN: OnOpenStage(); break;
+    case ID_ACC_SAVE:
+    case ID_FILE_SAVE:
+        if (StageEditState.m_bStageOpen) OnSaveCommonAndStage(TRUE);
+        break;
+    case ID_FILE_SAVE_AS: OnSaveCommonAndStage(FALSE); break;
+    case ID_FILE_SAVE_COMMON: SaveCommonPalette(); break;
+    case ID_FILE_CLOSE: OnCloseStage(); break;
+    case ID_ACC_UNDO:
+    case ID_EDIT_UNDO: OnUndoRedo(false); break;
+    case ID_ACC_REDO:
+    case ID_EDIT_REDO: OnUndoRedo(true); break;
+    case ID_CLEAR_ALL: OnClearPlaced(kUndoAll); break;
+    case ID_CLEAR_BLOCKS: OnClearPlaced(kUndoBlocks); break;
+    case ID_CLEAR_CHARAS: OnClearPlaced(kUndoCharas); break;
+    case ID_CLEAR_ITEMS: OnClearPlaced(kUndoItems); break;
+    case ID_VIEW_COMMON: ToggleViewFlags(kWndCommonBlockPalette, ID_VIEW_COMMON); break;
+    case ID_VIEW_STAGE: ToggleViewFlags(kWndStageBlockPalette, ID_VIEW_STAGE); break;
+    case ID_VIEW_GROUPS:
+        if (!StageEditState.m_bStageOpen) break;
+        EditConfig.m_aWindowPos[kWndGroupInfo].m_bVisible ^= 1;
+        EditConfig.Save(kEditConfigPath);
+        CheckViewMenu();
+        break;
+    case ID_STAGE_LOAD_PALETTE:
+        if (StageEditState.m_bStageOpen && LoadStagePalette(this)) AfterStageReplaced(1);
+        break;
+    case ID_STAGE_SAVE_PALETTE:
+        if (StageEditState.m_bStageOpen) SaveStagePalette(this);
         break;
     case ID_BITMAP_TOOL:
         RunBmpConvertTool(this, &g_ModelessList);
@@ -324,6 +366,16 @@ void cStageEditWnd::UpdateToolButtons()
         for (UINT nId : kToolStage) SetButtonState(nId, TBSTATE_ENABLED);
 }
 
+// The flags of the block, chara and item windows of one palette change together.
+void cStageEditWnd::ToggleViewFlags(int nFirstBlockWnd, UINT nMenuId)
+{
+    if (!StageEditState.m_bStageOpen) return;
+    const int bShow = !EditConfig.m_aWindowPos[nFirstBlockWnd].m_bVisible;
+    for (int i = 0; i < kLayerCount; ++i) EditConfig.m_aWindowPos[nFirstBlockWnd + 2 * i].m_bVisible = bShow;
+    EditConfig.Save(kEditConfigPath);
+    CheckMenu(nMenuId, bShow);
+}
+
 void cStageEditWnd::CheckViewMenu()
 {
     CheckMenu(ID_VIEW_COMMON, EditConfig.m_aWindowPos[kWndCommonBlockPalette].m_bVisible);
@@ -373,11 +425,6 @@ void cStageEditWnd::SetTitle()
     else
         snprintf(szTitle, sizeof(szTitle), "%s  %s", kProgramTitle, StageEditState.m_strStagePath.GetStr());
     SetWindowTextA(m_hWnd, szTitle);
-}
-
-int cStageEditWnd::AskSave()
-{
-    return 1;
 }
 
 void cStageEditWnd::Draw()

@@ -26,16 +26,24 @@ public:
     void UpdateMenus();
     void UpdateToolButtons();
     void CheckViewMenu();
+    void ToggleViewFlags(int nFirstBlockWnd, UINT nMenuId);
     void CheckLayerMenu();
     void CheckLayerButtons();
     void UpdateUndoMenu();
     void UpdateUndoButtons();
     void CheckMenu(UINT nId, BOOL bCheck);
     void SetTitle();
-    // Asks what to do with unsaved work before the window or the Editor closes; 1 when
-    // closing may go on. The stage and the common palette cannot be changed yet, so there
-    // is nothing to ask.
+    // Asks whether to save a changed stage and a changed common palette before they would
+    // be lost; 1 when the caller may go on, 0 after Cancel or a save that did not happen.
     int AskSave();
+
+    // The undo history (stage_edit_mouse.cpp): a snapshot before an edit, emptied or
+    // re-allocated for the open stage, each followed by the undo menu and buttons.
+    void PushUndo(int nMask);
+    void PushUndoForLayer();
+    void ClearUndo();
+    void ResizeUndo();
+    void OnIdle() override;
 
     int IsInitialised() const { return m_bInitialised; }
     int IsHiddenByMinimise() const { return m_bHiddenByMinimise; }
@@ -50,6 +58,24 @@ private:
     void ScrollToPlayer();
     void OnDestroy(HWND hWnd);
     void OnKeyDown(WPARAM vk);
+    // Mouse editing (stage_edit_mouse.cpp).
+    void OnMouse(UINT uMsg);
+    void CursorFromMouse();
+    void PenTool(UINT uMsg);
+    void LineTool(UINT uMsg);
+    void RectTool(UINT uMsg);
+    void FillTool(UINT uMsg);
+    void SelectTool(UINT uMsg);
+    void OnSelectionKey(WPARAM vk);
+    // Commands (stage_edit_commands.cpp).
+    void OnNewStage();
+    void OnOpenStage();
+    void OnSaveCommonAndStage(BOOL bOverwrite);
+    void OnCloseStage();
+    void OnUndoRedo(bool bRedo);
+    void OnClearPlaced(int nMask);
+    // The stage or its palette was replaced: a fresh history, then the window is rebuilt.
+    void AfterStageReplaced(int bStageChanged);
     void OnMouseWheel(WPARAM wParam);
     void CopyToScreen(HDC hdc);
     void EnableMenuItems(const UINT* pIds, int nCount, BOOL bEnable);

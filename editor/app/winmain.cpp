@@ -19,6 +19,7 @@
 #include "report.h"
 #include "resource.h"
 #include "scroll_dir_names.h"
+#include "stage.h"
 #include "stage_edit_state.h"
 #include "stage_edit_wnd.h"
 #include "sysinfo.h"
@@ -93,6 +94,7 @@ BOOL InitInstance()
         return FALSE;
     }
     LoadLastStage(EditConfig.m_strLastStagePath);
+    StageEditState.ResizeHistory(g_Stage);
     InitCommonControls();
 
     EditorFrame.Init(0, nullptr, nullptr);

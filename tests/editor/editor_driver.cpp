@@ -249,6 +249,32 @@ void Sync(HWND hWnd)
     SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
+void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags)
+{
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = static_cast<LONG>((pt.x * 65535LL + cx / 2) / (cx - 1));
+    in.mi.dy = static_cast<LONG>((pt.y * 65535LL + cy / 2) / (cy - 1));
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof(in));
+    Sync(hWnd);
+    if (!dwFlags) return;
+    in.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof(in));
+    Sync(hWnd);
+}
+
+void MouseDrag(HWND hWnd, POINT from, POINT to, bool bRight)
+{
+    MouseAt(hWnd, from, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    for (int i = 1; i <= 4; ++i) {
+        const POINT pt = {from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4};
+        MouseAt(hWnd, pt, 0);
+    }
+    MouseAt(hWnd, to, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
 void SendCommand(HWND hWnd, UINT nId)
 {
     DWORD_PTR result = 0;

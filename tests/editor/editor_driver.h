@@ -73,3 +73,8 @@ void SendCommand(HWND hWnd, UINT nId);
 void PressKey(HWND hWnd, WORD vk, bool bShift = false);
 // Waits until the window's thread has handled everything sent before.
 void Sync(HWND hWnd);
+// Real mouse input (SendInput): the pointer moves to the screen point, then the button
+// events of dwFlags (MOUSEEVENTF_LEFTDOWN …) follow; the window is synchronised after.
+void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags);
+// A drag with the left or right button from one screen point to another, in steps.
+void MouseDrag(HWND hWnd, POINT from, POINT to, bool bRight);

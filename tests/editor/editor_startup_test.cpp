@@ -32,6 +32,7 @@ protected:
 
 TEST_F(EditorStartTest, CleanStartShowsTheLastStage)
 {
+    SetCursorPos(0, 0);  // the pointer outside the view leaves the cursor cell at (0, 0)
     EditorProcess editor(m_folder.Path());
     HWND hFrame = editor.Frame();
     ASSERT_NE(hFrame, nullptr);
