@@ -8,6 +8,7 @@
 #include "project_folder.h"
 #include "project_load.h"
 #include "project_paths.h"
+#include "saved_project_records.h"
 #include "system.h"
 #include "worldmap.h"
 
@@ -19,25 +20,8 @@ protected:
     void SetUp() override
     {
         ProjectFolderFixture::SetUp();
-        m_database = g_Database;
-        m_system = g_System;
-        m_palette = g_CommonPalette;
-        m_options = g_PrjOption;
-        m_worldMap = g_WorldMap;
-        m_vValInfo = g_vValInfo;
         for (const char* pszFolder : {"data\\stg4", "default\\stg4", "bmp", "bmp\\plt"}) CreateDirectoryA(pszFolder, nullptr);
         for (const char* pszPicture : {"bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp"}) WriteAllBytes(pszPicture, {0x42, 0x4D});
-    }
-    void TearDown() override
-    {
-        g_pPrjOption = nullptr;
-        g_Database = m_database;
-        g_System = m_system;
-        g_CommonPalette = m_palette;
-        g_PrjOption = m_options;
-        g_WorldMap = m_worldMap;
-        g_vValInfo = m_vValInfo;
-        ProjectFolderFixture::TearDown();
     }
 
     // Writes each project file into a folder ("data" or "default") with values marking it.
@@ -78,12 +62,7 @@ protected:
                                                "WorldMap.dat"};
 
 private:
-    cEdDatabase m_database;
-    cEdSystem m_system;
-    cEdPalette m_palette;
-    cEdPrjOption m_options;
-    cEdWorldMap m_worldMap;
-    cVector<cEdValInfo> m_vValInfo;
+    SavedProjectRecords m_savedRecords;  // put back after each test
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "project_load.h"
 #include "projectbitmaps.h"
 #include "sample_fixture.h"
+#include "saved_project_records.h"
 #include "stage.h"
 #include "system.h"
 #include "worldmap.h"
@@ -21,37 +22,15 @@ namespace {
 // The sample as current folder; the global records are restored after each test.
 class SampleRecords : public SampleProjectFixture {
 protected:
-    void SetUp() override
-    {
-        m_database = g_Database;
-        m_system = g_System;
-        m_palette = g_CommonPalette;
-        m_options = g_PrjOption;
-        m_worldMap = g_WorldMap;
-        m_vValInfo = g_vValInfo;
-        SampleProjectFixture::SetUp();
-    }
     void TearDown() override
     {
         SetStageForm(eStageForm::Grids);
-        g_pPrjOption = nullptr;
-        g_Database = m_database;
-        g_System = m_system;
-        g_CommonPalette = m_palette;
-        g_PrjOption = m_options;
-        g_WorldMap = m_worldMap;
-        g_vValInfo = m_vValInfo;
         g_Stage = cEdStage();
         SampleProjectFixture::TearDown();
     }
 
 private:
-    cEdDatabase m_database;
-    cEdSystem m_system;
-    cEdPalette m_palette;
-    cEdPrjOption m_options;
-    cEdWorldMap m_worldMap;
-    cVector<cEdValInfo> m_vValInfo;
+    SavedProjectRecords m_savedRecords;  // put back after each test
 };
 
 const char* const kRecordFiles[] = {
