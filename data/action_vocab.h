@@ -46,6 +46,9 @@ extern const char* const g_apszJudgeTypes[3];
 extern const char* const g_apszKeyNames[kKeyCount + 1];
 extern const char* const g_apszKeyStates[4];
 extern const char* const g_apszKeyJudgeTypes[4];
+// Condition vocabulary: the eight character variables and the sense of a condition.
+extern const char* const g_apszCharaVariables[9];
+extern const char* const g_apszCondSenses[3];
 // Option tables that several entries and commands share.
 extern const char* const g_apszOffOn[3];
 extern const char* const g_apszMarkShows[4];
@@ -60,6 +63,8 @@ int InputDirectionRow(int nKeyRow, bool bFacingRight);
 
 // The row of a string table for an index read from a file: "" outside [0, nCount).
 const char* TableText(const char* const* ppszTable, int nCount, int nIndex);
+// The same for a table whose end is its empty string.
+const char* TableText(const char* const* ppszTable, int nIndex);
 
 // Descriptor [row][parameter] of a formation or movement type; unused outside the table.
 const ACTION_PARAM& GetFormationParam(int nFormation, int nParam);
