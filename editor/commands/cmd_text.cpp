@@ -253,21 +253,6 @@ void TargetText(cString& out, const cEdCommand& cmd)
     FormatStr(out, " %s", TableText(g_apszTargetKinds, Param(cmd, kTargetWho)));
 }
 
-const char* CharaStateName(int nState)
-{
-    return IndexOutside(nState, kCharaStateCount) ? "" : g_aCharaStates[nState].pszLabel;
-}
-
-const char* SystemStateName(int nState)
-{
-    return IndexOutside(nState, kSystemStateCount) ? "" : g_aSystemStates[nState].pszLabel;
-}
-
-const char* CharaVariableName(int nNumber)
-{
-    return TableText(g_apszCharaVariables, 8, nNumber - 1);
-}
-
 void StatusText(cString& out, const cEdCommand& cmd)
 {
     AppendFrame(out, cmd, 0);
@@ -279,10 +264,10 @@ void StatusText(cString& out, const cEdCommand& cmd)
         AppendNumberedName(out, nVar, VariableName(Param(cmd, kStatLeftVarClass), nVar), "を");
     } else if (nLeftWhose == 0 || nLeftWhose == 1) {
         const char* pszOwner = TableText(g_apszWhose, nLeftWhose);
-        if (nLeftState != 0) FormatStr(out, " %s の %s を", pszOwner, CharaStateName(nLeftState));
+        if (nLeftState != 0) FormatStr(out, " %s の %s を", pszOwner, CharaStateLabel(nLeftState));
         else FormatStr(out, " %s の 「%s」を", pszOwner, CharaVariableName(Param(cmd, kStatLeftVar)));
     } else if (nLeftWhose == 2) {
-        FormatStr(out, " %s を", SystemStateName(nLeftState));
+        FormatStr(out, " %s を", SystemStateLabel(nLeftState));
     }
     FormatStr(out, " %s", TableText(g_apszStatusOperations, Param(cmd, kStatOperation)));
     // The right side: a constant, a random range, a status or a variable.
@@ -294,10 +279,10 @@ void StatusText(cString& out, const cEdCommand& cmd)
     case 2:
         if (nRightWhose == 0 || nRightWhose == 1) {
             const char* pszOwner = TableText(g_apszWhose, nRightWhose);
-            if (nRightState != 0) FormatStr(out, " %s の %s", pszOwner, CharaStateName(nRightState));
+            if (nRightState != 0) FormatStr(out, " %s の %s", pszOwner, CharaStateLabel(nRightState));
             else FormatStr(out, " %s の 「%s」", pszOwner, CharaVariableName(Param(cmd, kStatRightVar)));
         } else if (nRightWhose == 2) {
-            FormatStr(out, " %s", SystemStateName(nRightState));
+            FormatStr(out, " %s", SystemStateLabel(nRightState));
         }
         break;
     case 3: {
@@ -308,14 +293,6 @@ void StatusText(cString& out, const cEdCommand& cmd)
     default: break;
     }
     if (Param(cmd, kStatPercent)) out.Append("%");
-}
-
-// The name of value nValue of state flag nState (巨大化 stores 1..10 for its rows 0..9).
-const char* StateFlagValueName(int nState, int nValue)
-{
-    if (IndexOutside(nState, kStateFlagCount)) return "";
-    if (nState == 5) --nValue;
-    return TableText(g_appszStateFlagValues[nState], nValue);
 }
 
 void Status2Text(cString& out, const cEdCommand& cmd)
