@@ -50,6 +50,13 @@ void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries
     MakeEntryComboItems(items, entries);
 }
 
+void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdBlock>& blocks)
+{
+    MakeBlockComboItems(items, blocks);
+    if (auto* pGroup = FindCtrl(groups, wId)) pGroup->m_Ctrl.SetItemVector(&items);
+}
+
 void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
                         const cVector<cEdChara>& charas)
 {

@@ -46,6 +46,8 @@ void MakeCharaComboItems(cVector<cString>& items, const cVector<cEdChara>& chara
 void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries);
 
 // Builds the items and refills the combo box with that id with them.
+void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdBlock>& blocks);
 void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
                         const cVector<cEdChara>& charas);
 void SetItemComboItems(cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId, cVector<cString>& items,
