@@ -80,6 +80,7 @@ cStageEditWnd::cStageEditWnd(cModelessList* pList) : cDlg(IDD_STAGE_EDIT, nullpt
 
 cStageEditWnd::~cStageEditWnd()
 {
+    CloseStageSettings();
     Destroy();
 }
 
@@ -313,6 +314,18 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_BITMAP_TOOL:
         RunBmpConvertTool(this, &g_ModelessList);
         break;
+    case ID_STAGE_SETTINGS: OnStageSettings(); break;
+    case ID_STAGE_OPTION: OnStageOption(); break;
+    case ID_EDIT_OPTION: OnEditOption(); break;
+    case ID_ACC_TESTPLAY:
+    case ID_ACC_TESTPLAY_F5:
+    case ID_TESTPLAY:
+    case ID_TOOL_TESTPLAY:
+        if (StageEditState.m_bStageOpen) TestPlay(FALSE);
+        break;
+    case ID_GAMEPLAY:
+    case ID_ACC_GAMEPLAY:
+    case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
     }
 }
 
