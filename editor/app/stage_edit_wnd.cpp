@@ -237,11 +237,11 @@ void cStageEditWnd::OnDestroy(HWND hWnd)
     g_pStageEditWnd = nullptr;
 }
 
-// Space reaches the window as accelerator 40163 (the key itself would switch twice).
+// Space reaches the window as accelerator 40163 (the key itself would switch twice), and so
+// does F5 (40165): a second test play from the same key would be refused.
 void cStageEditWnd::OnKeyDown(WPARAM vk)
 {
     switch (vk) {
-    case VK_F5: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0); break;
     case VK_F7: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_GAMEPLAY, 0); break;
     default: OnSelectionKey(vk); break;
     }
