@@ -245,6 +245,7 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const WORD wCode = HIWORD(wParam);
     if (wId == IDC_BASIC_BGM_PLAY && wCode == BN_CLICKED) PlayBgm();
     OnBackCommand(wParam);
+    RedrawList();  // ends the redraw bracket the base opened on the list
     if (m_bInitialised) {
         if ((wId == IDC_BASIC_WIDTH || wId == IDC_BASIC_HEIGHT) && wCode == EN_UPDATE) ShowMemory();
         if (IsAnyOf(wId, kLimitChecks, kEdgeCount) || IsAnyOf(wId, kLimitEdits, kEdgeCount) ||
