@@ -80,3 +80,13 @@ int PreviewComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<int>>>& groups
 {
     return PlaySelectedSound(hNotify, groups, wId);
 }
+
+void MakeTextTable(cVector<cString>& table, const char* const* ppszItems)
+{
+    table.clear();
+    for (;; ++ppszItems) {
+        table.push_back(cString());
+        table.back().Set(*ppszItems);
+        if (!**ppszItems) break;
+    }
+}
