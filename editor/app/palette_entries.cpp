@@ -8,6 +8,7 @@
 #include "editor_records.h"
 #include "inherit.h"
 #include "palette.h"
+#include "palette_ids.h"
 #include "stage.h"
 #include "stage_edit_state.h"
 
@@ -222,4 +223,21 @@ void cPaletteEntries::ValidateAll()
 {
     g_Stage.ValidateEntries(TRUE);
     g_CommonPalette.ValidateAll(TRUE);
+}
+
+bool EntryMenuItemEnabled(unsigned nId, int n, int bClipValid, int bClipCut)
+{
+    const bool bEntry = n > 0;
+    switch (nId) {
+    case ID_ENTRY_EDIT:
+    case ID_ENTRY_CUT:
+    case ID_ENTRY_COPY:
+    case ID_ENTRY_INSERT_NEW:
+    case ID_ENTRY_DELETE: return bEntry;
+    case ID_ENTRY_PASTE: return bEntry && bClipValid && !bClipCut;
+    case ID_ENTRY_INSERT_COPIED: return bEntry && bClipValid;
+    case ID_ENTRY_APPEND_COPIED: return bClipValid != 0;
+    case ID_ENTRY_APPEND_NEW: return true;
+    default: return false;
+    }
 }

@@ -80,6 +80,10 @@ private:
     int m_nKind;
 };
 
+// Whether an item of the entry pop-up menu applies to entry n (0 the empty entry): on entry 0
+// only the two that add at the end; pasting needs a copied (not cut) entry.
+bool EntryMenuItemEnabled(unsigned nId, int n, int bClipValid, int bClipCut);
+
 // The list of one entry type in the common (0) or the stage (1) palette.
 cVector<cEdBlock>& PaletteListOf(int bStage, const cEdBlock*);
 cVector<cEdChara>& PaletteListOf(int bStage, const cEdChara*);

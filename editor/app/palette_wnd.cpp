@@ -258,20 +258,11 @@ void cPaletteWnd::OpenEntryMenu()
     if (n < 0 || n >= GetCount() || !m_hPopupMenu) return;
     HMENU hMenu = GetSubMenu(m_hPopupMenu, 0);
     const cStageEditState& state = StageEditState;
-    auto enable = [hMenu](UINT nId, bool bOn) {
+    for (UINT nId : {ID_ENTRY_EDIT, ID_ENTRY_CUT, ID_ENTRY_COPY, ID_ENTRY_PASTE, ID_ENTRY_INSERT_COPIED,
+                     ID_ENTRY_INSERT_NEW, ID_ENTRY_DELETE, ID_ENTRY_APPEND_COPIED, ID_ENTRY_APPEND_NEW}) {
+        const bool bOn = EntryMenuItemEnabled(nId, n, state.m_bClipValid, state.m_bClipCut);
         EnableMenuItem(hMenu, nId, MF_BYCOMMAND | (bOn ? MF_ENABLED : MF_GRAYED));
-    };
-    const bool bClip = state.m_bClipValid != 0;
-    const bool bEntry = n > 0;
-    enable(ID_ENTRY_EDIT, bEntry);
-    enable(ID_ENTRY_CUT, bEntry);
-    enable(ID_ENTRY_COPY, bEntry);
-    enable(ID_ENTRY_PASTE, bEntry && bClip && !state.m_bClipCut);
-    enable(ID_ENTRY_INSERT_COPIED, bEntry && bClip);
-    enable(ID_ENTRY_INSERT_NEW, bEntry);
-    enable(ID_ENTRY_DELETE, bEntry);
-    enable(ID_ENTRY_APPEND_COPIED, bClip);
-    enable(ID_ENTRY_APPEND_NEW, true);
+    }
     PopupMenu(hMenu);
 }
 

@@ -26,8 +26,8 @@ public:
     // whose shown flag is set; the others are hidden.
     void ShowForLayer();
     void HideAll();
-    // The six palette windows, shown by the layer and the shown flags. Not called yet: with
-    // them open, minimising and the new-stage rebuild fail under Wine (see the branch notes).
+    // The six palette windows, shown by the layer and the shown flags; the frame creates
+    // them once this window is shown.
     void CreateChildWindows();
     // Redraws the palette windows of the current layer.
     void RedrawPalettes();

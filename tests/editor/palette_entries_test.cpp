@@ -7,6 +7,7 @@
 
 #include "data_move.h"
 #include "palette_entries.h"
+#include "palette_ids.h"
 #include "saved_project_records.h"
 #include "stage.h"
 #include "stage_edit_state.h"
@@ -144,6 +145,28 @@ TEST_F(PaletteEntriesTest, CountChangeKeepsOrAddsDefaultEntriesAndEmptiesTheClip
         EXPECT_EQ(i < 15 ? i : 0, entry.m_nInheritIdx) << i;
     }
     EXPECT_EQ(1, StageEditState.m_bStageChanged);
+}
+
+TEST(EntryMenuTest, EntryZeroOffersOnlyTheItemsThatAddAtTheEnd)
+{
+    const unsigned kItems[] = {ID_ENTRY_EDIT,          ID_ENTRY_CUT,        ID_ENTRY_COPY,
+                               ID_ENTRY_PASTE,         ID_ENTRY_INSERT_COPIED, ID_ENTRY_INSERT_NEW,
+                               ID_ENTRY_DELETE,        ID_ENTRY_APPEND_COPIED, ID_ENTRY_APPEND_NEW};
+    struct Case {
+        int n, bClipValid, bClipCut;
+        const char* pszEnabled;  // one character per item of kItems
+    } cases[] = {
+        {0, 0, 0, "........1"},
+        {0, 1, 0, ".......11"},
+        {2, 0, 0, "111..11.1"},
+        {2, 1, 0, "111111111"},
+        {2, 1, 1, "111.11111"},  // a cut entry is inserted, not pasted
+    };
+    for (const Case& c : cases) {
+        std::string enabled;
+        for (unsigned nId : kItems) enabled += EntryMenuItemEnabled(nId, c.n, c.bClipValid, c.bClipCut) ? '1' : '.';
+        EXPECT_EQ(c.pszEnabled, enabled) << c.n << " " << c.bClipValid << c.bClipCut;
+    }
 }
 
 TEST(MoveRangeTest, MovesCopiesAndDeletesRanges)
