@@ -1,8 +1,12 @@
 // The real Editor's palette windows on a copy of the sample project: a click picks the pen
 // that the stage click places; the windows of the current layer show, the view commands hide
 // them; cut and "コピーしたデータを挿入" move an entry; "データ数" resizes the list; the data
-// move dialog moves a range. One Editor runs through all of it.
+// move dialog moves a range; the entry data sheets open from a placed entry and a palette
+// entry and give the windows back when they close.
 #include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -83,7 +87,7 @@ protected:
 };
 
 // Off until the stage-edit window creates its palette windows (CreateChildWindows).
-TEST_F(EditorPaletteTest, DISABLED_PickPlaceShowEditAndMoveEntries)
+TEST_F(EditorPaletteTest, PickPlaceShowEditAndMoveEntries)
 {
     HWND hCommonBlocks = Palette("[コモン]ブロックパレット");
     HWND hStageBlocks = Palette("[ステージ]ブロックパレット");
@@ -162,6 +166,44 @@ TEST_F(EditorPaletteTest, DISABLED_PickPlaceShowEditAndMoveEntries)
     ASSERT_EQ(9u, moved.size());
     EXPECT_EQ((std::vector<std::string>{"", "土", "レンガ", "地面", "？ブロック"}),
               std::vector<std::string>(moved.begin(), moved.begin() + 5));
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+// A right double-click on a cell that holds only a chara opens the chara data sheet on the
+// chara layer; the palettes are disabled until it closes, and then the block layer is back.
+// A right click on a palette entry opens its sheet in the same way.
+TEST_F(EditorPaletteTest, DataSheetsOfPlacedAndPaletteEntries)
+{
+    HWND hCommonBlocks = Palette("[コモン]ブロックパレット");
+    ASSERT_NE(nullptr, hCommonBlocks);
+    struct Case {
+        HWND hWnd;
+        POINT pt;
+        bool bDouble;
+        const char* pszSheet;
+        UINT nLayerWhileOpen;
+    } cases[] = {
+        {m_hStage, Cell(10, 10), true, "キャラデータ", 40055},  // the sample's walker
+        {hCommonBlocks, Entry(hCommonBlocks, 2), false, "ブロックデータ", 40054},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < (c.bDouble ? 2 : 1); ++i) {
+            MouseAt(c.hWnd, c.pt, MOUSEEVENTF_RIGHTDOWN);
+            MouseAt(c.hWnd, c.pt, MOUSEEVENTF_RIGHTUP);
+        }
+        HWND hSheet = m_pEditor->WaitForWindow("#32770", c.pszSheet);
+        ASSERT_NE(nullptr, hSheet) << c.pszSheet;
+        EXPECT_NE(0u, MenuItemState(m_hStage, c.nLayerWhileOpen) & MF_CHECKED) << c.pszSheet;
+        EXPECT_FALSE(IsWindowEnabled(hCommonBlocks)) << c.pszSheet;
+        PostMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+            PostMessageA(m_hStage, WM_NULL, 0, 0);
+            return !IsWindow(hSheet);
+        })) << c.pszSheet;
+        Sync(m_hStage);
+        EXPECT_TRUE(IsWindowEnabled(hCommonBlocks)) << c.pszSheet;
+        EXPECT_NE(0u, MenuItemState(m_hStage, 40054) & MF_CHECKED) << c.pszSheet;
+    }
     EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
 }
 
