@@ -109,6 +109,7 @@ cStageEditWnd* cEditorFrame::CreateStageWindow()
 {
     m_pStageEditWnd = new cStageEditWnd(&g_ModelessList);
     m_pStageEditWnd->Create(0, TRUE);
+    m_pStageEditWnd->CreateChildWindows();
     return m_pStageEditWnd;
 }
 

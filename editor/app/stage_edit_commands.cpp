@@ -74,6 +74,7 @@ void cStageEditWnd::OnUndoRedo(bool bRedo)
     else StageEditState.Undo(g_Stage);
     UpdateUndoButtons();
     UpdateUndoMenu();
+    RedrawPalettes();
     StageEditState.m_bStageChanged = 1;
 }
 

@@ -7,6 +7,8 @@
 
 #include "msgbox.h"
 #include "editor_globals.h"
+#include "palette_entries.h"
+#include "palette_wnd.h"
 #include "stage.h"
 #include "stage_tools.h"
 
@@ -88,10 +90,14 @@ void cStageEditWnd::OnMouse(UINT uMsg)
         case kPenLine: LineTool(uMsg); break;
         case kPenRect: RectTool(uMsg); break;
         case kPenFill: FillTool(uMsg); break;
-        default: break;  // the entry sheets of placed entries come with the palette windows
+        case kPenEdit:
+            if (uMsg == WM_LBUTTONDOWN) EditEntryAtCursor();
+            break;
+        default: break;
         }
     }
-    if (uMsg != WM_RBUTTONDBLCLK) SelectTool(uMsg);
+    if (uMsg == WM_RBUTTONDBLCLK) EditEntryAtCursor();
+    else SelectTool(uMsg);
     if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
 }
 
@@ -233,4 +239,49 @@ void cStageEditWnd::OnIdle()
         CursorFromMouse();
     }
     Draw();
+}
+
+namespace {
+
+// The placed entry of a layer at a cell, null when the cell is empty there.
+template <class T>
+T* PlacedAt(cVector<T>& grid, int nCell)
+{
+    if (nCell < 0 || nCell >= grid.GetSize() || !grid.At(nCell).m_nGraphic) return nullptr;
+    return &grid.At(nCell);
+}
+
+bool IsPlaced(int nLayer, int nCell)
+{
+    switch (nLayer) {
+    case kLayerBlocks: return PlacedAt(g_Stage.m_vBlock, nCell) != nullptr;
+    case kLayerCharas: return PlacedAt(g_Stage.m_vChara, nCell) != nullptr;
+    case kLayerItems: return PlacedAt(g_Stage.m_vItem, nCell) != nullptr;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void cStageEditWnd::EditEntryAtCursor()
+{
+    static const int kOtherLayers[kLayerCount][2] = {
+        {kLayerCharas, kLayerItems}, {kLayerItems, kLayerBlocks}, {kLayerCharas, kLayerBlocks}};
+    cStageEditState& state = StageEditState;
+    const CURSORCELL& cursor = state.m_Cursor.Get();
+    if (cursor.nX < 0 || cursor.nY < 0 || cursor.nX >= g_Stage.m_nWidth || cursor.nY >= g_Stage.m_nHeight) return;
+    const int nCell = g_Stage.CellIndex(cursor.nX, cursor.nY);
+    if (!IsPlaced(state.m_nLayer, nCell)) {
+        const int* pOthers = kOtherLayers[state.m_nLayer];
+        const int nLayer = IsPlaced(pOthers[0], nCell) ? pOthers[0] : IsPlaced(pOthers[1], nCell) ? pOthers[1] : -1;
+        if (nLayer < 0) return;
+        state.SetLayerTemp(nLayer);
+    }
+    const int nKind = state.m_nLayer;  // the layers and the entry kinds share their numbers
+    state.m_nEditOwner = kEditPlaced;
+    state.m_lpEditBlock = nKind == kLayerBlocks ? PlacedAt(g_Stage.m_vBlock, nCell) : state.m_lpEditBlock;
+    state.m_lpEditChara = nKind == kLayerCharas ? PlacedAt(g_Stage.m_vChara, nCell) : state.m_lpEditChara;
+    state.m_lpEditItem = nKind == kLayerItems ? PlacedAt(g_Stage.m_vItem, nCell) : state.m_lpEditItem;
+    g_ModelessList.EnableAll(FALSE);
+    if (cPaletteWnd* pHolder = GetPaletteWnd(kStagePalette, nKind)) pHolder->OpenSheet(this);
 }

@@ -5,6 +5,7 @@
 
 #include "editor_globals.h"
 #include "msgbox.h"
+#include "palette_wnd.h"
 #include "stage.h"
 #include "stage_edit_wnd.h"
 #include "stage_option_dlg.h"
@@ -37,6 +38,10 @@ void cStageEditWnd::CloseStageSettings()
 void cStageEditWnd::OnStageSettingsClosed()
 {
     g_Stage.Validate();
+    for (int bStage = 0; bStage < 2; ++bStage)
+        for (int nKind = 0; nKind < kEntryKindCount; ++nKind)
+            if (cPaletteWnd* pWnd = GetPaletteWnd(bStage, nKind)) pWnd->Relayout();
+    RedrawPalettes();
     ResizeUndo();
     g_ModelessList.EnableAll(TRUE);
     ShowForLayer();

@@ -7,6 +7,7 @@
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
+#include "palette_wnd.h"
 #include "project_paths.h"
 #include "resource.h"
 #include "stage.h"
@@ -81,6 +82,7 @@ cStageEditWnd::cStageEditWnd(cModelessList* pList) : cDlg(IDD_STAGE_EDIT, nullpt
 cStageEditWnd::~cStageEditWnd()
 {
     CloseStageSettings();
+    DeleteChildWindows();
     Destroy();
 }
 
@@ -334,16 +336,9 @@ void cStageEditWnd::OnLayerSwitched()
     CheckLayerMenu();
     CheckLayerButtons();
     ShowForLayer();
-}
-
-void cStageEditWnd::ShowForLayer()
-{
-    Show(TRUE);
-}
-
-void cStageEditWnd::HideAll()
-{
-    Show(FALSE);
+    for (int bStage = 0; bStage < 2; ++bStage)
+        if (cPaletteWnd* pWnd = GetPaletteWnd(bStage, StageEditState.m_nLayer))
+            pWnd->CheckPenButtons(StageEditState.m_nPenMode);
 }
 
 void cStageEditWnd::EnableMenuItems(const UINT* pIds, int nCount, BOOL bEnable)
@@ -387,6 +382,7 @@ void cStageEditWnd::ToggleViewFlags(int nFirstBlockWnd, UINT nMenuId)
     for (int i = 0; i < kLayerCount; ++i) EditConfig.m_aWindowPos[nFirstBlockWnd + 2 * i].m_bVisible = bShow;
     EditConfig.Save(kEditConfigPath);
     CheckMenu(nMenuId, bShow);
+    ShowForLayer();
 }
 
 void cStageEditWnd::CheckViewMenu()

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "dlg.h"
+#include "prjoption.h"
 #include "stage_edit_state.h"
 
 class cPropSheet;
+class cPaletteWnd;
 
 // The first cell of a view of nViewCells that shows nCell in its middle, kept inside the stage.
 int FirstViewCell(int nCell, int nStageCells, int nViewCells);
@@ -21,9 +23,29 @@ public:
     void Draw() override;
     void OnLayerSwitched() override;
 
-    // Shows this window (the palette windows of the current layer join it).
+    // Shows this window and, with a stage open, the palette windows of the current layer
+    // whose shown flag is set; the others are hidden.
     void ShowForLayer();
     void HideAll();
+    // The six palette windows, shown by the layer and the shown flags; the frame creates
+    // them once this window is shown.
+    void CreateChildWindows();
+    // Redraws the palette windows of the current layer.
+    void RedrawPalettes();
+    // The palette window of a palette (0 common, 1 stage) and kind.
+    cPaletteWnd* GetPaletteWnd(int bStage, int nKind) const;
+
+    // An entry data sheet closed: the Editor's windows come back, the pen of the kind gets
+    // the inheritance of an entry placed from the edited palette.
+    void OnEntrySheetClosed(int nKind);
+    void OnBlockSheetClosed() { OnEntrySheetClosed(kEntryBlock); }
+    void OnCharaSheetClosed() { OnEntrySheetClosed(kEntryChara); }
+    void OnItemSheetClosed() { OnEntrySheetClosed(kEntryItem); }
+    // The database window or a system settings page changed what entries refer to: the
+    // common palette and the stage are checked again and the windows come back.
+    void OnDatabaseClosed();
+    void RevalidateData();
+    void OnPrjOptionClosed();
 
     void UpdateMenus();
     void UpdateToolButtons();
@@ -61,6 +83,7 @@ public:
 
 private:
     void CreateBars();
+    void DeleteChildWindows();
     void PlaceCanvas();
     void UpdateScrollRanges();
     void ScrollToPlayer();
@@ -75,6 +98,9 @@ private:
     void FillTool(UINT uMsg);
     void SelectTool(UINT uMsg);
     void OnSelectionKey(WPARAM vk);
+    // Opens the data sheet of the entry placed under the cursor (another layer's when this
+    // one is empty there, switched to until the sheet closes).
+    void EditEntryAtCursor();
     // Commands (stage_edit_commands.cpp).
     void OnNewStage();
     void OnOpenStage();
@@ -94,6 +120,7 @@ private:
     void EnableMenuItems(const UINT* pIds, int nCount, BOOL bEnable);
     void SetButtonState(UINT nId, BYTE nState);
 
+    cPaletteWnd* m_apPaletteWnd[2][kEntryKindCount] = {};  // [common, stage][block, chara, item]
     int m_nScrollX = 0;  // first visible cell column and row
     int m_nScrollY = 0;
     int m_bHiddenByMinimise = 0;

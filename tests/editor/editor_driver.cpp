@@ -80,7 +80,8 @@ bool StartsWith(const std::string& s, const char* pszPrefix)
 
 int Answer(const std::string& caption, int nQuestion)
 {
-    if (StartsWith(caption, "Tarnwick4")) return 0;  // the stage-edit window is a dialog too
+    // The stage-edit window and the palette windows are dialogs too.
+    if (StartsWith(caption, "Tarnwick4") || StartsWith(caption, "[コモン]") || StartsWith(caption, "[ステージ]")) return 0;
     if (caption == "終了確認" || caption == "デフォルトデータ作成の確認") return nQuestion;
     return IDOK;
 }

@@ -1,0 +1,39 @@
+// The data sheets of block, chara and item entries: modeless property sheets that edit the
+// entry StageEditState's edit pointer names. For now each shows one empty page; on closing
+// it tells the stage-edit window, which enables the Editor's windows again.
+#pragma once
+
+#include "propsheet.h"
+
+class cEntrySheet : public cPropSheet {
+public:
+    cEntrySheet(int nKind, cDlg* pParent, cModelessList* pList);
+    // Deletes the pages; a sheet the user closed tells the stage-edit window.
+    ~cEntrySheet() override;
+    // Deleted by its owner, not closed by the user: no close notification.
+    void Silence() { m_bNotify = false; }
+    int Kind() const { return m_nKind; }
+
+private:
+    int m_nKind;
+    bool m_bNotify = true;
+};
+
+class cBlockDataSheet : public cEntrySheet {
+public:
+    cBlockDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
+};
+class cCharaDataSheet : public cEntrySheet {
+public:
+    cCharaDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
+};
+class cItemDataSheet : public cEntrySheet {
+public:
+    cItemDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
+};
+
+// Constructs and shows the sheet of the kind (0 block, 1 chara, 2 item); *ppOwner holds it
+// and is cleared when the modeless list deletes it after the user closed it.
+void OpenEntrySheet(int nKind, cDlg* pParent, cModelessList* pList, cPropSheet** ppOwner);
+// Deletes a sheet (null: nothing) without the close notification.
+void DeleteEntrySheetQuietly(cPropSheet* pSheet);
