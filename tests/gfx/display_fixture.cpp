@@ -11,6 +11,19 @@ namespace {
 
 const char kClass[] = "GfxTestWindow";
 
+LRESULT CALLBACK TestWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
 std::vector<Rgb> TestColors()
 {
     std::vector<Rgb> colors(256);
@@ -27,22 +40,19 @@ std::vector<Rgb> TestColors()
     return colors;
 }
 
-LRESULT CALLBACK TestWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-}  // namespace
-
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y)
 {
     return reinterpret_cast<const DWORD*>(pBits)[y * nPitch + x] & 0xFFFFFF;
+}
+
+DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y)
+{
+    const size_t n = static_cast<size_t>(y) * lock.m_nPitch + x;
+    switch (lock.m_nBpp) {
+    case 8: return lock.m_pBits[n];
+    case 16: return reinterpret_cast<const WORD*>(lock.m_pBits)[n];
+    default: return reinterpret_cast<const DWORD*>(lock.m_pBits)[n] & 0xFFFFFF;
+    }
 }
 
 bool Near(DWORD a, DWORD b, int nTolerance)

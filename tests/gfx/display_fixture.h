@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "bmp_maker.h"
+#include "lock.h"
 #include "message_box_watcher.h"
 #include "surface.h"
 #include "temp_folder.h"
@@ -76,7 +78,11 @@ protected:
     PICTUREENTRY* m_pictures = nullptr;
 };
 
+// The test palette's colours as a bitmap colour table.
+std::vector<Rgb> TestColors();
 // 0x00RRGGBB of a pixel of a locked 32-bit surface.
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y);
+// The device value of a pixel of a locked surface at its depth.
+DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y);
 // Whether two colours differ by at most nTolerance in each component.
 bool Near(DWORD a, DWORD b, int nTolerance = 2);
