@@ -11,8 +11,8 @@
 #include "cstring.h"
 #include "game_random.h"
 #include "msgbox.h"
-#include "not_built.h"
 #include "scene_stage.h"
+#include "stage_pictures.h"
 #include "stage_values.h"
 
 namespace {
@@ -244,7 +244,7 @@ void AfterStore(const EXPRTOKEN& left, int v, cChara& chara)
         case kWordSight:
             if (who.m_bCom) break;
             who.m_nSight = static_cast<signed char>(who.m_Entry.m_nSightRange) * 16;
-            CountNotBuilt("CreateSightMask");
+            RebuildSightMask();
             break;
         default: break;
         }

@@ -4,8 +4,8 @@
 #include "command.h"
 #include "command_layout.h"
 #include "game_random.h"
-#include "not_built.h"
 #include "scene_stage.h"
+#include "stage_pictures.h"
 #include "shared_ops.h"
 #include "stage_values.h"
 #include "status_values.h"
@@ -181,7 +181,7 @@ void OperateChara(cChara& chara, cChara& who, const cVector<int>& p, int V, int 
         if (who.m_bCom) return;
         Operate8(e.m_nSightRange, V, op, bPercent, 0, 40);
         who.m_nSight = e.m_nSightRange * 16;
-        CountNotBuilt("CreateSightMask");
+        RebuildSightMask();
         break;
     case kStatusBodyPower: ApplyOp(e.m_nBodyPower, PercentIf(bPercent, V, e.m_nBodyPower), op, kVarMin, kVarMax); break;
     case kStatusScore: ApplyOp(e.m_nScore, PercentIf(bPercent, V, e.m_nScore), op, kVarMin, kVarMax); break;

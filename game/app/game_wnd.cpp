@@ -99,7 +99,7 @@ void cGameWnd::OnClose()
     }
     if (thPause.GetHandle()) {
         WriteDebugLog("WM_CLOSE thPause.m_hThread");
-        if (g_pStageScene) g_pStageScene->m_bQuitRequest = 1;
+        if (g_pStageScene) g_pStageScene->m_bClosing = 1;
         thPause.PostThreadMsg(WM_QUIT);
         return;
     }

@@ -8,14 +8,13 @@
 #include "sound_request.h"
 #include "wnd.h"
 
-// User messages the game thread sends to the main window (kMsgPlaySound is the stage
-// engine's).
+// User messages the game thread sends to the main window (kMsgPlaySound and kMsgPlayBgm
+// are the stage engine's).
 enum : UINT {
     kMsgNameEntry = 1025,
     kMsgChooseStage = 1026,
     kMsgChooseReplay = 1027,
     kMsgSaveReplay = 1028,
-    kMsgPlayBgm = 1030,
     kMsgRestoreDevice = 1124,
 };
 

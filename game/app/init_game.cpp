@@ -193,9 +193,8 @@ bool StartNamedStage(const std::string& path, bool bUsable)
         PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
         return true;
     }
-    g_SceneManager.m_nGameMode = 2;
+    g_SceneManager.SetMenuChoice(kGameFree);
     g_SceneManager.m_bRanking = 1;
-    g_SceneManager.m_nMenuChoice = 3;
     g_SceneManager.m_nScene = kSceneStage;
     g_SceneManager.m_nPrevScene = kSceneTitle;
     return true;

@@ -5,7 +5,9 @@
 #include "blit.h"
 #include "font.h"
 #include "game_globals.h"
+#include "pic_source.h"
 #include "report.h"
+#include "stage_pictures.h"
 
 void RunPlainScreen(cScene& scene, const char* pszName)
 {
@@ -24,11 +26,39 @@ void RunPlainScreen(cScene& scene, const char* pszName)
     g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
 }
 
-void cStageScreen::Run()
+cStageScreen::~cStageScreen()
 {
-    if (m_bQuitRequest) {
+    for (int i = 0; i < kStagePictures.nCount; ++i) DDReleaseSurface(&g_SysSurface[kStagePictures.pIds[i]]);
+    DDReleaseSurfaceVector(g_StageBmpSurface);
+    DDReleaseSurfaceVector(g_SwordSurface);
+    DDReleaseSurfaceVector(g_EffectSurface);
+    g_PicSheets.pDedicated = nullptr;
+    g_PicSheets.nDedicated = 0;
+}
+
+void cStageScreen::Init()
+{
+    SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);
+    const bool bFollowsItself = g_SceneManager.m_nPrevScene == kSceneStage;
+    const PICTURELIST& list = bFollowsItself ? kStageAgainPictures : kStagePictures;
+    if (!DDLoadSurfaces(g_SysSurface, list.pIds, list.nCount)) {
         PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-        m_bQuitRequest = 0;
+        return;
+    }
+    if (bFollowsItself) return;
+    BuildShotSheets(g_SysSurface);
+    LoadCharaExcPictures(g_StageBmpSurface, g_StageBmpData);
+    LoadSwordPictures(g_SwordSurface, g_SwordBmpData);
+    LoadEffectPictures(g_EffectSurface, g_EffectBmpData);
+    g_PicSheets.pDedicated = g_StageBmpSurface.data();
+    g_PicSheets.nDedicated = g_StageBmpSurface.GetSize();
+}
+
+void cStageScreen::FadeIn()
+{
+    if (m_bClosing) {
+        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+        m_bClosing = 0;
     }
     RunPlainScreen(*this, "cSceneStage");
 }

@@ -38,10 +38,15 @@ public:
     cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
-// The stage scene object with a plain screen until its play is built.
+// The stage scene with its pictures and a plain screen in its first state until its states
+// are built.
 class cStageScreen : public cSceneStage {
 public:
-    void Run() override;
+    ~cStageScreen() override;
+    // The stage's system pictures (unless the stage scene follows itself, which keeps them and
+    // reloads only the backgrounds), the shot sheets and the database pictures.
+    void Init() override;
+    void FadeIn() override;
 };
 
 // The Game's scene of an id; null for other ids or when memory runs out.

@@ -47,6 +47,13 @@ cScene* cSceneManager::GetScene(int nScene) const
     return pp ? *pp : nullptr;
 }
 
+void cSceneManager::SetMenuChoice(int nChoice)
+{
+    m_nMenuChoice = nChoice;
+    const int nKind = RecordKindOf(nChoice);
+    if (nKind >= 0) m_nGameMode = nKind;
+}
+
 void cSceneManager::SwitchTo(int nScene)
 {
     static const int kDeleteOrder[kSceneCount] = {kSceneTitle, kSceneSave,  kSceneWorldMap,

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "containers.h"
+#include "game_mode.h"
 #include "input.h"
 #include "scene_base.h"
 #include "scene_stage.h"
@@ -30,6 +31,8 @@ public:
     cSceneManager(const cSceneManager&) = delete;
     cSceneManager& operator=(const cSceneManager&) = delete;
 
+    // The title's choice and, for a game mode, its record kind.
+    void SetMenuChoice(int nChoice);
     // Makes scene nScene exist and be the only one.
     void SwitchTo(int nScene);
     // One frame; 0 when lost DirectDraw surfaces could not be restored.
@@ -50,8 +53,8 @@ public:
     int m_nScene = 0;
     int m_nNextScene = 0;
     int m_nPrevScene = 0;
-    int m_nMenuChoice = 0;  // 0 new game, 1 continue, 2 challenge, 3 free, 4 replay, 5 options, 6 quit
-    int m_nGameMode = 0;    // 0 story, 1 challenge, 2 free, 3 replay
+    int m_nMenuChoice = 0;  // the game mode (eGameMode), or 5 options, 6 quit
+    int m_nGameMode = 0;    // its record kind (eRecordKind)
     int m_nListCursor = 0;  // the stage-list scene's cursor and first row between its visits
     int m_nListTop = 0;
     int m_bRanking = 0;

@@ -1,5 +1,6 @@
 #include "scroll_axis.h"
 
+#include "grid_pitch.h"
 #include "stage_values.h"
 
 void cScrollAxis::SetGrid(int nAxisNo, int nCells)
@@ -15,12 +16,7 @@ void cScrollAxis::SetGrid(int nAxisNo, int nCells)
     nMin = nBase;
     nMax = nFar;
     if (nAxisNo == 0) {
-        nPitch = 1;
-        nShift = 0;
-        while (nPitch < nGridCells) {
-            nPitch <<= 1;
-            ++nShift;
-        }
+        nPitch = CalcPitch(nGridCells, &nShift);
     } else {
         nPitch = nGridCells;
         nShift = 0;
@@ -37,4 +33,42 @@ int cScrollAxis::SetAutoScroll(BOOL bOn, int nSpeed)
         bAuto = 0;
     }
     return 0;
+}
+
+void cScrollAxis::SetLimits(int nMinCell, int nMaxCell, BOOL bMinOn, BOOL bMaxOn)
+{
+    nMin = bMinOn ? nBase + nMinCell * 32 : nBase;
+    if (bMaxOn) {
+        nMax = nBase + nMaxCell * 32 + 32;
+        if (nMax < nMin) nMax = nMin;
+    } else {
+        nMax = nFar;
+    }
+}
+
+void cScrollAxis::Clamp()
+{
+    if (dPos < nMin) {
+        dPos = nMin;
+        bAtEdge = 1;
+    } else if (dPos + nScreen >= nMax) {
+        dPos = nMax - nScreen < nMin ? nMin : nMax - nScreen;
+        bAtEdge = 1;
+    } else {
+        bAtEdge = 0;
+    }
+}
+
+void cScrollAxis::Step()
+{
+    dPos += dSpeed;
+    Clamp();
+}
+
+void cScrollAxis::Follow(double dObjPos, int nSize)
+{
+    if (bAuto) return;
+    dPos = dObjPos - (nScreen / 2 - nSize / 2);
+    if (dPos < nMin) dPos = nMin;
+    else if (nMax <= dPos + nScreen) dPos = nMax - nScreen;
 }

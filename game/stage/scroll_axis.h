@@ -26,4 +26,14 @@ struct cScrollAxis {
     void SetGrid(int nAxisNo, int nCells);
     // nSpeed in tenths of a dot per frame.
     int SetAutoScroll(BOOL bOn, int nSpeed);
+    // The limits from the stage's scroll settings, in stage cells counted from its first
+    // cell; a maximum left of the minimum sticks the window to the minimum.
+    void SetLimits(int nMinCell, int nMaxCell, BOOL bMinOn, BOOL bMaxOn);
+    // Keeps the window inside the limits; a window touching nMax counts as at the edge.
+    void Clamp();
+    // One update step: the auto-scroll speed (0 when off), then the limits.
+    void Step();
+    // Centres the window on an object at dObjPos of size nSize unless the axis scrolls by
+    // itself, then keeps it inside the limits; bAtEdge is left as it was.
+    void Follow(double dObjPos, int nSize);
 };

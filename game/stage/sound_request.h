@@ -2,7 +2,12 @@
 // the main window).
 #pragma once
 
+#include <windows.h>
+
 constexpr unsigned kMsgPlaySound = 1029;
+// Music requests (message 1030); wParam 4 plays the stage's own music lParam.
+constexpr unsigned kMsgPlayBgm = 1030;
+constexpr WPARAM kBgmOfStage = 4;
 
 // System sound nSe (a row of the System's sound list).
 void RequestSE(int nSe);

@@ -168,13 +168,14 @@ TEST_F(ExprTest, StatusesClampAndTheirHooks)
     EXPECT_EQ(1, m_pStage->m_Scene.m_bHpCheck);
     EXPECT_EQ(0, m_pPlayer->m_nHP);
 
-    // sight: the player's view is rebuilt, a computer character's is not.
+    // sight: the player's range and radius change (its mask needs the Game's pictures, which
+    // this stage has not), a computer character's do not.
+    const int nComSight = m_pChara->m_nSight;
     EXPECT_EQ(1, Run("sight = 10"));
-    EXPECT_EQ(0, NotBuiltCount("CreateSightMask"));
+    EXPECT_EQ(nComSight, m_pChara->m_nSight);
     EXPECT_EQ(1, Run("pl.sight = 50"));
     EXPECT_EQ(40, m_pPlayer->m_Entry.m_nSightRange);
     EXPECT_EQ(640, m_pPlayer->m_nSight);
-    EXPECT_EQ(1, NotBuiltCount("CreateSightMask"));
 
     // scrlx re-applies the auto-scroll with its on/off state.
     m_pStage->m_Scene.m_ScrollX.SetAutoScroll(TRUE, 10);

@@ -48,6 +48,21 @@ bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, in
     return false;
 }
 
+// Keeps the Game in front until the top left of its screen shows drawing (a scene's name),
+// for up to a minute (the stage scene's pictures take seconds in Direct3D under Wine); the
+// last capture.
+std::vector<DWORD> CaptureOnceDrawn(HWND hWnd, int* pnWidth, int* pnHeight)
+{
+    std::vector<DWORD> shot;
+    for (int i = 0; i < 120; ++i) {
+        SetForegroundWindow(hWnd);
+        PumpFor(500);
+        shot = CaptureClient(hWnd, pnWidth, pnHeight);
+        if (HasDrawing(shot, *pnWidth, 0, 0, 300, 40)) break;
+    }
+    return shot;
+}
+
 struct StartCase {
     const char* pszName;
     int nDirect3D;
@@ -118,13 +133,7 @@ TEST_P(GameOnTheSample, ReachesTheTitleAndEndsOnEscape)
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
     int w = 0, h = 0;
-    std::vector<DWORD> shot;
-    for (int i = 0; i < 20; ++i) {
-        SetForegroundWindow(hWnd);
-        PumpFor(500);
-        shot = CaptureClient(hWnd, &w, &h);
-        if (HasDrawing(shot, w, 0, 0, 300, 40)) break;
-    }
+    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h);
     KeepScreenshot(shot, w, h, std::string("sample_") + GetParam().pszName);
     ASSERT_EQ(w * h, static_cast<int>(shot.size()));
     EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the title screen's name";
@@ -132,6 +141,26 @@ TEST_P(GameOnTheSample, ReachesTheTitleAndEndsOnEscape)
     GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     EXPECT_STREQ(szTitle, "サンプルアクション");
 
+    game.PressKey(hWnd, VK_ESCAPE);
+    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen()[0].caption << ": " << boxes.Seen()[0].text;
+    const std::vector<std::string> report = project.ReportLines();
+    EXPECT_FALSE(HasLineStarting(report, "err")) << Joined(report);
+}
+
+// The sample's stage named on the command line: the stage scene loads its system pictures,
+// shot sheets and database pictures on either back end without a box or a report line.
+TEST_P(GameOnTheSample, StartsItsStageWithThePictures)
+{
+    TestProject project(TestProject::FromSample{GetParam().nDirect3D});
+    GameProcess game(project, "data\\stg4\\Sample.stg4_410", SW_SHOWNORMAL);
+    MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
+    HWND hWnd = game.WaitWindow();
+    ASSERT_NE(hWnd, nullptr);
+    int w = 0, h = 0;
+    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h);
+    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
+    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the stage scene's screen";
     game.PressKey(hWnd, VK_ESCAPE);
     EXPECT_EQ(game.WaitExit(), 0);
     EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen()[0].caption << ": " << boxes.Seen()[0].text;

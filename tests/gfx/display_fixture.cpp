@@ -46,6 +46,16 @@ DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y)
     return reinterpret_cast<const DWORD*>(pBits)[y * nPitch + x] & 0xFFFFFF;
 }
 
+DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y)
+{
+    const size_t n = static_cast<size_t>(y) * lock.m_nPitch + x;
+    switch (lock.m_nBpp) {
+    case 8: return lock.m_pBits[n];
+    case 16: return reinterpret_cast<const WORD*>(lock.m_pBits)[n];
+    default: return reinterpret_cast<const DWORD*>(lock.m_pBits)[n] & 0xFFFFFF;
+    }
+}
+
 bool Near(DWORD a, DWORD b, int nTolerance)
 {
     for (int shift = 0; shift < 24; shift += 8) {

@@ -87,6 +87,8 @@ std::vector<Rgb> TestColors();
 
 // 0x00RRGGBB of a pixel of a locked 32-bit surface.
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y);
+// The device value of a pixel of a locked surface at its depth.
+DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y);
 // Whether two colours differ by at most nTolerance in each component.
 bool Near(DWORD a, DWORD b, int nTolerance = 2);
 // The 640 x 480 pixels of a locked 32-bit surface as a 24-bit BMP file, for a look at them.

@@ -114,21 +114,6 @@ protected:
     int m_nW = 0, m_nH = 0;
 };
 
-namespace {
-
-// The device value of a pixel of a locked surface at this depth.
-DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y)
-{
-    const size_t n = static_cast<size_t>(y) * lock.m_nPitch + x;
-    switch (lock.m_nBpp) {
-    case 8: return lock.m_pBits[n];
-    case 16: return reinterpret_cast<const WORD*>(lock.m_pBits)[n];
-    default: return reinterpret_cast<const DWORD*>(lock.m_pBits)[n] & 0xFFFFFF;
-    }
-}
-
-}  // namespace
-
 TEST_P(FullScreen, DrawsAtEachDepth)
 {
     const FullScreenCase& c = GetParam();
