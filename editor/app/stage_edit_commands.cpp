@@ -10,6 +10,7 @@
 #include "mainwnd.h"
 #include "msgbox.h"
 #include "new_stage_dlg.h"
+#include "palette.h"
 #include "report.h"
 #include "project_paths.h"
 #include "stage.h"
@@ -96,6 +97,15 @@ void cStageEditWnd::OnClearPlaced(int nMask)
     if (nMask & kUndoCharas) EmptyGrid(g_Stage.m_vChara);
     if (nMask & kUndoItems) EmptyGrid(g_Stage.m_vItem);
     StageEditState.m_bStageChanged = 1;
+}
+
+void cStageEditWnd::OnDatabaseClosed()
+{
+    g_CommonPalette.Validate();
+    g_Stage.Validate();
+    ShowForLayer();
+    g_ModelessList.EnableAll(TRUE);
+    InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 // Yes saves and goes on only when the save happened; No goes on without saving; Cancel stops.

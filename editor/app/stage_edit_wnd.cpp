@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bmpconvert_dlg.h"
+#include "database_sheet.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -313,6 +314,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_BITMAP_TOOL:
         RunBmpConvertTool(this, &g_ModelessList);
         break;
+    case ID_DATABASE: OpenDatabaseWindow(this, &g_ModelessList); break;
     }
 }
 

@@ -44,6 +44,9 @@ public:
     void ClearUndo();
     void ResizeUndo();
     void OnIdle() override;
+    // The database window closed: database indexes past a database's end are reset, and the
+    // windows it hid and disabled come back.
+    void OnDatabaseClosed();
 
     int IsInitialised() const { return m_bInitialised; }
     int IsHiddenByMinimise() const { return m_bHiddenByMinimise; }
