@@ -59,9 +59,14 @@ INT_PTR cAnimeSetPage::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
         g_Music.Stop();
         OnDatabaseWindowClosed();
         return result;
-    case WM_NOTIFY:
-        if (reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY)) SaveDatabaseWindow();
+    case WM_NOTIFY: {
+        const UINT nCode = reinterpret_cast<const NMHDR*>(lParam)->code;
+        if (nCode == static_cast<UINT>(PSN_APPLY)) SaveDatabaseWindow();
+        // After OK or Cancel the message loop collects the closed window with the next
+        // message: one is sent along.
+        if (nCode == static_cast<UINT>(PSN_APPLY) || nCode == static_cast<UINT>(PSN_RESET)) PostMessageA(hWnd, WM_NULL, 0, 0);
         break;
+    }
     }
     DrawPreview(FALSE);
     return result;

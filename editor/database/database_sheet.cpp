@@ -66,7 +66,7 @@ void cDatabaseSheet::SaveAll()
 
 cDatabasePageBase* cDatabaseSheet::CurrentPage() const
 {
-    if (!m_hSheet) return nullptr;
+    if (!m_hSheet || !SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) return nullptr;  // closed
     const int nCurrent = GetCurPage();
     if (nCurrent < 0 || nCurrent >= m_Pages.GetSize()) return nullptr;
     return static_cast<cDatabasePageBase*>(m_Pages.At(nCurrent));
