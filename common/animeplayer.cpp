@@ -73,5 +73,6 @@ int cAnimePlayer::Next()
 
 int cAnimePlayer::GetValue() const
 {
+    if (m_vAnimes.empty()) return 0;
     return CurrentFrame().nValue;
 }

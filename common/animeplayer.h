@@ -30,6 +30,7 @@ public:
     int SetAnime(int nAnime, BOOL bForce);
     // Advances one tick and returns the current frame's value; 0 with no animations.
     int Next();
+    // The current frame's value; 0 with no animations.
     int GetValue() const;
     // Counts nTicks ticks of the current frame at once (a start part-way into a frame).
     void AddTicks(int nTicks) { m_nTick += nTicks; }

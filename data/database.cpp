@@ -57,12 +57,15 @@ int cEdDatabase::LoadAllDatabases(eLoadForm form)
     return 1;
 }
 
-int cEdDatabase::SaveAllDatabases()
+int cEdDatabase::SaveAllDatabases(std::vector<std::string>* pFailed)
 {
     ResetEffectNone();
-    int nResult = 0;
+    int nResult = 1;
     ForEachList([&](auto& v, const char* pszFileName, int) {
-        nResult = SaveDatabaseFile(v, DatabaseDataPath(pszFileName).c_str());
+        const std::string path = DatabaseDataPath(pszFileName);
+        if (SaveDatabaseFile(v, path.c_str())) return;
+        nResult = 0;
+        if (pFailed) pFailed->push_back(path);
     });
     return nResult;
 }

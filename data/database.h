@@ -10,6 +10,9 @@
 #include "msgbox.h"
 #include "record.h"
 
+#include <string>
+#include <vector>
+
 // Reads a database file into the list (resized in place, existing entries overwritten).
 // 0 when the file cannot be opened or is damaged; the list is then unchanged.
 template <class T>
@@ -55,7 +58,9 @@ public:
     void SetDefault();
     void RegisterFields(int) override { ResetFields(); }
     int LoadAllDatabases(eLoadForm form);
-    int SaveAllDatabases();
+    // Writes the ten files, each through the safe save; 1 when every file was written. The
+    // paths of files that could not be written are appended to pFailed when given.
+    int SaveAllDatabases(std::vector<std::string>* pFailed = nullptr);
     void ResetEffectNone();
 
     // Calls f(list, file name, default entry count) for the ten lists in member order.

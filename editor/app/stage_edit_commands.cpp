@@ -10,6 +10,7 @@
 #include "mainwnd.h"
 #include "msgbox.h"
 #include "new_stage_dlg.h"
+#include "palette.h"
 #include "report.h"
 #include "project_paths.h"
 #include "stage.h"

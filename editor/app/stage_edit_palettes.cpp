@@ -112,6 +112,7 @@ void cStageEditWnd::OnDatabaseClosed()
     ShowForLayer();
     m_pModelessList->EnableAll(TRUE);
     RedrawPalettes();
+    InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 void cStageEditWnd::RevalidateData()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bmpconvert_dlg.h"
+#include "database_sheet.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -328,6 +329,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_GAMEPLAY:
     case ID_ACC_GAMEPLAY:
     case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
+    case ID_DATABASE: OpenDatabaseWindow(this, &g_ModelessList); break;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "database_sheet.h"
 #include "dlg.h"
 #include "editor_frame.h"
 #include "editor_globals.h"
@@ -115,11 +116,18 @@ BOOL InitInstance()
 }
 
 // Runs while the application is active and no message waits; it waits itself, so that an
-// idle Editor uses no processor time.
+// idle Editor uses no processor time. While the database window shows an animated preview
+// it waits only until the next of 60 frames a second is due, and draws one frame then.
 BOOL OnIdle()
 {
     if (!g_pStageEditWnd) return 1;
-    WaitMessage();
+    if (DatabasePreviewShown()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(FrameTimeLeft()), QS_ALLINPUT);
+        if (!CheckFrameTime(60)) return 1;
+    } else {
+        WaitMessage();
+    }
+    DrawDatabaseWindow(TRUE);
     RECT rcDesktop = {};
     GetClientRect(GetDesktopWindow(), &rcDesktop);
     if (rcDesktop.right == 640 && rcDesktop.bottom == 480) {  // the Game runs full screen

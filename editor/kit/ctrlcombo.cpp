@@ -158,5 +158,6 @@ void cCtrlCombo<T>::SetMin(T nMin)
 }
 
 template class cCtrlCombo<char>;
+template class cCtrlCombo<BYTE>;
 template class cCtrlCombo<short>;
 template class cCtrlCombo<int>;

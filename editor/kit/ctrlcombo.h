@@ -45,7 +45,7 @@ private:
     }
 };
 
-// T = char, short, int. The table, the vector and the value table belong to the dialog and
+// T = char, BYTE, short, int. The table, the vector and the value table belong to the dialog and
 // must outlive the control.
 template <class T>
 class cCtrlCombo : public cCtrl {
@@ -89,5 +89,6 @@ private:
 };
 
 extern template class cCtrlCombo<char>;
+extern template class cCtrlCombo<BYTE>;
 extern template class cCtrlCombo<short>;
 extern template class cCtrlCombo<int>;

@@ -179,3 +179,22 @@ TEST_F(DatabaseSet, VariableNameListsKeepTheirCountAndCarriageReturns)
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(LoadValInfoFile(loaded, "data\\missing.dat"), 0);
 }
+
+// A folder in the file's place cannot be replaced.
+TEST_F(DatabaseSet, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
+{
+    cEdDatabase db;
+    ASSERT_EQ(db.SaveAllDatabases(), 1);
+    const char kBlocked[] = "data\\database\\Bgm.dat";
+    ASSERT_TRUE(DeleteFileA(kBlocked));
+    ASSERT_TRUE(CreateDirectoryA(kBlocked, nullptr));
+    db.m_vSound.resize(4);
+    std::vector<std::string> failed;
+    EXPECT_EQ(db.SaveAllDatabases(&failed), 0);
+    EXPECT_EQ(failed, std::vector<std::string>{kBlocked});
+    EXPECT_TRUE(GetFileAttributesA(kBlocked) & FILE_ATTRIBUTE_DIRECTORY);
+    RemoveDirectoryA(kBlocked);
+    cVector<cEdSound> sounds;
+    ASSERT_EQ(LoadDatabaseFile(sounds, "data\\database\\Sound.dat"), 1);
+    EXPECT_EQ(sounds.size(), 4u);
+}
