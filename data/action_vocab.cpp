@@ -32,6 +32,8 @@ const char* const g_apszScales[kScaleCount + 1] = {"しない", "×4",  "×9",  
 const char* const g_apszCondKinds[kCondKindCount + 1] = {"コモン変数条件", "ステージ変数条件", "キャラ変数条件",
                                                          "ステータス条件", "ステータス条件2",   "ステータス条件3",
                                                          "距離条件",       ""};
+const char* const g_apszDistShapes[kDistShapeCount + 1] = {"横", "前", "後", "縦", "前Y", "後Y", "円", ""};
+const char* const g_apszDistRanges[kDistRangeCount + 1] = {"以内", "外", ""};
 const char* const g_apszPositionStates[5] = {"左向き", "右向き", "ブロックに乗っている(ブロックキャラも含む)",
                                              "画面内にいる", ""};
 const char* const g_apszTriggers[kTriggerCount + 1] = {"常時",
@@ -68,6 +70,10 @@ const char* const g_apszKeyNames[kKeyCount + 1] = {
 const char* const g_apszKeyStates[4] = {"--", "押", "離", ""};
 const char* const g_apszKeyJudgeTypes[4] = {"全てのキーが真なら成立", "1つ以上のキーが真なら成立",
                                             "1つだけキーが真なら成立", ""};
+const char* const g_apszCharaVariables[9] = {"1 キャラ変数-1", "2 キャラ変数-2", "3 キャラ変数-3",
+                                             "4 キャラ変数-4", "5 キャラ変数-5", "6 キャラ変数-6",
+                                             "7 キャラ変数-7", "8 キャラ変数-8", ""};
+const char* const g_apszCondSenses[3] = {"なら", "でないなら", ""};
 const char* const g_apszOffOn[3] = {"OFF", "ON", ""};
 const char* const g_apszMarkShows[4] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const g_apszFlyModes[5] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
@@ -163,6 +169,19 @@ const char* TableText(const char* const* ppszTable, int nCount, int nIndex)
 {
     if (static_cast<unsigned>(nIndex) >= static_cast<unsigned>(nCount)) return "";
     return ppszTable[nIndex];
+}
+
+const char* TableText(const char* const* ppszTable, int nIndex)
+{
+    if (nIndex < 0) return "";
+    for (int i = 0; i < nIndex; ++i)
+        if (!ppszTable[i][0]) return "";
+    return ppszTable[nIndex];
+}
+
+const char* CharaVariableName(int nNumber)
+{
+    return TableText(g_apszCharaVariables, 8, nNumber - 1);
 }
 
 int InputDirectionRow(int nKeyRow, bool bFacingRight)
