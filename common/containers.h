@@ -44,7 +44,8 @@ public:
 
     // On disk: int32 count, then each element. Reading resizes in place: existing elements
     // stay and are overwritten, new ones start as defaults.
-    // Lists of plain bytes and ints are stored as their memory image and move in one piece.
+    // Lists of plain bytes, shorts, ints and DWORDs are stored as their memory image and move
+    // in one piece.
     void Write(FILE* fp) const
     {
         WriteFileInt(fp, static_cast<int>(this->size()));
@@ -67,7 +68,8 @@ public:
     }
 
 private:
-    static constexpr bool kStoredAsImage = std::is_same<T, BYTE>::value || std::is_same<T, int>::value;
+    static constexpr bool kStoredAsImage = std::is_same<T, BYTE>::value || std::is_same<T, short>::value ||
+                                           std::is_same<T, int>::value || std::is_same<T, DWORD>::value;
 };
 
 template <class T>

@@ -4,7 +4,12 @@
 // Both builds (SSE2 doubles on i686 and x86_64) give the same result for the same double.
 #pragma once
 
+#include <cfloat>
 #include <climits>
+
+// Doubles are computed in their own precision on every build (SSE2, never the x87 unit's
+// 80-bit intermediates), so a replay plays back alike on both: an x87 build does not compile.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not use wider intermediates");
 
 inline int DoubleToInt(double d)
 {

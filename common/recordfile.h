@@ -59,3 +59,5 @@ inline void WriteElement(FILE* fp, const cString& s) { WriteFileString(fp, s); }
 inline size_t MinStoredSize(const int*) { return 4; }
 inline size_t MinStoredSize(const cString*) { return 4; }
 inline size_t MinStoredSize(const BYTE*) { return 1; }
+inline size_t MinStoredSize(const short*) { return 2; }
+inline size_t MinStoredSize(const DWORD*) { return 4; }

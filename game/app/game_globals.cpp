@@ -3,6 +3,7 @@
 
 #include "game_wnd.h"
 #include "option.h"
+#include "replay_requests.h"
 
 // Windows, threads and dialogs.
 cModelessList g_ModelessList;
@@ -53,13 +54,17 @@ cMusic g_Music;
 // Project records: g_CommonPalette, g_System and g_Database are the data layer's.
 // The frame tables and effect templates built from the databases come here.
 
-// The running stage. The replays, g_Players, g_MapCells, g_CharaList and g_ItemList come
-// here, before the stage records; g_Stage is the data layer's.
+// The running stage: the replay slots; g_Players, g_MapCells, g_CharaList and g_ItemList
+// come here, before the stage records; g_Stage is the data layer's.
+cReplayInput g_Replay;
+cReplayInput g_PrevReplay;
 cEdStage g_StageLoaded;
 // g_WorldMap is the data layer's.
 
 // The player's own records: g_SaveData and the slot headers g_SaveSlotInfo are the action
-// interpreter's (game/actors), which reads and writes them; g_StageStartSave and
-// g_PrevStageStartSave come here, before the options.
+// interpreter's (game/actors), which reads and writes them; the replay slots' start
+// snapshots come before the options.
+cSaveData g_StageStartSave;
+cSaveData g_PrevStageStartSave;
 cOption g_Option;
 // g_Ranking comes here.

@@ -6,6 +6,7 @@
 #include "game_globals.h"
 #include "mainwnd.h"
 #include "placeholder_scenes.h"
+#include "replay_requests.h"
 #include "report.h"
 #include "restore.h"
 #include "stage_load.h"
@@ -19,7 +20,7 @@ int g_bDialogResult = 0;
 int g_bNameEntryDone = 0;
 int g_nStageBgm = 0;
 int g_bStageBgmLoop = 0;
-WINDOWREQUEST g_apfnWindowRequest[4] = {};
+WINDOWREQUEST g_apfnWindowRequest[4] = {nullptr, nullptr, OpenReplayRequest, SaveReplayRequest};
 
 namespace {
 
@@ -67,6 +68,15 @@ void StopWorker(cThread& thread)
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     return g_GameWnd.WndProc(hWnd, uMsg, wParam, lParam);
+}
+
+int AskWindowThread(UINT uMsg, WPARAM wParam)
+{
+    g_bDialogDone = 0;
+    SendMessageA(g_hMainWnd, uMsg, wParam, 0);
+    // The window answers before SendMessage returns; a window that is gone answers nothing.
+    while (!*static_cast<volatile int*>(&g_bDialogDone) && IsWindow(g_hMainWnd)) Sleep(1);
+    return g_bDialogDone ? g_bDialogResult : 0;
 }
 
 void cGameWnd::Init(UINT nId, HWND hParent, cModelessList* pList) { cWnd::Init(nId, hParent, pList); }

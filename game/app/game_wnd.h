@@ -49,5 +49,8 @@ typedef int (*WINDOWREQUEST)(WPARAM wParam);
 extern WINDOWREQUEST g_apfnWindowRequest[4];
 
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// A worker's request 1026 .. 1028 to the window thread: the answer (1 done, 0 cancelled), 0
+// when the window is gone.
+int AskWindowThread(UINT uMsg, WPARAM wParam);
 void SuspendWorkers();
 void ResumeWorkers();

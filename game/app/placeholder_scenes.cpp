@@ -11,9 +11,7 @@
 
 void RunPlainScreen(cScene& scene, const char* pszName)
 {
-    cInputState& input = g_InputState.At(0);
-    input.RepeatKeys();
-    input.LatchButtons(3);
+    g_InputState.At(0).RefreshMenuInput();
     if (scene.m_nState == -1) {
         try {
             scene.Init();

@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <mmsystem.h>
@@ -29,6 +30,8 @@ void SetInputDevices(const INPUTDEVICES* pDevices)
 {
     s_devices = pDevices ? *pDevices : kRealDevices;
 }
+
+BOOL IsKeyDown(int nVirtualKey) { return KeyDown(nVirtualKey) ? TRUE : FALSE; }
 
 int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig)
 {
@@ -77,6 +80,14 @@ BOOL TestJoyAxis(const JOYINFOEX* pInfo, WORD wCode)
     case 0x800: return pInfo->dwYpos > kAxisHigh;
     default: return FALSE;
     }
+}
+
+int DirToNumpad(WORD wDir)
+{
+    int nCode = (wDir & kDirLeft) ? 4 : (wDir & kDirRight) ? 6 : 5;
+    if (wDir & kDirUp) nCode -= 3;
+    else if (wDir & kDirDown) nCode += 3;
+    return nCode;
 }
 
 void cInputState::SetDefaultJoyButtons()
@@ -216,4 +227,101 @@ void cInputState::LatchButtons(int nMask)
     }
     if (!(wEntry & nMask)) m_bLatch = FALSE;
     else m_nButtons &= ~nMask;
+}
+
+void cInputState::ClearDir()
+{
+    m_nDir = 0;
+    m_nNumpad = 5;
+}
+
+void cInputState::ClearButtons() { m_nButtons = 0; }
+
+void cInputState::RefreshMenuInput()
+{
+    RepeatKeys();
+    LatchButtons(1 | 2);
+}
+
+void cInputState::UpdateDerivedWords()
+{
+    m_nNumpad = DirToNumpad(static_cast<WORD>(m_nDir));
+    PushRuns();
+    UpdateConditionHistory();
+}
+
+namespace {
+
+void AddFrame(int& nFrames)
+{
+    if (nFrames < INT_MAX) ++nFrames;
+}
+
+}  // namespace
+
+void cInputState::ClearRuns()
+{
+    for (auto& ring : m_aRuns)
+        for (KEYRUN& run : ring) run = {0, 0};
+    m_anRunIndex[0] = m_anRunIndex[1] = 0;
+}
+
+void cInputState::PushRuns()
+{
+    const WORD words[2] = {static_cast<WORD>(m_nDir), static_cast<WORD>(m_nButtons)};
+    for (int ch = 0; ch < 2; ++ch) {
+        int& nIndex = m_anRunIndex[ch];
+        KEYRUN& newest = m_aRuns[ch][nIndex];
+        if (newest.wValue == words[ch]) {
+            AddFrame(newest.nFrames);
+            continue;
+        }
+        nIndex = (nIndex + 1) % kWordRuns;
+        m_aRuns[ch][nIndex] = {words[ch], 1};
+    }
+}
+
+WORD cInputState::ValueAgo(int nChannel, int nFrames) const
+{
+    const KEYRUN* ring = m_aRuns[nChannel == kChannelButtons ? 1 : 0];
+    // Frames counted from the newest run backwards, over at most 32 runs: asked for more
+    // frames than the ring holds, the walk comes round to the newest run again.
+    long long nLeft = static_cast<long long>(nFrames) + 1;
+    int k = m_anRunIndex[nChannel == kChannelButtons ? 1 : 0];
+    for (int i = 0; i < kWordRuns; ++i) {
+        if (nLeft <= ring[k].nFrames) break;
+        nLeft -= ring[k].nFrames;
+        k = (k + kWordRuns - 1) % kWordRuns;
+    }
+    return ring[k].wValue;
+}
+
+void cInputState::ResetConditionHistory()
+{
+    for (int k = 0; k < kHistoryKeys; ++k) {
+        for (KEYHISTORY& run : m_History[k]) run = {0, 0};
+        m_nRuns[k] = kKeyHistoryRuns;
+    }
+}
+
+void cInputState::UpdateConditionHistory()
+{
+    // The direction keys: neutral, the eight directions as exact words, and any direction.
+    static const int kDirWords[kDirectionKeys - 1] = {0, 1, 2, 4, 8, 5, 9, 6, 10};
+    bool abHeld[kHistoryKeys];
+    for (int k = 0; k < kDirectionKeys - 1; ++k) abHeld[k] = m_nDir == kDirWords[k];
+    abHeld[kDirectionKeys - 1] = (m_nDir & 0xF) != 0;
+    abHeld[kDirectionKeys] = m_nButtons == 0;
+    for (int n = 1; n < kActionKeys; ++n) abHeld[kDirectionKeys + n] = (m_nButtons >> (n - 1)) & 1;
+
+    for (int k = 0; k < kHistoryKeys; ++k) {
+        KEYHISTORY* runs = m_History[k];
+        if (m_nRuns[k] > 0 && (runs[0].bPressed != 0) == abHeld[k]) {
+            AddFrame(runs[0].nLength);
+            continue;
+        }
+        for (int r = kKeyHistoryRuns - 1; r > 0; --r) runs[r] = runs[r - 1];
+        runs[0] = {abHeld[k] ? 1 : 0, 1};
+        if (m_nRuns[k] < kKeyHistoryRuns) ++m_nRuns[k];
+    }
 }

@@ -36,6 +36,9 @@ int ReadKeyConfig(const char* pszPath, KEYCONFIG* pConfig);
 void SetDefaultKeyConfig(KEYCONFIG* pConfig);
 // Whether a joystick axis code holds for the position.
 BOOL TestJoyAxis(const JOYINFOEX* pInfo, WORD wCode);
+// The keypad code of a direction word: 5 none, left 4 before right 6, then up -3 before
+// down +3.
+int DirToNumpad(WORD wDir);
 
 // The devices the input states read: the keyboard and the joysticks. Tests feed their own.
 struct INPUTDEVICES {
@@ -44,6 +47,8 @@ struct INPUTDEVICES {
 };
 // nullptr puts back the real devices.
 void SetInputDevices(const INPUTDEVICES* pDevices);
+// Whether a key is down, on the keyboard the input states read.
+BOOL IsKeyDown(int nVirtualKey);
 
 // The Game's key configuration.
 extern KEYCONFIG g_KeyConfig;

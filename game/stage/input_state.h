@@ -1,13 +1,19 @@
 // The input state of one player: the held direction and button bits, read from the
 // keyboard and joysticks once per frame, with the menu auto-repeat and the one-shot button
-// latch, and per key the history of its runs (pressed or released, length in frames),
-// newest first.
+// latch, a ring of the last 32 runs of each of the two words, and per key the history of its
+// runs (pressed or released, length in frames), newest first.
 #pragma once
 
 #include <windows.h>
 #include <mmsystem.h>
 
 #include "containers.h"
+
+// One run of a word: its value and for how many frames it stayed.
+struct KEYRUN {
+    WORD wValue;
+    int nFrames;
+};
 
 struct KEYHISTORY {
     int bPressed;
@@ -18,6 +24,10 @@ constexpr int kKeyHistoryRuns = 32;
 constexpr int kDirectionKeys = 10;  // neutral, ←, →, ↑, ↓, ←↑, ←↓, →↑, →↓, any
 constexpr int kActionKeys = 9;      // neutral, Z, X, C, V, A, S, D, F
 constexpr int kHistoryKeys = kDirectionKeys + kActionKeys;
+constexpr int kWordRuns = 32;
+
+// The two channels of the run rings.
+enum : int { kChannelDir = 0, kChannelButtons = 1 };
 
 class cInputState {
 public:
@@ -26,6 +36,9 @@ public:
     // Per key, the runs newest first (run 0 is the current one), at most 32.
     KEYHISTORY m_History[kHistoryKeys][kKeyHistoryRuns] = {};
     int m_nRuns[kHistoryKeys] = {};
+    // Per word (direction, buttons) its last runs; the index is the newest.
+    KEYRUN m_aRuns[2][kWordRuns] = {};
+    int m_anRunIndex[2] = {};
 
     WORD m_wDirHistory = 0;  // the direction bits of the last four RepeatKeys, newest lowest
     int m_nNumpad = 5;       // keypad code of the directions: 5 none, -1 left, +1 right, -3 up, +3 down
@@ -48,6 +61,25 @@ public:
     void RepeatKeys();
     // Of the buttons in nMask (0: all eight) only a new press passes, once.
     void LatchButtons(int nMask);
+    // Where a scene must ignore held keys.
+    void ClearDir();
+    void ClearButtons();
+
+    // A menu frame: the auto-repeat, then decide and cancel pass once per press.
+    void RefreshMenuInput();
+    // A played frame, live or replayed: the keypad code, the run rings and the key histories
+    // follow the two words.
+    void UpdateDerivedWords();
+
+    // The run rings: all runs {0, 0}; one frame more of each word.
+    void ClearRuns();
+    void PushRuns();
+    // The value the channel's word had nFrames frames ago (0: now), looking back over the
+    // 32 runs of the ring.
+    WORD ValueAgo(int nChannel, int nFrames) const;
+    // Every key history 32 runs {released, 0 frames}; one frame more of each key.
+    void ResetConditionHistory();
+    void UpdateConditionHistory();
 
 private:
     // Polls the joystick when due; TRUE with *pInfo filled when it answered.

@@ -89,41 +89,11 @@ void cActorStage::RunStep()
     for (cComChara& chara : g_CharaList) step(chara);
 }
 
-namespace {
-
-// The key of the history held with direction bits nDir: 0 neutral, 1..8 the directions.
-int DirectionKeyOf(int nDir)
-{
-    static const int kKeys[16] = {0, 1, 2, 0, 3, 5, 7, 3, 4, 6, 8, 4, 0, 1, 2, 0};
-    return kKeys[nDir & 15];
-}
-
-void RecordKey(cInputState& input, int k, bool bPressed)
-{
-    KEYHISTORY* runs = input.m_History[k];
-    if (input.m_nRuns[k] > 0 && (runs[0].bPressed != 0) == bPressed) {
-        ++runs[0].nLength;
-        return;
-    }
-    for (int r = kKeyHistoryRuns - 1; r > 0; --r) runs[r] = runs[r - 1];
-    runs[0] = {bPressed ? 1 : 0, 1};
-    if (input.m_nRuns[k] < kKeyHistoryRuns) ++input.m_nRuns[k];
-}
-
-}  // namespace
-
 void cActorStage::RecordInput(int nDir, int nActions)
 {
     m_Input.m_nDir = nDir;
-    const int nDirKey = DirectionKeyOf(nDir);
-    for (int k = 0; k < kDirectionKeys; ++k) {
-        const bool bPressed = k == nDirKey || (k == kDirectionKeys - 1 && nDirKey != 0);
-        RecordKey(m_Input, k, bPressed);
-    }
-    for (int a = 0; a < kActionKeys; ++a) {
-        const bool bPressed = a == 0 ? nActions == 0 : (nActions >> (a - 1)) & 1;
-        RecordKey(m_Input, kDirectionKeys + a, bPressed);
-    }
+    m_Input.m_nButtons = nActions;
+    m_Input.UpdateDerivedWords();
 }
 
 cEdChara MakeEntry(int nHp)

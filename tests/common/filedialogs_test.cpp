@@ -3,53 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
-
+#include "dialog_answerer.h"
 #include "file_bytes.h"
 #include "filedialogs.h"
 #include "temp_folder.h"
-#include "window_search.h"
-
-namespace {
-
-const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
-const int kFileNameEdit = 0x480;
-
-// Waits for the dialog, types the name and presses OK (or Cancel for an empty name).
-class DialogAnswerer {
-public:
-    explicit DialogAnswerer(std::string name) : m_name(std::move(name)), m_thread([this] { Run(); }) {}
-    ~DialogAnswerer() { m_thread.join(); }
-    bool Answered() const { return m_bAnswered; }
-
-private:
-    void Run()
-    {
-        for (int i = 0; i < 500; ++i) {
-            for (HWND hDlg : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
-                if (!IsWindowVisible(hDlg)) continue;
-                Sleep(300);
-                if (m_name.empty()) {
-                    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
-                } else {
-                    if (!SetDlgItemTextA(hDlg, kFileNameCombo, m_name.c_str()))
-                        SetDlgItemTextA(hDlg, kFileNameEdit, m_name.c_str());
-                    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
-                }
-                m_bAnswered = true;
-                return;
-            }
-            Sleep(20);
-        }
-    }
-
-    std::string m_name;
-    std::atomic<bool> m_bAnswered{false};
-    std::thread m_thread;
-};
-
-}  // namespace
 
 TEST(FileDialogs, SaveDialogAcceptsANewFileName)
 {

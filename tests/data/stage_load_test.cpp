@@ -5,6 +5,7 @@
 #include "message_box_watcher.h"
 #include "stage_fixture.h"
 #include "stage_load.h"
+#include "test_window.h"
 
 namespace {
 
@@ -180,15 +181,10 @@ LRESULT CALLBACK CountingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 TEST_F(GameStageLoad, APlayableStageIsReadAndMessagesAreDispatched)
 {
     WriteAllBytes(kStage, PlayableStage(77));
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = CountingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "StageLoadCounting";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(hWnd, nullptr);
+    TestWindow window("StageLoadCounting", CountingProc);
+    ASSERT_NE(window.Get(), nullptr);
     s_nDispatched = 0;
-    PostMessageA(hWnd, WM_APP + 7, 0, 0);
+    PostMessageA(window.Get(), WM_APP + 7, 0, 0);
     cEdStage settings;
     ASSERT_EQ(LoadStage(kStage, FALSE, &settings), 1);
     EXPECT_EQ(s_nDispatched, 1);
@@ -197,8 +193,6 @@ TEST_F(GameStageLoad, APlayableStageIsReadAndMessagesAreDispatched)
     EXPECT_EQ(g_Stage.m_vChara[0].m_nX, 3);
     EXPECT_EQ(settings.m_nTimeLimit, 77);
     EXPECT_TRUE(settings.m_vChara.empty());
-    DestroyWindow(hWnd);
-    UnregisterClassA(wc.lpszClassName, wc.hInstance);
 }
 
 TEST_F(GameStageLoad, FindNewestTakesAnOlderBuildsFile)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "file_bytes.h"
@@ -48,6 +49,147 @@ TEST(Input, LatchPassesAPressOnceAndIgnoresASecondButtonUntilAllAreReleased)
     input.m_nButtons = 4 | 1;
     input.LatchButtons(3);
     EXPECT_EQ(input.m_nButtons, 4);
+}
+
+TEST(Input, KeypadCodeOfEachDirectionWord)
+{
+    // Left wins over right and up over down.
+    const int expected[16] = {5, 4, 6, 4, 2, 1, 3, 1, 8, 7, 9, 7, 2, 1, 3, 1};
+    for (WORD w = 0; w < 16; ++w) EXPECT_EQ(DirToNumpad(w), expected[w]) << w;
+}
+
+TEST(Input, MenuFramesRepeatAndLatchDecideAndCancelOnly)
+{
+    cInputState input;
+    input.SetRepeat(18, 6);
+    const int buttons[] = {1, 1, 4 | 1, 4, 0, 2};
+    const int expected[] = {1, 0, 4, 4, 0, 2};
+    for (size_t i = 0; i < sizeof(buttons) / sizeof(buttons[0]); ++i) {
+        input.m_nDir = kDirDown;
+        input.m_nButtons = buttons[i];
+        input.RefreshMenuInput();
+        EXPECT_EQ(input.m_nButtons, expected[i]) << i;
+        EXPECT_EQ(input.m_nDir, i == 0 ? kDirDown : 0) << i;
+    }
+    input.ClearDir();
+    input.ClearButtons();
+    EXPECT_EQ(input.m_nDir, 0);
+    EXPECT_EQ(input.m_nNumpad, 5);
+    EXPECT_EQ(input.m_nButtons, 0);
+}
+
+// A played frame keeps held keys: the words stay as read, the keypad code follows the word.
+TEST(Input, PlayedFramesKeepTheWordsAndDeriveTheRest)
+{
+    cInputState input;
+    input.ClearRuns();
+    input.ResetConditionHistory();
+    for (int i = 0; i < 30; ++i) {
+        input.m_nDir = kDirLeft | kDirRight | kDirDown;
+        input.m_nButtons = 1;
+        input.UpdateDerivedWords();
+        EXPECT_EQ(input.m_nDir, kDirLeft | kDirRight | kDirDown);
+        EXPECT_EQ(input.m_nButtons, 1);
+    }
+    EXPECT_EQ(input.m_nNumpad, 7);
+    EXPECT_EQ(input.m_aRuns[kChannelDir][input.m_anRunIndex[kChannelDir]].nFrames, 30);
+    EXPECT_EQ(input.m_History[kDirectionKeys + 1][0].nLength, 30);  // Z
+}
+
+TEST(Input, RunRingsAndValueAgo)
+{
+    cInputState input;
+    input.ClearRuns();
+    const int dirs[] = {kDirLeft, kDirLeft, kDirLeft, 0, 0};
+    for (int nDir : dirs) {
+        input.m_nDir = nDir;
+        input.m_nButtons = nDir ? 0 : 2;
+        input.PushRuns();
+    }
+    struct Case {
+        int nChannel, nFrames;
+        WORD wValue;
+    };
+    const Case cases[] = {{kChannelDir, 0, 0},     {kChannelDir, 1, 0},     {kChannelDir, 2, kDirLeft},
+                          {kChannelDir, 4, kDirLeft}, {kChannelDir, 5, 0},     {kChannelButtons, 0, 2},
+                          {kChannelButtons, 2, 0}, {kChannelButtons, 100, 2}};
+    for (const Case& c : cases) EXPECT_EQ(input.ValueAgo(c.nChannel, c.nFrames), c.wValue) << c.nChannel << "/" << c.nFrames;
+    EXPECT_EQ(input.m_anRunIndex[kChannelDir], 2);  // run 0 {0, 0} from the clear, then left, then none
+
+    // Frames further back than the ring's 32 runs come round to the newest run again (the
+    // button channel above has two runs and 30 empty ones).
+    // 40 changes of one frame each: the ring keeps the last 32.
+    for (int i = 0; i < 40; ++i) {
+        input.m_nDir = i % 2 ? kDirUp : kDirDown;
+        input.PushRuns();
+    }
+    EXPECT_EQ(input.m_anRunIndex[kChannelDir], (2 + 40) % 32);
+    EXPECT_EQ(input.ValueAgo(kChannelDir, 0), kDirUp);
+    EXPECT_EQ(input.ValueAgo(kChannelDir, 31), kDirDown);
+    EXPECT_EQ(input.ValueAgo(kChannelDir, 32), kDirUp);
+
+    // A run's frames stop at the int range.
+    input.m_aRuns[kChannelDir][input.m_anRunIndex[kChannelDir]].nFrames = INT_MAX - 1;
+    input.PushRuns();
+    input.PushRuns();
+    EXPECT_EQ(input.m_aRuns[kChannelDir][input.m_anRunIndex[kChannelDir]].nFrames, INT_MAX);
+    EXPECT_EQ(input.ValueAgo(kChannelDir, INT_MAX - 1), kDirUp);
+    EXPECT_EQ(input.ValueAgo(kChannelDir, INT_MAX), kDirDown);
+
+    input.ClearRuns();
+    EXPECT_EQ(input.m_anRunIndex[kChannelDir], 0);
+    EXPECT_EQ(input.m_anRunIndex[kChannelButtons], 0);
+    EXPECT_EQ(input.ValueAgo(kChannelButtons, 0), 0);
+    EXPECT_EQ(input.m_aRuns[kChannelButtons][31].nFrames, 0);
+}
+
+TEST(Input, ConditionHistoriesFollowTheWords)
+{
+    // Per direction word the direction keys held (neutral, ←, →, ↑, ↓, ←↑, ←↓, →↑, →↓, any).
+    struct Case {
+        int nDir;
+        const char* pszKeys;
+    };
+    const Case cases[] = {{0, "1000000000"},  {1, "0100000001"},  {2, "0010000001"}, {4, "0001000001"},
+                          {8, "0000100001"},  {5, "0000010001"},  {9, "0000001001"}, {6, "0000000101"},
+                          {10, "0000000011"}, {3, "0000000001"},  {13, "0000000001"}};
+    for (const Case& c : cases) {
+        cInputState input;
+        input.ResetConditionHistory();
+        input.m_nDir = c.nDir;
+        input.UpdateConditionHistory();
+        for (int k = 0; k < kDirectionKeys; ++k)
+            EXPECT_EQ(input.m_History[k][0].bPressed, c.pszKeys[k] - '0') << c.nDir << " key " << k;
+    }
+    cInputState input;
+    input.ResetConditionHistory();
+    for (int k = 0; k < kHistoryKeys; ++k) {
+        EXPECT_EQ(input.m_nRuns[k], kKeyHistoryRuns);
+        EXPECT_EQ(input.m_History[k][31].nLength, 0);
+    }
+    // Buttons: neutral, then one key per button bit.
+    input.m_nButtons = 0x81;
+    input.UpdateConditionHistory();
+    input.UpdateConditionHistory();
+    for (int a = 0; a < kActionKeys; ++a)
+        EXPECT_EQ(input.m_History[kDirectionKeys + a][0].bPressed, a == 1 || a == 8 ? 1 : 0) << a;
+    // Z held 2 frames after 1... the reset's released run of 0 frames is kept behind it.
+    const KEYHISTORY* z = input.m_History[kDirectionKeys + 1];
+    EXPECT_EQ(z[0].nLength, 2);
+    EXPECT_EQ(z[1].bPressed, 0);
+    EXPECT_EQ(z[1].nLength, 0);
+    // A still key adds frames to its run; the released run of neutral grows from the reset.
+    EXPECT_EQ(input.m_History[kDirectionKeys][0].bPressed, 0);
+    EXPECT_EQ(input.m_History[kDirectionKeys][0].nLength, 2);
+    // 40 changes keep 32 runs, newest first.
+    for (int i = 0; i < 40; ++i) {
+        input.m_nButtons = i % 2;
+        input.UpdateConditionHistory();
+    }
+    EXPECT_EQ(z[0].bPressed, 1);
+    EXPECT_EQ(z[0].nLength, 1);
+    EXPECT_EQ(z[31].bPressed, 0);
+    EXPECT_EQ(input.m_nRuns[kDirectionKeys + 1], kKeyHistoryRuns);
 }
 
 // Key configuration files in a fresh folder, with their report lines.
@@ -190,6 +332,17 @@ TEST_F(FedInput, WithoutJoystickAReleasedKeyReadsClearOnTheNextFrame)
     EXPECT_EQ(m_input.m_nDir, 0);
     EXPECT_EQ(m_input.m_nNumpad, 5);
     EXPECT_EQ(m_input.m_nButtons, 0);
+}
+
+TEST_F(FedInput, LeftAndRightTogetherOnTheKeyboardSetBothBits)
+{
+    s_keysDown = {VK_LEFT, VK_RIGHT};
+    Frame();
+    EXPECT_EQ(m_input.m_nDir, kDirLeft | kDirRight);
+    EXPECT_EQ(m_input.m_nNumpad, 5);
+    // A played frame derives the keypad code from the word, as a replay does.
+    m_input.UpdateDerivedWords();
+    EXPECT_EQ(m_input.m_nNumpad, 4);
 }
 
 TEST_F(FedInput, JoystickAxesAndButtons)

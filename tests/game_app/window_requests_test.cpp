@@ -3,9 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 
+#include "actor_globals.h"
 #include "database.h"
+#include "dialog_answerer.h"
+#include "file_bytes.h"
 #include "game_globals.h"
+#include "input.h"
+#include "message_box_watcher.h"
+#include "palette.h"
+#include "replay_requests.h"
+#include "saved_project_records.h"
+#include "scene.h"
 #include "system.h"
 #include "game_wnd.h"
 #include "report_fixture.h"
@@ -45,6 +57,35 @@ protected:
         DestroyWindow(m_hGame);
         ReportFixture::TearDown();
     }
+    // Sounds 0 .. nCount - 1, each the test tone.
+    void LoadTones(int nCount)
+    {
+        ASSERT_TRUE(DS_Init(m_hGame, 22050, 8, 1));
+        g_SoundFile.assign(static_cast<size_t>(nCount), SOUNDDESC());
+        for (SOUNDDESC& d : g_SoundFile) {
+            lstrcpynA(d.szFile, TestAudioPath("tone.wav").c_str(), MAX_PATH);
+            d.nCount = 1;
+            d.bFlag = 1;
+        }
+        g_Sound.assign(static_cast<size_t>(nCount), DSSOUNDDATA());
+        ASSERT_EQ(DS_LoadSoundTable(g_Sound, g_SoundFile, 0), 1);
+    }
+    // Runs the work on a second thread, as the game thread would, while this thread serves
+    // the window.
+    void RunAsGameThread(const std::function<void()>& work)
+    {
+        std::atomic<bool> bDone{false};
+        std::thread thread([&] {
+            work();
+            bDone = true;
+        });
+        while (!bDone) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            Sleep(1);
+        }
+        thread.join();
+    }
     HWND m_hGame = nullptr;
 };
 
@@ -76,6 +117,25 @@ TEST_F(WindowRequests, SoundEffectsPlayByNumber)
     EXPECT_TRUE(IsPlaying(g_Sound[0]));
     EXPECT_EQ(ReportLines().back(), "err V[5] ( 2 , " + std::to_string(sizeof(DSSOUNDDATA)) + " )");
     EXPECT_EQ(TakeGameCloses(), 1);
+    g_Sound.clear();
+}
+
+std::vector<int> PlayingSounds()
+{
+    std::vector<int> playing;
+    for (int i = 0; i < g_Sound.GetSize(); ++i)
+        if (IsPlaying(g_Sound[static_cast<size_t>(i)])) playing.push_back(i);
+    return playing;
+}
+
+TEST_F(WindowRequests, DatabaseSoundsRequestedFromAnotherThread)
+{
+    LoadTones(20);
+    RunAsGameThread([] { RequestDbSE(0); });
+    EXPECT_TRUE(PlayingSounds().empty());
+    RunAsGameThread([] { RequestDbSE(3); });
+    EXPECT_EQ(PlayingSounds(), std::vector<int>{19});
+    EXPECT_EQ(TakeGameCloses(), 0);
     g_Sound.clear();
 }
 
@@ -136,3 +196,212 @@ TEST_F(WindowRequests, CloseAnswersTheRequestOfTheThreadItStops)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> s_keysDown;
+
+BOOL FedKeyDown(int nKey)
+{
+    for (int n : s_keysDown)
+        if (n == nKey) return TRUE;
+    return FALSE;
+}
+
+// Replays through the real dialogs of the window thread, in a project folder with a
+// playable stage loaded in the Game's form.
+class ReplayRequests : public WindowRequests {
+protected:
+    void SetUp() override
+    {
+        WindowRequests::SetUp();
+        m_pHere.reset(new ScopedCurrentFolder(m_folder.Path()));
+        CreateDirectoryA("user_data", nullptr);
+        CreateDirectoryA("user_data\\rpl4", nullptr);
+        g_Database.SetDefault();
+        g_CommonPalette.SetDefault();
+        g_System.m_bReplayKeys = 1;
+        m_nMenuChoice = g_SceneManager.m_nMenuChoice;
+        g_SceneManager.m_nMenuChoice = 3;
+        const INPUTDEVICES fed = {FedKeyDown, nullptr};
+        SetInputDevices(&fed);
+
+        cEdStage stage;
+        stage.m_nTimeLimit = 66;
+        cEdChara player;
+        player.m_nGraphic = 1;
+        player.m_nControl = 0;  // the player
+        stage.PutCharaAt(stage.CellIndex(2, 3), player);
+        ASSERT_EQ(stage.Save("boss.stg4_410"), 1);
+        SetStageForm(eStageForm::Lists);
+        ASSERT_EQ(g_Stage.LoadFile("boss.stg4_410"), 1);
+        ASSERT_TRUE(g_Stage.HasPlayer());
+        g_Stage.m_strLoadPath.Set("boss.stg4_410");
+        g_StageLoaded.CopySettings(g_Stage, TRUE);
+        g_SaveData.m_strStageStem.Set("data\\stg4\\boss.");
+        g_SaveData.m_nScore = 10;
+        RotateReplaySlots(1234);
+        for (int i = 0; i < 30; ++i) {
+            const short words[2] = {static_cast<short>(i < 20 ? kDirRight : 0), static_cast<short>(i % 3 == 0)};
+            g_Replay.RecordFrame(words);
+        }
+        LoadTones(20);
+    }
+    void TearDown() override
+    {
+        g_Sound.clear();
+        SetInputDevices(nullptr);
+        SetStageForm(eStageForm::Grids);
+        g_SceneManager.m_nMenuChoice = m_nMenuChoice;
+        g_Stage = cEdStage();
+        g_StageLoaded = cEdStage();
+        g_SaveData.Reset();
+        g_Replay.Reset();
+        g_PrevReplay.Reset();
+        m_pHere.reset();
+        WindowRequests::TearDown();
+    }
+    // F1 (or F2) on the game thread, the save dialog answered with the name.
+    int SaveWithKey(int nKey, const std::string& name, std::string* pProposed, std::string* pTitle)
+    {
+        s_keysDown = {nKey};
+        int nResult = -1;
+        {
+            DialogAnswerer answer(name);
+            RunAsGameThread([&] { nResult = RequestReplaySave(); });
+            *pProposed = answer.ProposedName();
+            *pTitle = answer.Title();
+        }
+        s_keysDown.clear();
+        return nResult;
+    }
+    int OpenWithDialog(const std::string& name, std::string* pTitle)
+    {
+        int nResult = -1;
+        DialogAnswerer answer(name);
+        RunAsGameThread([&] { nResult = RequestReplayOpen(); });
+        *pTitle = answer.Title();
+        return nResult;
+    }
+
+    SavedProjectRecords m_records;
+    std::unique_ptr<ScopedCurrentFolder> m_pHere;
+    int m_nMenuChoice = 0;
+};
+
+}  // namespace
+
+TEST_F(ReplayRequests, SavedWithF1AndOpenedAgain)
+{
+    std::string proposed, title;
+    ASSERT_EQ(SaveWithKey(VK_F1, "boss_00.rpl4_410", &proposed, &title), 1);
+    EXPECT_EQ(proposed, "boss_00.rpl4_410");
+    EXPECT_EQ(title, "保存先のファイル選択");
+    EXPECT_EQ(g_bDialogResult, 1);
+    const Bytes saved = ReadAllBytes("user_data\\rpl4\\boss_00.rpl4_410");
+    ASSERT_GE(saved.size(), 4u);
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), (Bytes{0x9A, 0x01, 0x00, 0x00}));
+
+    // Another try changed everything; opening the replay brings its records back.
+    g_Stage.m_nTimeLimit = 1;
+    g_StageLoaded.m_nTimeLimit = 1;
+    g_SaveData.m_nScore = 999;
+    g_Replay.Reset();
+    ASSERT_EQ(OpenWithDialog(m_folder / "user_data\\rpl4\\boss_00.rpl4_410", &title), 1);
+    EXPECT_EQ(title, "リプレイファイルの選択");
+    EXPECT_EQ(g_StageLoaded.m_nTimeLimit, 66);
+    EXPECT_TRUE(g_StageLoaded.m_vChara.empty());
+    EXPECT_EQ(g_Stage.m_vChara.size(), 1u);
+    EXPECT_EQ(g_SaveData.m_nScore, 10);
+    EXPECT_EQ(g_Replay.m_nSeed, 1234);
+    EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), "user_data\\rpl4\\boss_00.rpl4_410");
+    int nFrames = 0;
+    short words[2];
+    while (g_Replay.PlayFrame(words) == 0) ++nFrames;
+    EXPECT_EQ(nFrames, 30);
+
+    // Saved again from what was read: the next name, the same bytes.
+    ASSERT_EQ(SaveWithKey(VK_F1, "boss_01.rpl4_410", &proposed, &title), 1);
+    EXPECT_EQ(proposed, "boss_01.rpl4_410");
+    EXPECT_EQ(ReadAllBytes("user_data\\rpl4\\boss_01.rpl4_410"), saved);
+
+    // A cancelled dialog writes nothing.
+    ASSERT_EQ(SaveWithKey(VK_F1, "", &proposed, &title), 1);
+    EXPECT_EQ(g_bDialogResult, 0);
+    EXPECT_EQ(proposed, "boss_02.rpl4_410");
+    EXPECT_FALSE(FileExists("user_data\\rpl4\\boss_02.rpl4_410"));
+    EXPECT_EQ(TakeGameCloses(), 0);
+}
+
+TEST_F(ReplayRequests, ADamagedReplayIsRefusedWithItsNameAndTheTitleStays)
+{
+    std::string proposed, title;
+    ASSERT_EQ(SaveWithKey(VK_F1, "boss_00.rpl4_410", &proposed, &title), 1);
+    const Bytes saved = ReadAllBytes("user_data\\rpl4\\boss_00.rpl4_410");
+    WriteAllBytes("user_data\\rpl4\\cut.rpl4_410", Bytes(saved.begin(), saved.end() - 9));
+    g_SaveData.m_nScore = 999;
+    MessageBoxWatcher watcher(IDOK, "エラー");
+    EXPECT_EQ(OpenWithDialog(m_folder / "user_data\\rpl4\\cut.rpl4_410", &title), 0);
+    const std::vector<SeenMessageBox> seen = watcher.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "リプレイファイル user_data\\rpl4\\cut.rpl4_410 が破損しています！");
+    EXPECT_EQ(g_SaveData.m_nScore, 999);
+    EXPECT_EQ(g_StageLoaded.m_nTimeLimit, 66);
+    EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), "boss.stg4_410");
+    EXPECT_EQ(TakeGameCloses(), 0);
+}
+
+namespace {
+
+void SendKey(WORD wKey, bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wKey;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof(input));
+}
+
+// Lets the window take what was sent, then reads one frame as the scene manager does.
+void ReadFrame(HWND hWnd, cInputState& input)
+{
+    for (int i = 0; i < 10; ++i) {
+        MSG msg;
+        while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(5);
+    }
+    input.ReadFixed(0, 3, 60);
+}
+
+}  // namespace
+
+// Real keys through SendInput on the real devices; Wine has no joystick, so its retry runs
+// while the keys are read.
+TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
+{
+    KEYCONFIG saved = g_KeyConfig;
+    SetDefaultKeyConfig(&g_KeyConfig);
+    ShowWindow(m_hGame, SW_SHOW);
+    SetForegroundWindow(m_hGame);
+    cInputState input;
+    input.SetDefaultJoyButtons();
+    SendKey(VK_LEFT, true);
+    SendKey('X', true);
+    ReadFrame(m_hGame, input);
+    EXPECT_EQ(input.m_nDir, kDirLeft);
+    EXPECT_EQ(input.m_nButtons, 2);
+    EXPECT_FALSE(input.m_bJoyOk);
+    SendKey(VK_LEFT, false);
+    SendKey('X', false);
+    ReadFrame(m_hGame, input);
+    EXPECT_EQ(input.m_nDir, 0);
+    EXPECT_EQ(input.m_nNumpad, 5);
+    EXPECT_EQ(input.m_nButtons, 0);
+    SendKey(VK_DOWN, true);
+    ReadFrame(m_hGame, input);
+    EXPECT_EQ(input.m_nDir, kDirDown);
+    SendKey(VK_DOWN, false);
+    ReadFrame(m_hGame, input);
+    EXPECT_EQ(input.m_nDir, 0);
+    g_KeyConfig = saved;
+}
