@@ -68,6 +68,10 @@ const char* const g_apszKeyNames[kKeyCount + 1] = {
 const char* const g_apszKeyStates[4] = {"--", "押", "離", ""};
 const char* const g_apszKeyJudgeTypes[4] = {"全てのキーが真なら成立", "1つ以上のキーが真なら成立",
                                             "1つだけキーが真なら成立", ""};
+const char* const g_apszCharaVariables[9] = {"1 キャラ変数-1", "2 キャラ変数-2", "3 キャラ変数-3",
+                                             "4 キャラ変数-4", "5 キャラ変数-5", "6 キャラ変数-6",
+                                             "7 キャラ変数-7", "8 キャラ変数-8", ""};
+const char* const g_apszCondSenses[3] = {"なら", "でないなら", ""};
 const char* const g_apszOffOn[3] = {"OFF", "ON", ""};
 const char* const g_apszMarkShows[4] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const g_apszFlyModes[5] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",

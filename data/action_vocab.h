@@ -46,6 +46,9 @@ extern const char* const g_apszJudgeTypes[3];
 extern const char* const g_apszKeyNames[kKeyCount + 1];
 extern const char* const g_apszKeyStates[4];
 extern const char* const g_apszKeyJudgeTypes[4];
+// Condition vocabulary: the eight character variables and the sense of a condition.
+extern const char* const g_apszCharaVariables[9];
+extern const char* const g_apszCondSenses[3];
 // Option tables that several entries and commands share.
 extern const char* const g_apszOffOn[3];
 extern const char* const g_apszMarkShows[4];
