@@ -30,21 +30,23 @@ public:
 
     DWORD Id() const { return m_info.dwProcessId; }
     bool IsRunning() const;
+    // The time-outs only bound a failing wait; they are generous because the test programs
+    // run beside others and a loaded machine starts the Editor slowly.
     // Waits for the process to end; its exit code, or -1 after the time-out.
-    int WaitForExit(DWORD dwMs = 15000);
+    int WaitForExit(DWORD dwMs = 30000);
     // Asks the frame to close (the exit question is answered by the box answers) and waits.
     int Close();
 
     // The first visible top-level window of the class whose title begins with the prefix.
-    HWND WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs = 15000);
+    HWND WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs = 30000);
     HWND Frame();
     HWND StageWindow();
     // Waits until the condition holds; false after the time-out.
-    static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 5000);
+    static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 10000);
 
     std::vector<SeenMessageBox> Boxes();
     // Waits until n boxes were answered.
-    bool WaitForBoxes(size_t n, DWORD dwMs = 15000);
+    bool WaitForBoxes(size_t n, DWORD dwMs = 30000);
 
     const std::string& Folder() const { return m_folder; }
 
