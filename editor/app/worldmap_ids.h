@@ -2,6 +2,7 @@
 #pragma once
 
 #define IDD_WORLD_MAP 152
+#define IDD_WORLD_SETTINGS 153
 #define IDD_CHIP_PALETTE 154
 #define IDR_WORLD_MENU 155
 #define IDR_WORLD_POPUP 163
@@ -36,3 +37,19 @@
 #define ID_WORLD_POP_DELETE 40043
 // The palette windows' pen-mode command.
 #define ID_WORLD_PEN 40044
+
+// The settings dialog (153).
+#define IDC_WS_WIDTH 11210
+#define IDC_WS_WIDTH_SPIN 11212
+#define IDC_WS_HEIGHT 11211
+#define IDC_WS_HEIGHT_SPIN 11166
+#define IDC_WS_START_X 1213
+#define IDC_WS_START_X_SPIN 1214
+#define IDC_WS_START_Y 1215
+#define IDC_WS_START_Y_SPIN 1216
+#define IDC_WS_BACK_COLOR 1257
+#define IDC_WS_BACK_COLOR_SPIN 1258
+#define IDC_WS_USE_BACK 1035
+#define IDC_WS_BACK_PICTURE 1255
+#define IDC_WS_BACK_BROWSE 1256
+#define IDC_WS_SWATCH 1259

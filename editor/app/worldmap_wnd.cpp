@@ -14,6 +14,7 @@
 #include "worldmap.h"
 #include "worldmap_edit_state.h"
 #include "worldmap_ids.h"
+#include "worldmap_setting_dlg.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ void cWorldMapDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case ID_WORLD_TOGGLE_MODE: SetMode(WorldMapEditState.m_nMode == kWorldModeChips ? kWorldModeEvents : kWorldModeChips); break;
     case ID_WORLD_CLEAR_CHIPS: OnClear(false); break;
+    case ID_WORLD_SETTINGS: OnSettings(); break;
     case ID_WORLD_CLEAR_EVENTS: OnClear(true); break;
     case ID_WORLD_POP_CUT:
     case ID_WORLD_POP_COPY:
@@ -291,6 +293,28 @@ void cWorldMapDlg::OnClear(bool bEvents)
         else g_WorldMap.ClearCells();
     }
     SetModified();
+}
+
+// The settings dialog runs with this window and its palette hidden; OK validates the map
+// (start cell clamped, events outside dropped) and starts a new history.
+void cWorldMapDlg::OnSettings()
+{
+    Show(FALSE);
+    if (m_pChipPalette) m_pChipPalette->Show(FALSE);
+    auto pDlg = std::make_unique<cWorldMapSettingDlg>(this, m_pModelessList);
+    if (pDlg->DoModal(0) == IDOK) {
+        g_WorldMap.Validate();
+        SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+        WorldMapEditState.ClearHistory();
+        UpdateUndoStates();
+        SetModified();
+    }
+    pDlg.reset();
+    Show(TRUE);
+    if (m_pChipPalette) {
+        m_pChipPalette->Show(TRUE);
+        m_pChipPalette->Draw();
+    }
 }
 
 void cWorldMapDlg::CursorFromMouse()

@@ -42,6 +42,7 @@ private:
     void PickUp(UINT uMsg);
     void OnUndoRedo(bool bRedo);
     void OnClear(bool bEvents);
+    void OnSettings();
     void ShowPopup();
     void OnPopupCommand(UINT nId);
     void OnDestroy(HWND hWnd);

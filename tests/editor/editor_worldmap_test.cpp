@@ -199,4 +199,46 @@ TEST_F(EditorWorldMapTest, CloseQuestionCancelNoAndYes)
     EXPECT_FALSE(IsIconic(m_hWorld));
 }
 
+// The settings dialog: OK with a larger map and a start beyond the old edge, then OK with a
+// smaller map clamps the start into it and starts a new history.
+TEST_F(EditorWorldMapTest, SettingsResizeTheMapAndClampTheStart)
+{
+    OpenWorldMap();
+    Click(5, 5);  // an edit: undo is enabled
+    EXPECT_EQ(0u, MenuItemState(m_hWorld, kUndo) & MF_GRAYED);
+    auto settings = [&](const char* pszWidth, const char* pszHeight, const char* pszX, const char* pszY) {
+        PostMessageA(m_hWorld, WM_COMMAND, 40056, 0);
+        HWND hDlg = m_pEditor->WaitForWindow("#32770", "ワールドマップの設定");
+        ASSERT_NE(hDlg, nullptr);
+        SetDlgItemTextA(hDlg, 11210, pszWidth);
+        SetDlgItemTextA(hDlg, 11211, pszHeight);
+        if (pszX) SetDlgItemTextA(hDlg, 1213, pszX);
+        if (pszY) SetDlgItemTextA(hDlg, 1215, pszY);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg) && WorldMapOpen(); }));
+        Sync(m_hWorld);
+    };
+    settings("40", "30", "35", "25");
+    SendCommand(m_hWorld, kSave);
+    cEdWorldMap map = SavedMap();
+    EXPECT_EQ(40, map.m_nWidth);
+    EXPECT_EQ(30, map.m_nHeight);
+    EXPECT_EQ(35, map.m_nStartX);
+    EXPECT_EQ(25, map.m_nStartY);
+    EXPECT_NE(0u, MenuItemState(m_hWorld, kUndo) & MF_GRAYED);
+    settings("20", "15", nullptr, nullptr);
+    SendCommand(m_hWorld, kSave);
+    map = SavedMap();
+    EXPECT_EQ(20, map.m_nWidth);
+    EXPECT_EQ(19, map.m_nStartX);
+    EXPECT_EQ(14, map.m_nStartY);
+    EXPECT_EQ(1u, map.m_vEvents.size());
+    // Below the limits the dialog keeps the smallest map.
+    settings("3", "2", nullptr, nullptr);
+    SendCommand(m_hWorld, kSave);
+    map = SavedMap();
+    EXPECT_EQ(20, map.m_nWidth);
+    EXPECT_EQ(15, map.m_nHeight);
+}
+
 }  // namespace
