@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chip_palette_dlg.h"
+#include "event_palette_dlg.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "msgbox.h"
@@ -74,6 +75,7 @@ cWorldMapDlg::cWorldMapDlg(cDlg* pParent, cModelessList* pList) : cDlg(IDD_WORLD
 cWorldMapDlg::~cWorldMapDlg()
 {
     m_pChipPalette.reset();
+    m_pEventPalette.reset();
     Destroy();
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
 }
@@ -151,9 +153,20 @@ void cWorldMapDlg::RecordUndoPoint()
 void cWorldMapDlg::OpenPalette()
 {
     m_pChipPalette.reset();
-    if (WorldMapEditState.m_nMode != kWorldModeChips) return;
-    m_pChipPalette.reset(new cChipPaletteDlg(this, m_pModelessList));
-    m_pChipPalette->Create(0, TRUE);
+    m_pEventPalette.reset();
+    if (WorldMapEditState.m_nMode == kWorldModeChips) {
+        m_pChipPalette.reset(new cChipPaletteDlg(this, m_pModelessList));
+        m_pChipPalette->Create(0, TRUE);
+    } else {
+        m_pEventPalette.reset(new cEventPaletteDlg(this, m_pModelessList));
+        m_pEventPalette->Create(0, TRUE);
+    }
+}
+
+void cWorldMapDlg::RedrawPalette()
+{
+    if (m_pChipPalette) m_pChipPalette->Draw();
+    if (m_pEventPalette) m_pEventPalette->Draw();
 }
 
 void cWorldMapDlg::SetMode(int nMode)
@@ -230,6 +243,7 @@ LRESULT cWorldMapDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 void cWorldMapDlg::OnDestroy(HWND hWnd)
 {
     m_pChipPalette.reset();
+    m_pEventPalette.reset();
     if (m_bInitialised) {
         RECT rc = {};
         GetWindowRect(hWnd, &rc);
@@ -299,8 +313,9 @@ void cWorldMapDlg::OnClear(bool bEvents)
 // (start cell clamped, events outside dropped) and starts a new history.
 void cWorldMapDlg::OnSettings()
 {
+    cDlg* pPalette = m_pChipPalette ? static_cast<cDlg*>(m_pChipPalette.get()) : m_pEventPalette.get();
     Show(FALSE);
-    if (m_pChipPalette) m_pChipPalette->Show(FALSE);
+    if (pPalette) pPalette->Show(FALSE);
     auto pDlg = std::make_unique<cWorldMapSettingDlg>(this, m_pModelessList);
     if (pDlg->DoModal(0) == IDOK) {
         g_WorldMap.Validate();
@@ -311,10 +326,8 @@ void cWorldMapDlg::OnSettings()
     }
     pDlg.reset();
     Show(TRUE);
-    if (m_pChipPalette) {
-        m_pChipPalette->Show(TRUE);
-        m_pChipPalette->Draw();
-    }
+    if (pPalette) pPalette->Show(TRUE);
+    RedrawPalette();
 }
 
 void cWorldMapDlg::CursorFromMouse()
@@ -355,7 +368,7 @@ void cWorldMapDlg::Pen(UINT uMsg)
                 PlaceEventBrush(g_WorldMap, state, cursor.nIndex[0] + c, cursor.nIndex[1] + r,
                                 EditConfig.m_bAutoWorldNumbers != 0);
     }
-    if (m_pChipPalette) m_pChipPalette->Draw();
+    RedrawPalette();
 }
 
 void cWorldMapDlg::PickUp(UINT uMsg)
@@ -417,6 +430,7 @@ void cWorldMapDlg::OnPopupCommand(UINT nId)
         if (!pEvent) break;
         state.m_Clipboard = *pEvent;
         state.m_bClipboard = 1;
+        if (m_pEventPalette) m_pEventPalette->SetClipboard(*pEvent);
         if (nId == ID_WORLD_POP_CUT) {
             RecordUndoPoint();
             g_WorldMap.DeleteEventsAt(x, y);

@@ -8,6 +8,7 @@
 #include "dlg.h"
 
 class cChipPaletteDlg;
+class cEventPaletteDlg;
 
 class cWorldMapDlg : public cDlg {
 public:
@@ -53,7 +54,9 @@ private:
     int m_bInitialised = 0;
     HMENU m_hPopupMenu = nullptr;
     POINT m_ptSavedCell = {};  // the cell a pop-up command acts on
+    void RedrawPalette();
     std::unique_ptr<cChipPaletteDlg> m_pChipPalette;
+    std::unique_ptr<cEventPaletteDlg> m_pEventPalette;
 };
 
 // The open world-map window, or null.

@@ -111,6 +111,15 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     Click(6, 8);
     Click(19, 14);  // past the right and bottom edges: one cell stamped
     SendCommand(m_hWorld, kEventMode);
+    // The event palette holds the template, selected; its last template cannot be deleted.
+    HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_GT(SendMessageA(hList, LB_GETSEL, 0, 0), 0);
+    SendCommand(hEvents, 1067);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    SetForegroundWindow(m_hWorld);
     Click(8, 12);
     SendCommand(m_hWorld, kSave);
     const cEdWorldMap saved = SavedMap();
