@@ -9,6 +9,7 @@
 #include "stage_edit_wnd.h"
 #include "worldmap_edit_state.h"
 #include "worldmap_ids.h"
+#include "worldmap_wnd.h"
 
 namespace {
 
@@ -87,10 +88,14 @@ void cEventPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     cCtrlList<cEdWorldEvent>& list = List();
     bool bRefresh = true;
     switch (wId) {
-    case IDC_EP_INSERT: list.InsertNew(); break;
+    case IDC_EP_INSERT: OnInsert(); break;
+    case IDC_EP_EDIT: OnEdit(); break;
     case IDC_EP_DELETE: list.Delete(list.GetCurSel(), FALSE); break;
     case IDC_EP_COUNT: OnDataCount(); break;
-    case IDC_EP_LIST: bRefresh = HIWORD(wParam) == LBN_SELCHANGE; break;
+    case IDC_EP_LIST:
+        if (HIWORD(wParam) == LBN_DBLCLK) OnEdit();
+        bRefresh = HIWORD(wParam) == LBN_SELCHANGE || HIWORD(wParam) == LBN_DBLCLK;
+        break;
     case IDC_EP_EDIT_PLACED:
     case IDC_EP_EDIT_BEFORE:
     case IDC_EP_AUTO_NUMBERS:
@@ -110,6 +115,25 @@ void cEventPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (bRefresh) Refresh();
     RedrawList();
+}
+
+// A new default template is kept only when its dialog ends with OK.
+void cEventPaletteDlg::OnInsert()
+{
+    cCtrlList<cEdWorldEvent>& list = List();
+    if (!list.InsertNew()) return;
+    const int nIndex = list.GetCurDataIndex();
+    if (nIndex < 0) return;
+    RedrawList();
+    if (EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]) != IDOK)
+        list.Delete(list.GetCurSel(), TRUE);
+}
+
+void cEventPaletteDlg::OnEdit()
+{
+    const int nIndex = List().GetCurDataIndex();
+    if (nIndex < 0 || nIndex >= g_WorldMap.m_vTemplates.GetSize()) return;
+    EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]);
 }
 
 void cEventPaletteDlg::OnDataCount()

@@ -26,6 +26,8 @@ private:
     cCtrlList<cEdWorldEvent>& List() { return m_vList.At(0).m_Ctrl; }
     // The selection becomes the pen's template.
     void Refresh();
+    void OnInsert();
+    void OnEdit();
     void OnDataCount();
     void OnDestroy(HWND hWnd);
 

@@ -16,6 +16,7 @@
 #include "worldmap_edit_state.h"
 #include "worldmap_ids.h"
 #include "worldmap_setting_dlg.h"
+#include "world_event_dlg.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ void SetModified()
     StageEditState.m_bWorldMapChanged = 1;
 }
 
+// The event dialog's OK records the map's undo point through the open window.
+void UndoPointOfOpenWindow()
+{
+    if (s_pWorldMapDlg) s_pWorldMapDlg->RecordUndoPoint();
+}
+
 }  // namespace
 
 cWorldMapDlg* GetWorldMapDlg()
@@ -48,6 +55,11 @@ void OpenWorldMapDlg(cDlg* pParent)
     s_pWorldMapDlg->Create(kRunHideOthers | kRunDisableOthers, TRUE);
     if (s_pWorldMapDlg->GetHwnd()) SetFocus(s_pWorldMapDlg->GetHwnd());
     g_nEditorMode = 1;
+}
+
+int EditWorldEventOfMap(cDlg* pParent, cEdWorldEvent* pEvent)
+{
+    return EditWorldEvent(pParent, &g_ModelessList, pEvent, UndoPointOfOpenWindow);
 }
 
 int AskSaveWorldMap()
@@ -281,6 +293,8 @@ void cWorldMapDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_WORLD_CLEAR_CHIPS: OnClear(false); break;
     case ID_WORLD_SETTINGS: OnSettings(); break;
     case ID_WORLD_CLEAR_EVENTS: OnClear(true); break;
+    case ID_WORLD_POP_EDIT:
+    case ID_WORLD_POP_NEW:
     case ID_WORLD_POP_CUT:
     case ID_WORLD_POP_COPY:
     case ID_WORLD_POP_PASTE:
@@ -352,21 +366,41 @@ void cWorldMapDlg::OnMouse(UINT uMsg)
 }
 
 // The pen stamps the chip brush, or places the event brush, with its upper-left cell at
-// the cursor while the left button is held.
+// the cursor while the left button is held. With the event options a click on a placed event
+// edits it, or a new event is edited before it is placed; the dialog's OK records the undo
+// point then.
 void cWorldMapDlg::Pen(UINT uMsg)
 {
     if (uMsg != WM_LBUTTONDOWN && uMsg != WM_MOUSEMOVE) return;
     cWorldMapEditState& state = WorldMapEditState;
-    if (uMsg == WM_LBUTTONDOWN) RecordUndoPoint();
-    if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && uMsg != WM_LBUTTONDOWN) return;
     const CURSORENTRY& cursor = g_CursorStack.Top();
-    if (state.m_nMode == kWorldModeChips) {
+    const bool bEvents = state.m_nMode == kWorldModeEvents;
+    const bool bEditPlaced = EditConfig.m_bEditPlacedEvent != 0;
+    const bool bEditBefore = EditConfig.m_bEditBeforePlacing != 0;
+    const bool bAutoNumbers = EditConfig.m_bAutoWorldNumbers != 0;
+    if (uMsg == WM_LBUTTONDOWN) {
+        const bool bDialog = bEvents && ((bEditPlaced && g_WorldMap.FindEvent(cursor.nIndex[0], cursor.nIndex[1])) || bEditBefore);
+        if (!bDialog) RecordUndoPoint();
+    }
+    if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && uMsg != WM_LBUTTONDOWN) return;
+    if (!bEvents) {
         StampChipBrush(g_WorldMap, state, cursor.nIndex[0], cursor.nIndex[1]);
     } else if (state.m_nSelection >= 0) {
-        for (int r = 0; r < state.m_nBrushHeight && cursor.nIndex[1] + r < g_WorldMap.m_nHeight; ++r)
-            for (int c = 0; c < state.m_nBrushWidth && cursor.nIndex[0] + c < g_WorldMap.m_nWidth; ++c)
-                PlaceEventBrush(g_WorldMap, state, cursor.nIndex[0] + c, cursor.nIndex[1] + r,
-                                EditConfig.m_bAutoWorldNumbers != 0);
+        const int nX0 = cursor.nIndex[0], nY0 = cursor.nIndex[1];
+        for (int r = 0; r < state.m_nBrushHeight && nY0 + r < g_WorldMap.m_nHeight; ++r) {
+            for (int c = 0; c < state.m_nBrushWidth && nX0 + c < g_WorldMap.m_nWidth; ++c) {
+                const int x = nX0 + c, y = nY0 + r;
+                if (cEdWorldEvent* pPlaced = bEditPlaced ? g_WorldMap.FindEvent(x, y) : nullptr) {
+                    EditWorldEventOfMap(this, pPlaced);
+                } else if (bEditBefore) {
+                    cEdWorldEvent work = state.m_EventBrush;
+                    if (bAutoNumbers) g_WorldMap.AssignWorldNumbers(&work, g_WorldMap.FindEvent(x, y));
+                    if (EditWorldEventOfMap(this, &work) == IDOK) g_WorldMap.PutEvent(work, x, y);
+                } else {
+                    PlaceEventBrush(g_WorldMap, state, x, y, bAutoNumbers);
+                }
+            }
+        }
     }
     RedrawPalette();
 }
@@ -411,9 +445,7 @@ void cWorldMapDlg::ShowPopup()
     EnableMenuItem(hMenu, ID_WORLD_POP_COPY, nOnEvent);
     EnableMenuItem(hMenu, ID_WORLD_POP_DELETE, nOnEvent);
     EnableMenuItem(hMenu, ID_WORLD_POP_PASTE, MF_BYCOMMAND | (state.m_bClipboard ? MF_ENABLED : MF_GRAYED));
-    // Editing and creating an event need the event dialog.
-    EnableMenuItem(hMenu, ID_WORLD_POP_EDIT, MF_BYCOMMAND | MF_GRAYED);
-    EnableMenuItem(hMenu, ID_WORLD_POP_NEW, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(hMenu, ID_WORLD_POP_EDIT, nOnEvent);
     g_CursorStack.Push(1);
     PopupMenu(hMenu);
     g_CursorStack.Pop(0);
@@ -425,6 +457,16 @@ void cWorldMapDlg::OnPopupCommand(UINT nId)
     const int x = m_ptSavedCell.x, y = m_ptSavedCell.y;
     cEdWorldEvent* pEvent = g_WorldMap.FindEvent(x, y);
     switch (nId) {
+    case ID_WORLD_POP_EDIT:
+        if (pEvent) EditWorldEventOfMap(this, pEvent);
+        break;
+    case ID_WORLD_POP_NEW: {
+        cEdWorldEvent event;
+        if (EditConfig.m_bAutoWorldNumbers) g_WorldMap.AssignWorldNumbers(&event, pEvent);
+        if (EditWorldEventOfMap(this, &event) == IDOK) g_WorldMap.PutEvent(event, x, y);
+        SetModified();
+        break;
+    }
     case ID_WORLD_POP_CUT:
     case ID_WORLD_POP_COPY:
         if (!pEvent) break;

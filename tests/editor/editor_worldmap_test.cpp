@@ -80,6 +80,25 @@ protected:
         MouseAt(hPalette, POINT{rc.left + n % 5 * 32 + 16, rc.top + n / 5 * 32 + 16}, MOUSEEVENTF_LEFTUP);
     }
 
+    // The event dialog, told apart from the event palette by its whole title.
+    HWND WaitForEventDialog()
+    {
+        HWND hDlg = nullptr;
+        EditorProcess::WaitUntil([&] {
+            hDlg = FindWindowA("#32770", "イベント");
+            return hDlg && IsWindowVisible(hDlg);
+        });
+        return hDlg;
+    }
+
+    // Chooses a combo item as the user does: the selection, then its notification.
+    static void ChooseItem(HWND hDlg, int nId, int nItem)
+    {
+        HWND hCombo = GetDlgItem(hDlg, nId);
+        SendMessageA(hCombo, CB_SETCURSEL, nItem, 0);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    }
+
     std::string MapPath() { return m_Folder / "data\\WorldMap.dat"; }
 
     cEdWorldMap SavedMap()
@@ -119,8 +138,38 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     EXPECT_GT(SendMessageA(hList, LB_GETSEL, 0, 0), 0);
     SendCommand(hEvents, 1067);
     EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    // "挿入" opens the dialog on a new template; Cancel takes it out again.
+    PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(2, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEvents);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+
+    // "配置直前に編集" (on in a new project) opens the dialog before the event is placed.
     SetForegroundWindow(m_hWorld);
-    Click(8, 12);
+    MouseAt(m_hWorld, Cell(8, 12), MOUSEEVENTF_LEFTDOWN);
+    hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    // Without a variable the value and the comparison are locked.
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1251)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1253)));
+    EXPECT_EQ(2u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));  // the next free world number
+    // A road has no world number; a world again may have one.
+    ChooseItem(hDlg, 1033, 1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1244)));
+    EXPECT_EQ(0u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));
+    ChooseItem(hDlg, 1033, 0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
+    ChooseItem(hDlg, 1249, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1251)));
+    ChooseItem(hDlg, 1249, 0);
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    MouseAt(m_hWorld, Cell(8, 12), MOUSEEVENTF_LEFTUP);
     SendCommand(m_hWorld, kSave);
     const cEdWorldMap saved = SavedMap();
     auto cell = [](const cEdWorldMap& m, int x, int y) { return m.m_vnCells[static_cast<size_t>((y << m.m_nPitchShift) + x)]; };
@@ -133,7 +182,7 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     ASSERT_EQ(2u, saved.m_vEvents.size());
     const cEdWorldEvent* pPlaced = const_cast<cEdWorldMap&>(saved).FindEvent(8, 12);
     ASSERT_NE(pPlaced, nullptr);
-    EXPECT_TRUE(pPlaced->m_vPages[0] == before.m_vTemplates[0].m_vPages[0] || pPlaced->m_vPages[0].m_nWorldNo == 2);
+    EXPECT_TRUE(pPlaced->m_vPages[0] == before.m_vTemplates[0].m_vPages[0]);  // the road choice zeroed the number
     const Bytes edited = ReadAllBytes(MapPath());
 
     // Three of the four edits can be undone; redone they save the same bytes.
