@@ -264,6 +264,10 @@ void cWorldMapDlg::OnDestroy(HWND hWnd)
     }
     m_bInitialised = 0;
     WorldMapEditState.ClearHistory();
+    // The object outlives its window until the next opening or the program's end, when the
+    // registry of modeless windows may be gone already: it leaves the registry now.
+    if (m_pModelessList) m_pModelessList->Remove(this);
+    m_pModelessList = nullptr;
     if (g_pStageEditWnd) g_pStageEditWnd->OnWorldMapClosed();
 }
 
