@@ -19,6 +19,13 @@ public:
     // printf-style formatting, then Set of the result.
     const char* Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
+    // Appends p (null appends nothing).
+    cString& Append(const char* p)
+    {
+        if (p) m_str += p;
+        return *this;
+    }
+
     const char* GetStr() const { return m_str.c_str(); }
     bool IsEmpty() const { return m_str.empty(); }
     int IsNotEmpty() const { return m_str.empty() ? 0 : 1; }

@@ -32,6 +32,8 @@ const char* const g_apszScales[kScaleCount + 1] = {"しない", "×4",  "×9",  
 const char* const g_apszCondKinds[kCondKindCount + 1] = {"コモン変数条件", "ステージ変数条件", "キャラ変数条件",
                                                          "ステータス条件", "ステータス条件2",   "ステータス条件3",
                                                          "距離条件",       ""};
+const char* const g_apszDistShapes[kDistShapeCount + 1] = {"横", "前", "後", "縦", "前Y", "後Y", "円", ""};
+const char* const g_apszDistRanges[kDistRangeCount + 1] = {"以内", "外", ""};
 const char* const g_apszPositionStates[5] = {"左向き", "右向き", "ブロックに乗っている(ブロックキャラも含む)",
                                              "画面内にいる", ""};
 const char* const g_apszTriggers[kTriggerCount + 1] = {"常時",
@@ -167,6 +169,19 @@ const char* TableText(const char* const* ppszTable, int nCount, int nIndex)
 {
     if (static_cast<unsigned>(nIndex) >= static_cast<unsigned>(nCount)) return "";
     return ppszTable[nIndex];
+}
+
+const char* TableText(const char* const* ppszTable, int nIndex)
+{
+    if (nIndex < 0) return "";
+    for (int i = 0; i < nIndex; ++i)
+        if (!ppszTable[i][0]) return "";
+    return ppszTable[nIndex];
+}
+
+const char* CharaVariableName(int nNumber)
+{
+    return TableText(g_apszCharaVariables, 8, nNumber - 1);
 }
 
 int InputDirectionRow(int nKeyRow, bool bFacingRight)

@@ -20,6 +20,8 @@ constexpr int kCharaCommandCount = 36;
 constexpr int kItemCommandCount = 21;
 constexpr int kItemKindOffset = 15;  // item kind k (2..21) is character kind k + 15
 constexpr int kCondKindCount = 7;
+constexpr int kDistShapeCount = 7;
+constexpr int kDistRangeCount = 2;
 constexpr int kTriggerCount = 20;
 constexpr int kKeyCount = 19;
 constexpr int kFlowIdCount = 27;
@@ -38,6 +40,9 @@ extern const char* const g_apszFormations[kFormationCount + 1];
 extern const char* const g_apszMoveTypes[kMoveTypeCount + 1];
 extern const char* const g_apszScales[kScaleCount + 1];
 extern const char* const g_apszCondKinds[kCondKindCount + 1];
+// The shapes and the sides of a distance condition.
+extern const char* const g_apszDistShapes[kDistShapeCount + 1];
+extern const char* const g_apszDistRanges[kDistRangeCount + 1];
 extern const char* const g_apszPositionStates[5];
 extern const char* const g_apszTriggers[kTriggerCount + 1];
 extern const char* const g_apszFlowIds[kFlowIdCount + 1];
@@ -63,6 +68,11 @@ int InputDirectionRow(int nKeyRow, bool bFacingRight);
 
 // The row of a string table for an index read from a file: "" outside [0, nCount).
 const char* TableText(const char* const* ppszTable, int nCount, int nIndex);
+// The same for a table whose end is its empty string.
+const char* TableText(const char* const* ppszTable, int nIndex);
+
+// The name of character variable nNumber (1..8); "" for other numbers.
+const char* CharaVariableName(int nNumber);
 
 // Descriptor [row][parameter] of a formation or movement type; unused outside the table.
 const ACTION_PARAM& GetFormationParam(int nFormation, int nParam);

@@ -1,6 +1,7 @@
 #include "command_layout.h"
 
 #include "action_vocab.h"
+#include "list_index.h"
 
 const char* const g_apszTurnFacings[] = {"左を向く",
                                          "右を向く",
@@ -24,6 +25,7 @@ const char* const g_apszTargetRanges[] = {"全範囲（画面内のキャラ優�
 const char* const g_apszStatusSides[] = {"ステータス", "変数", ""};
 const char* const g_apszVarClasses[] = {"コモン変数", "ステージ変数", ""};
 const char* const g_apszWhose[] = {"自分", "ターゲット", "システム", ""};
+const char* const g_apszPlayerWhose[] = {"主人公", "ターゲット", "システム", ""};
 const char* const g_apszStatusOperations[] = {"＝", "＋", "－", "×", "÷", "÷ X の余り", "X ％", ""};
 const char* const g_apszRightSideTypes[] = {"定数", "乱数", "ステータス", "変数", ""};
 const char* const g_apszPercentModes[] = {"通常の計算", "最大値に対する％で指定", "現在値に対する％で指定", ""};
@@ -232,4 +234,21 @@ const COMMAND_LAYOUT& GetCommandLayout(int bItemCmd, int nKind)
     }
     if (nKind == 1) return kFlowChangeLayout;
     return kCharaLayouts[CharaKindOfItemKind(nKind)];
+}
+
+const char* CharaStateLabel(int nState)
+{
+    return IndexOutside(nState, kCharaStateCount) ? "" : g_aCharaStates[nState].pszLabel;
+}
+
+const char* SystemStateLabel(int nState)
+{
+    return IndexOutside(nState, kSystemStateCount) ? "" : g_aSystemStates[nState].pszLabel;
+}
+
+const char* StateFlagValueName(int nState, int nValue)
+{
+    if (IndexOutside(nState, kStateFlagCount)) return "";
+    if (nState == kStateFlagGiant) --nValue;
+    return TableText(g_appszStateFlagValues[nState], nValue);
 }

@@ -69,6 +69,8 @@ extern const char* const g_apszTargetRanges[];
 extern const char* const g_apszStatusSides[];
 extern const char* const g_apszVarClasses[];
 extern const char* const g_apszWhose[];
+// The owner words where the player stands in for the character (block and item entries).
+extern const char* const g_apszPlayerWhose[];
 extern const char* const g_apszStatusOperations[];
 extern const char* const g_apszRightSideTypes[];
 extern const char* const g_apszPercentModes[];
@@ -88,6 +90,7 @@ struct STATE_ROW {
 constexpr int kCharaStateCount = 15;
 constexpr int kSystemStateCount = 5;
 constexpr int kStateFlagCount = 7;
+constexpr int kStateFlagGiant = 5;
 extern const STATE_ROW g_aCharaStates[kCharaStateCount];
 extern const STATE_ROW g_aSystemStates[kSystemStateCount];
 // The state flags of "ステータスの操作2" with the option table of each flag's values
@@ -96,3 +99,10 @@ extern const char* const g_apszStateFlags[kStateFlagCount + 1];
 extern const char* const* const g_appszStateFlagValues[kStateFlagCount];
 extern const char* const g_apszSystemFlags[3];
 extern const char* const g_apszScrollModes[3];
+
+// Labels of a character or system state row; "" outside the tables.
+const char* CharaStateLabel(int nState);
+const char* SystemStateLabel(int nState);
+// The name of a stored value of a state flag ("巨大化" stores 1..10 for its rows 0..9); ""
+// outside the tables.
+const char* StateFlagValueName(int nState, int nValue);

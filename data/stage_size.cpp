@@ -43,44 +43,46 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nHorzDir, int nVertDir)
         DebugMsgf("SetSize()で 0 を指定しました！");
         return 0;
     }
+    // The new grids are made before anything changes: when memory runs out the stage stays
+    // as it was.
     const bool bGrids = GetStageForm() == eStageForm::Grids;
+    int nNewShift = 0;
+    const int nNewPitch = CalcPitch(nWidth, &nNewShift);
+    cVector<cEdBlock> newBlock;
+    cVector<cEdChara> newChara;
+    cVector<cEdItem> newItem;
+    if (bGrids) {
+        const size_t nCells = static_cast<size_t>(nNewPitch) * static_cast<size_t>(nHeight);
+        newBlock.assign(nCells, cEdBlock());
+        newChara.assign(nCells, cEdChara());
+        newItem.assign(nCells, cEdItem());
+    }
     if (bGrids && !m_vChara.empty()) {
         // A player beyond the new size is first copied into cell 0 (it moves with that cell).
         int nColumn = 0, nRow = 0;
         const int nPlayer = FindPlayer(&nColumn, &nRow);
         if (nPlayer >= 0 && (nColumn >= nWidth || nRow >= nHeight)) m_vChara[0] = m_vChara[static_cast<size_t>(nPlayer)];
     }
-    cVector<cEdBlock> oldBlock;
-    cVector<cEdChara> oldChara;
-    cVector<cEdItem> oldItem;
-    const int nOldWidth = m_nWidth, nOldHeight = m_nHeight, nOldShift = m_nPitchShift;
-    const bool bCopy = bGrids && !m_vBlock.empty();
-    if (bCopy) {
-        oldBlock.swap(m_vBlock);
-        oldChara.swap(m_vChara);
-        oldItem.swap(m_vItem);
+    if (bGrids && !m_vBlock.empty()) {
+        int nSrcRow, nDstRow, nSrcColumn, nDstColumn;
+        AxisOffsets(nVertDir, m_nHeight, nHeight, &nSrcRow, &nDstRow);
+        AxisOffsets(nHorzDir, m_nWidth, nWidth, &nSrcColumn, &nDstColumn);
+        const int nRows = std::min(m_nHeight, nHeight), nColumns = std::min(m_nWidth, nWidth);
+        CopyKeptCells(newBlock, m_vBlock, m_nPitchShift, nNewShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
+        CopyKeptCells(newChara, m_vChara, m_nPitchShift, nNewShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
+        CopyKeptCells(newItem, m_vItem, m_nPitchShift, nNewShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
     }
 
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nPixelWidth = nWidth * kCellDots;
     m_nPixelHeight = nHeight * kCellDots;
-    m_nPitch = CalcPitch(nWidth, &m_nPitchShift);
+    m_nPitch = nNewPitch;
+    m_nPitchShift = nNewShift;
     if (bGrids) {
-        const size_t nCells = static_cast<size_t>(m_nPitch) * static_cast<size_t>(nHeight);
-        Recreate(m_vBlock, nCells);
-        Recreate(m_vChara, nCells);
-        Recreate(m_vItem, nCells);
-    }
-
-    if (bCopy) {
-        int nSrcRow, nDstRow, nSrcColumn, nDstColumn;
-        AxisOffsets(nVertDir, nOldHeight, nHeight, &nSrcRow, &nDstRow);
-        AxisOffsets(nHorzDir, nOldWidth, nWidth, &nSrcColumn, &nDstColumn);
-        const int nRows = std::min(nOldHeight, nHeight), nColumns = std::min(nOldWidth, nWidth);
-        CopyKeptCells(m_vBlock, oldBlock, nOldShift, m_nPitchShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
-        CopyKeptCells(m_vChara, oldChara, nOldShift, m_nPitchShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
-        CopyKeptCells(m_vItem, oldItem, nOldShift, m_nPitchShift, nRows, nColumns, nSrcRow, nDstRow, nSrcColumn, nDstColumn);
+        m_vBlock.swap(newBlock);
+        m_vChara.swap(newChara);
+        m_vItem.swap(newItem);
     }
     PullScrollLimits();
     return 1;

@@ -5,6 +5,7 @@
 #include "msgbox.h"
 #include "stage_edit_wnd.h"
 #include "stage_load.h"
+#include "test_play.h"
 
 cEditorFrame::~cEditorFrame()
 {
@@ -52,6 +53,15 @@ LRESULT cEditorFrame::MsgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     case kMsgRebuildStageWindow:
         RebuildStageWindow(static_cast<int>(wParam));
         return 0;
+    case WM_COPYDATA:
+        OnCopyData(wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == kGameWatchTimer) {
+            CheckGameProcess();
+            return 0;
+        }
+        break;
     default:
         if (result) return 0;
     }
@@ -79,6 +89,11 @@ void cEditorFrame::OnActivateApp(WPARAM wParam, LPARAM lParam)
         g_pStageEditWnd->SetHiddenByMinimise(1);
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
+}
+
+void cEditorFrame::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* pData)
+{
+    if (IsGameEndNotice(pData)) EndTestPlay();
 }
 
 void cEditorFrame::RestoreWindows()

@@ -28,6 +28,8 @@ public:
 
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
+    // The Game's start and end notices of a test play.
+    void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* pData);
     void OnClose(HWND hWnd);
 
     int m_bFirstMessage = 0;

@@ -65,6 +65,7 @@ cStageEditWnd::cStageEditWnd(cModelessList* pList) : cDlg(IDD_STAGE_EDIT, nullpt
 
 cStageEditWnd::~cStageEditWnd()
 {
+    CloseStageSettings();
     Destroy();
 }
 
@@ -209,11 +210,11 @@ void cStageEditWnd::OnDestroy(HWND hWnd)
     g_pStageEditWnd = nullptr;
 }
 
-// Space reaches the window as accelerator 40163 (the key itself would switch twice).
+// Space reaches the window as accelerator 40163 (the key itself would switch twice), and so
+// does F5 (40165): a second test play from the same key would be refused.
 void cStageEditWnd::OnKeyDown(WPARAM vk)
 {
     switch (vk) {
-    case VK_F5: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0); break;
     case VK_F7: PostMessageA(m_hWnd, WM_COMMAND, ID_ACC_GAMEPLAY, 0); break;
     default: OnSelectionKey(vk); break;
     }
@@ -287,6 +288,18 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_BITMAP_TOOL:
         RunBmpConvertTool(this, &g_ModelessList);
         break;
+    case ID_STAGE_SETTINGS: OnStageSettings(); break;
+    case ID_STAGE_OPTION: OnStageOption(); break;
+    case ID_EDIT_OPTION: OnEditOption(); break;
+    case ID_ACC_TESTPLAY:
+    case ID_ACC_TESTPLAY_F5:
+    case ID_TESTPLAY:
+    case ID_TOOL_TESTPLAY:
+        if (StageEditState.m_bStageOpen) TestPlay(FALSE);
+        break;
+    case ID_GAMEPLAY:
+    case ID_ACC_GAMEPLAY:
+    case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
     }
 }
 

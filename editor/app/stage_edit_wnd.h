@@ -5,6 +5,8 @@
 #include "dlg.h"
 #include "stage_edit_state.h"
 
+class cPropSheet;
+
 // The first cell of a view of nViewCells that shows nCell in its middle, kept inside the stage.
 int FirstViewCell(int nCell, int nStageCells, int nViewCells);
 
@@ -47,6 +49,12 @@ public:
     void ResizeUndo();
     void OnIdle() override;
 
+    // Starts the Game on the open stage, or on the whole game (test_play.cpp).
+    void TestPlay(BOOL bWholeGame);
+    // The stage settings sheet closed: the stage is validated, the history made again for
+    // its size and depth, and the windows come back (stage_edit_settings.cpp).
+    void OnStageSettingsClosed();
+
     int IsInitialised() const { return m_bInitialised; }
     int IsHiddenByMinimise() const { return m_bHiddenByMinimise; }
     void SetHiddenByMinimise(int b) { m_bHiddenByMinimise = b; }
@@ -78,6 +86,11 @@ private:
     // The stage or its palette was replaced: a fresh history, then the window is rebuilt.
     void AfterStageReplaced(int bStageChanged);
     void OnMouseWheel(WPARAM wParam);
+    // The settings commands (stage_edit_settings.cpp).
+    void OnStageSettings();
+    void OnStageOption();
+    void OnEditOption();
+    void CloseStageSettings();
     void CopyToScreen(HDC hdc);
     void EnableMenuItems(const UINT* pIds, int nCount, BOOL bEnable);
     void SetButtonState(UINT nId, BYTE nState);
@@ -86,4 +99,5 @@ private:
     int m_nScrollY = 0;
     int m_bHiddenByMinimise = 0;
     int m_bInitialised = 0;
+    cPropSheet* m_lpStageSettings = nullptr;  // the open stage settings sheet
 };

@@ -50,6 +50,13 @@ void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries
     MakeEntryComboItems(items, entries);
 }
 
+void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdBlock>& blocks)
+{
+    MakeBlockComboItems(items, blocks);
+    if (auto* pGroup = FindCtrl(groups, wId)) pGroup->m_Ctrl.SetItemVector(&items);
+}
+
 void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
                         const cVector<cEdChara>& charas)
 {
@@ -72,4 +79,14 @@ int PlayComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<short>>>& groups,
 int PreviewComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId)
 {
     return PlaySelectedSound(hNotify, groups, wId);
+}
+
+void MakeTextTable(cVector<cString>& table, const char* const* ppszItems)
+{
+    table.clear();
+    for (;; ++ppszItems) {
+        table.push_back(cString());
+        table.back().Set(*ppszItems);
+        if (!**ppszItems) break;
+    }
 }

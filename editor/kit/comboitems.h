@@ -40,12 +40,17 @@ void MakeComboItems(cVector<cString>& items, const cVector<T>& db, const char* p
     }
 }
 
+// A combo box's item table from texts ended by an empty one (kept as its end mark).
+void MakeTextTable(cVector<cString>& table, const char* const* ppszItems);
+
 // One item per palette entry from entry 1 on (entry 0 is reserved), numbered from "001".
 void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks);
 void MakeCharaComboItems(cVector<cString>& items, const cVector<cEdChara>& charas);
 void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries);
 
 // Builds the items and refills the combo box with that id with them.
+void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
+                        const cVector<cEdBlock>& blocks);
 void SetCharaComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
                         const cVector<cEdChara>& charas);
 void SetItemComboItems(cVector<cCtrlGroup<cCtrlCombo<int>>>& groups, WORD wId, cVector<cString>& items,

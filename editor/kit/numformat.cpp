@@ -1,5 +1,7 @@
 #include "numformat.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -59,6 +61,16 @@ void FormatNumberShort(cString& out, short v, int nMinDigits, BOOL bZeroPad, BOO
 void FormatZeroPadShort(cString& out, short v, int nMinDigits)
 {
     FormatNumber(out, v, nMinDigits, TRUE, FALSE);
+}
+
+cString& FormatStr(cString& out, const char* pszFormat, ...)
+{
+    char buf[5120];
+    va_list args;
+    va_start(args, pszFormat);
+    std::vsnprintf(buf, sizeof buf, pszFormat, args);
+    va_end(args);
+    return out.Append(buf);
 }
 
 BOOL IsSameString(const cString& a, const cString& b)

@@ -1,5 +1,5 @@
-// Number texts of the kit's item lists and labels: digit counts, a fixed-width number
-// with blank or zero padding and an optional plus sign, and string equality.
+// Texts of the kit's item lists and labels: digit counts, a fixed-width number with blank or
+// zero padding and an optional plus sign, appending formatted text, and string equality.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +16,10 @@ void FormatNumber(cString& out, int v, int nMinDigits, BOOL bZeroPad, BOOL bPlus
 void FormatZeroPad(cString& out, int v, int nMinDigits);
 void FormatNumberShort(cString& out, short v, int nMinDigits, BOOL bZeroPad, BOOL bPlus);
 void FormatZeroPadShort(cString& out, short v, int nMinDigits);
+
+// Formats into a buffer of 5120 bytes (a longer text is cut there) and appends the result to
+// out; returns out.
+cString& FormatStr(cString& out, const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
 
 // 1 when lstrcmpA finds the two texts equal.
 BOOL IsSameString(const cString& a, const cString& b);

@@ -6,12 +6,12 @@
 
 PICSHEETS g_PicSheets;
 
-namespace {
-
-DDSURFACEDATA* Sys(int nRow)
+DDSURFACEDATA* SysPicture(int nRow)
 {
     return nRow >= 0 && nRow < g_PicSheets.nSys ? &g_PicSheets.pSys[nRow] : nullptr;
 }
+
+namespace {
 
 DDSURFACEDATA* Dedicated(int n)
 {
@@ -76,7 +76,8 @@ void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGam
     if (nPic < 0) return;
     switch (nKind) {
     case kPicBlock:
-        SetSheets(r, Sys(kSysPicBlocks), Sys(kSysPicBlocks + 1), Sys(kSysPicBlocks), Sys(kSysPicBlocks + 1));
+        SetSheets(r, SysPicture(kSysPicBlocks), SysPicture(kSysPicBlocks + 1), SysPicture(kSysPicBlocks),
+                  SysPicture(kSysPicBlocks + 1));
         r.nSrcX = (nPic / 15) * 32;
         r.nSrcY = (nPic % 15) * 32;
         break;
@@ -87,26 +88,28 @@ void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGam
         if (nMode == 1) {
             const int f = s + nDir;
             const int o = s + 1 - nDir;
-            SetSheets(r, Sys(f), Sys(f + kSysPicCharaTwin), Sys(o), Sys(o + kSysPicCharaTwin));
+            SetSheets(r, SysPicture(f), SysPicture(f + kSysPicCharaTwin), SysPicture(o),
+                      SysPicture(o + kSysPicCharaTwin));
             r.nSrcX = nExtra * 32 + nFrame * 32;
         } else {
             const int sheet = nFrame >= 20 ? s + 1 : s;
-            SetSheets(r, Sys(sheet), Sys(sheet + kSysPicCharaTwin), nullptr, nullptr);
+            SetSheets(r, SysPicture(sheet), SysPicture(sheet + kSysPicCharaTwin), nullptr, nullptr);
             r.nSrcX = (nFrame >= 20 ? nFrame - 20 : nFrame) * 32;
         }
         break;
     }
     case kPicItem:
-        SetSheets(r, Sys(kSysPicItems), Sys(kSysPicItems + 1), Sys(kSysPicItems), Sys(kSysPicItems + 1));
+        SetSheets(r, SysPicture(kSysPicItems), SysPicture(kSysPicItems + 1), SysPicture(kSysPicItems),
+                  SysPicture(kSysPicItems + 1));
         r.nSrcX = (nPic / 15) * 64 + (nMode == 2 ? nExtra * 32 : 0);
         r.nSrcY = (nPic % 15) * 32;
         break;
     case kPicShot:
         if (nMode == 1) {
-            SetSheets(r, Sys(kSysPicShots + nDir), Sys(kSysPicShots + nDir), Sys(kSysPicShots + 1 - nDir),
-                      Sys(kSysPicShots + 1 - nDir));
+            SetSheets(r, SysPicture(kSysPicShots + nDir), SysPicture(kSysPicShots + nDir),
+                      SysPicture(kSysPicShots + 1 - nDir), SysPicture(kSysPicShots + 1 - nDir));
         } else {
-            SetSheets(r, Sys(kSysPicShots), Sys(kSysPicShots), nullptr, nullptr);
+            SetSheets(r, SysPicture(kSysPicShots), SysPicture(kSysPicShots), nullptr, nullptr);
         }
         r.nSrcX = (nPic / 30) * 64;
         r.nSrcY = (nPic % 30) * 32;

@@ -46,3 +46,17 @@ extern PICSHEETS g_PicSheets;
 // picture past the eight character files, a dedicated number of 0 or less or past the
 // stage's list) leaves every sheet null: nothing is drawn.
 void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGameObj* pObj, int nExtra);
+
+// The system picture of a row of the table, or null outside it.
+DDSURFACEDATA* SysPicture(int nRow);
+
+// Where a 16 x 16 thumbnail comes from: the sheet (null: nothing to draw) and its source
+// rectangle, which is scaled into the 16 x 16 cell.
+struct THUMBSRC {
+    DDSURFACEDATA* lpSrc;
+    int nSrcX, nSrcY, nSrcW, nSrcH;
+};
+// Blocks show their full-size cell, scaled down like the character and shot cells.
+THUMBSRC ThumbSource(int nKind, int nPic, int nFrame);
+// The thumbnail of a palette picture at (x, y), 16 x 16, with the colour key.
+void DrawPaletteThumb(DDSURFACEDATA* lpDst, int x, int y, int nKind, int nPic, int nFrame);

@@ -5,6 +5,8 @@
 #include "block.h"
 #include "containers.h"
 
+struct DDSURFACEDATA;
+
 class cMapCell : public cEdBlock {
 public:
     int m_nRuntime = 0;
@@ -14,6 +16,9 @@ public:
     // appearance conditions do not hold, or when the block ignores that force; else the
     // block type.
     int GetHitAttr(int nForce) const;
+    // The cell's 32 x 32 block picture at (x, y) with the colour key, and its mark over it
+    // when the cell shows one.
+    void Draw(DDSURFACEDATA* lpDst, int x, int y) const;
 };
 
 // The grid, row by row: the cell of column c and row r is c + (r << nShift).

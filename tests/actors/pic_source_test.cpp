@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "database.h"
 #include "pic_source.h"
 #include "player.h"
@@ -99,6 +101,46 @@ TEST_F(PicSourceTest, DedicatedPicturesWithTheirCellSizes)
         PicSource(r, 0, kPicDedicated, nPic, 0, nullptr, 0);
         EXPECT_EQ(nullptr, r.lpSrc[0]) << nPic;
         EXPECT_EQ(nullptr, r.lpSrc[1]) << nPic;
+    }
+}
+
+// Thumbnails read the system-memory twin of the full-size sheet, except items, which have
+// their own small sheet; blocks show their full-size cell.
+TEST_F(PicSourceTest, ThumbnailSources)
+{
+    const int kNone = -100;
+    const struct {
+        int kind, pic, frame;
+        int row, ded, x, y, size;
+    } cases[] = {
+        {kPicBlock, 16, 0, 3, kNone, 32, 32, 32},
+        {kPicChara, 17, 2, 24, kNone, 64, 64, 32},
+        {kPicChara, 3, 21, 23, kNone, 32, 96, 32},  // frame 21: the second sheet, column 1
+        {kPicItem, 16, 5, 42, kNone, 32, 16, 16},
+        {kPicShot, 31, 0, 63, kNone, 64, 32, 32},
+        {kPicDedicated, 1, 9, kNone, 2, 64, 64, 64},  // its own cell size 2
+        {kPicDedicated, 2, 17, kNone, 6, 32, 32, 32},
+        {kPicDedicated, 0, 0, kNone, kNone, 0, 0, 0},
+        {kPicDedicated, 3, 0, kNone, kNone, 0, 0, 0},  // past the stage's eight surfaces
+        {kPicChara, 120, 0, kNone, kNone, 0, 0, 0},    // past the eight character files
+        {kPicItem, -1, 0, kNone, kNone, 0, 0, 0},
+        {kPicBlock, -1, 0, kNone, kNone, 0, 0, 0},
+        {5, 1, 0, kNone, kNone, 0, 0, 0},
+        {-1, 1, 0, kNone, kNone, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.pic) + " " + std::to_string(c.frame));
+        const THUMBSRC t = ThumbSource(c.kind, c.pic, c.frame);
+        if (c.row == kNone && c.ded == kNone) {
+            EXPECT_EQ(nullptr, t.lpSrc);
+            continue;
+        }
+        if (c.row != kNone) EXPECT_EQ(c.row, Row(t.lpSrc));
+        else EXPECT_EQ(c.ded, Ded(t.lpSrc));
+        EXPECT_EQ(c.x, t.nSrcX);
+        EXPECT_EQ(c.y, t.nSrcY);
+        EXPECT_EQ(c.size, t.nSrcW);
+        EXPECT_EQ(c.size, t.nSrcH);
     }
 }
 

@@ -5,19 +5,11 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include "beside_program.h"
 #include "window_probe.h"
 #include "window_search.h"
 
 namespace {
-
-// A program or library beside the test program.
-std::string BesideTests(const char* pszName)
-{
-    char szPath[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, szPath, sizeof(szPath));
-    std::string path = szPath;
-    return path.substr(0, path.find_last_of('\\') + 1) + pszName;
-}
 
 // Runs pfn(p) on a new thread of the process and waits for it.
 bool RunRemote(HANDLE hProcess, LPTHREAD_START_ROUTINE pfn, void* p)
@@ -32,7 +24,7 @@ bool RunRemote(HANDLE hProcess, LPTHREAD_START_ROUTINE pfn, void* p)
 // The probe's entry in the process that owns hWnd, loading the probe there first.
 LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess)
 {
-    const std::string path = BesideTests("WindowProbe.dll");
+    const std::string path = BesideTestProgram("WindowProbe.dll");
     HMODULE hLocal = LoadLibraryA(path.c_str());
     if (!hLocal) return nullptr;
     const auto nOffset = reinterpret_cast<const char*>(GetProcAddress(hLocal, "ProbeWindow")) -
@@ -109,7 +101,7 @@ EditorProcess::EditorProcess(const std::string& folder, BoxAnswers answers) : m_
 {
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
-    std::string command = "\"" + BesideTests("Editor.exe") + "\"";
+    std::string command = "\"" + BesideTestProgram("Editor.exe") + "\"";
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &m_info))
         return;
     m_pBoxes.reset(new MessageBoxWatcher(m_info.dwProcessId, std::move(answers)));

@@ -1,7 +1,8 @@
-// Digit counts, fixed-width numbers and string equality.
+// Digit counts, fixed-width numbers, appended formatted text and string equality.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "numformat.h"
 
@@ -44,6 +45,30 @@ TEST(NumFormatTest, NumbersArePaddedToTheirPlaces)
     EXPECT_STREQ(out.GetStr(), "-032768");
     FormatZeroPadShort(out, 7, 2);
     EXPECT_STREQ(out.GetStr(), "07");
+}
+
+TEST(NumFormatTest, ShortNumbersOfTheEntryTexts)
+{
+    struct {
+        short v;
+        BOOL bZeroPad;
+        const char* pszText;
+    } const cases[] = {{7, FALSE, "  7"}, {7, TRUE, "007"}, {-12, TRUE, "-012"}, {1234, FALSE, "1234"},
+                       {-32768, FALSE, "-32768"}};
+    for (const auto& c : cases) {
+        cString out;
+        FormatNumberShort(out, c.v, 3, c.bZeroPad, FALSE);
+        EXPECT_STREQ(out.GetStr(), c.pszText) << c.v;
+    }
+}
+
+TEST(NumFormatTest, FormatStrAppendsAndCutsAt5120Bytes)
+{
+    cString out("P-");
+    EXPECT_STREQ(FormatStr(out, "%d ◆", 10).GetStr(), "P-10 ◆");
+    cString longText;
+    FormatStr(longText, "%s", std::string(6000, 'x').c_str());
+    EXPECT_EQ(longText.Std().size(), 5119u);
 }
 
 TEST(NumFormatTest, SameStringComparesTheTexts)

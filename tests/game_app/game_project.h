@@ -45,11 +45,13 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     DWORD Id() const { return m_info.dwProcessId; }
+    // The time-outs only bound a failing wait; they are generous because the test programs
+    // run beside others and a loaded machine starts and ends the Game slowly.
     // The visible main window, or null after the time-out; messages of this thread are
     // dispatched meanwhile.
-    HWND WaitWindow(DWORD dwTimeout = 20000);
+    HWND WaitWindow(DWORD dwTimeout = 45000);
     // The exit code, or -1 after the time-out (the process is then terminated).
-    int WaitExit(DWORD dwTimeout = 20000);
+    int WaitExit(DWORD dwTimeout = 45000);
     // Makes the Game the active application and presses a key through the input queue.
     void PressKey(HWND hWnd, WORD vk);
 

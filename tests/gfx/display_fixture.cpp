@@ -6,10 +6,24 @@
 #include "bmp_maker.h"
 #include "display.h"
 #include "file_bytes.h"
+#include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 
 namespace {
 
 const char kClass[] = "GfxTestWindow";
+
+LRESULT CALLBACK TestWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
 
 std::vector<Rgb> TestColors()
 {
@@ -27,19 +41,6 @@ std::vector<Rgb> TestColors()
     return colors;
 }
 
-LRESULT CALLBACK TestWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-}  // namespace
-
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y)
 {
     return reinterpret_cast<const DWORD*>(pBits)[y * nPitch + x] & 0xFFFFFF;
@@ -52,6 +53,18 @@ bool Near(DWORD a, DWORD b, int nTolerance)
         if (d > nTolerance || d < -nTolerance) return false;
     }
     return true;
+}
+
+void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath)
+{
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const DWORD c = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
+            pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+        }
+    }
+    WriteAllBytes(pszPath, MakeBmp24(640, 480, pixels));
 }
 
 void TestDisplay::WriteBitmaps()
@@ -150,6 +163,13 @@ void DisplayFixture::TearDown()
 bool DisplayFixture::InitLayer()
 {
     return DDInit(GetParam().nMode, m_hWnd, 640, 480, 32, 1, 1, 60, FALSE, m_table, m_pictures, kRowCount);
+}
+
+bool DisplayFixture::InitLayerWithTestPalette()
+{
+    if (!InitLayer() || !DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp")) return false;
+    memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
+    return DDSetTransmit("palette.bmp") != FALSE;
 }
 
 void PresentBackBuffer()

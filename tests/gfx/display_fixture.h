@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
+#include "bmp_maker.h"
+#include "lock.h"
 #include "message_box_watcher.h"
 #include "surface.h"
 #include "temp_folder.h"
@@ -69,6 +72,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     bool InitLayer();
+    // InitLayer, then the test palette as the project's and the display's palette, with its
+    // colour key.
+    bool InitLayerWithTestPalette();
 
     std::unique_ptr<TestDisplay> m_display;
     HWND m_hWnd = nullptr;
@@ -76,7 +82,12 @@ protected:
     PICTUREENTRY* m_pictures = nullptr;
 };
 
+// The colours of the test palette: entry i is (i, 255 - i, i / 2) except the named ones.
+std::vector<Rgb> TestColors();
+
 // 0x00RRGGBB of a pixel of a locked 32-bit surface.
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y);
 // Whether two colours differ by at most nTolerance in each component.
 bool Near(DWORD a, DWORD b, int nTolerance = 2);
+// The 640 x 480 pixels of a locked 32-bit surface as a 24-bit BMP file, for a look at them.
+void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath);

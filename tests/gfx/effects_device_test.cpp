@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         DisplayFixture::SetUp();
-        ASSERT_TRUE(InitLayer());
-        ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp"));
-        memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
-        ASSERT_TRUE(DDSetTransmit("palette.bmp"));
+        ASSERT_TRUE(InitLayerWithTestPalette());
         // The source: 64 x 64, red on the left, blue on the right; the destination gray.
         ASSERT_TRUE(DDCreateOffScreen(&m_src, 64, 64, 1, 0, 0, 0));
         ASSERT_TRUE(DDCreateOffScreen(&m_dst, 64, 64, 1, 0, 0, 0));

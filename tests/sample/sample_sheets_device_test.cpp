@@ -39,18 +39,6 @@ const SheetRow kSheets[] = {
 enum { kHills, kBlock, kChara, kCharaMirrored, kChara5, kShot, kShotMirrored, kItem, kItemMini, kMark, kAccessory,
        kWord, kGameMode, kChips, kEvents, kSymbol, kStatus, kSheetCount };
 
-void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath)
-{
-    std::vector<Rgb> pixels;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const DWORD c = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
-            pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
-        }
-    }
-    WriteAllBytes(pszPath, MakeBmp24(640, 480, pixels));
-}
-
 class SampleSheets : public DisplayFixture {};
 
 TEST_P(SampleSheets, LoadAndDrawWithTheirMirroredCells)

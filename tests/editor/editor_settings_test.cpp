@@ -1,0 +1,363 @@
+// The real Editor on a copy of the sample project: the stage settings sheet typed into with
+// real input (Cancel leaves the stage as it was, OK resizes, moves the placed entries and
+// stores clamped values), and test play with the real Game (the notices, the refusals, F7
+// without a parameter, a Game killed mid-run).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <winternl.h>
+
+#include <cstring>
+#include <string>
+
+#include "beside_program.h"
+#include "editor_driver.h"
+#include "editconfig.h"
+#include "file_bytes.h"
+#include "project_paths.h"
+#include "sample.h"
+#include "stage.h"
+#include "temp_folder.h"
+#include "window_search.h"
+
+namespace {
+
+const char kStage[] = "data\\stg4\\Sample.stg4_410";
+constexpr UINT kCmdSave = 40077;
+constexpr UINT kCmdSettings = 40013;
+constexpr UINT kCmdStageOption = 40085;
+constexpr UINT kCmdUndo = 40052;
+
+POINT Centre(HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+void Click(HWND hTop, HWND hCtrl)
+{
+    MouseAt(hTop, Centre(hCtrl), MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hTop, Centre(hCtrl), MOUSEEVENTF_LEFTUP);
+}
+
+// Replaces the edit's text with Ctrl+V from the clipboard: a value edit shows a partial entry
+// clamped to its range while it is typed, so a value such as 25 in 19 .. 511 arrives whole.
+void TypeInto(HWND hTop, HWND hEdit, const char* pszText)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, strlen(pszText) + 1);
+    memcpy(GlobalLock(hText), pszText, strlen(pszText) + 1);
+    GlobalUnlock(hText);
+    SetClipboardData(CF_TEXT, hText);
+    CloseClipboard();
+    Click(hTop, hEdit);
+    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    INPUT keys[4] = {};
+    const WORD vks[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vks[i];
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+    Sync(hTop);
+}
+
+// Takes the item nDown below the first with the keys of the closed combo box (a click opens
+// its list, a second closes it and leaves the focus in it).
+void ChooseItem(HWND hTop, HWND hCombo, int nDown)
+{
+    Click(hTop, hCombo);
+    Click(hTop, hCombo);
+    PressKey(hTop, VK_HOME);
+    for (int i = 0; i < nDown; ++i) PressKey(hTop, VK_DOWN);
+}
+
+struct PlacedCell {
+    int x, y;
+    short nGraphic;
+};
+
+std::vector<PlacedCell> PlacedBlocks(const cEdStage& stage)
+{
+    std::vector<PlacedCell> cells;
+    for (int y = 0; y < stage.m_nHeight; ++y)
+        for (int x = 0; x < stage.m_nWidth; ++x) {
+            const short g = stage.m_vBlock.At(stage.CellIndex(x, y)).m_nGraphic;
+            if (g) cells.push_back(PlacedCell{x, y, g});
+        }
+    return cells;
+}
+
+// Boxes answered with that text (or, for a dialog, that caption).
+size_t CountBoxes(EditorProcess& editor, const std::string& text)
+{
+    size_t n = 0;
+    for (const SeenMessageBox& box : editor.Boxes()) n += box.text == text || box.caption == text;
+    return n;
+}
+
+int AnswerSettingsBoxes(const std::string& caption)
+{
+    if (caption == "終了確認") return IDYES;
+    if (caption == "保存確認") return IDNO;
+    if (caption == "ステージオプション" || caption == "ステージの新規作成") return 1000;  // their OK
+    if (caption == "背景") return 1001;  // the background dialog's cancel
+    if (caption == "データクリアの確認" || caption == "新規作成の確認") return IDYES;
+    if (caption == "エラー" || caption == "警告") return IDOK;
+    return 0;  // the sheet and the Editor's own windows
+}
+
+class EditorSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_project = m_folder / "sample";
+        const SampleResult result = WriteSample(m_project.c_str(), TitleOggBesideProgram().c_str());
+        ASSERT_TRUE(result.bOk) << result.error;
+    }
+    void Start()
+    {
+        m_pEditor.reset(new EditorProcess(m_project, AnswerSettingsBoxes));
+        m_hStage = m_pEditor->StageWindow();
+        ASSERT_NE(m_hStage, nullptr) << DescribeBoxes(m_pEditor->Boxes());
+    }
+    std::string StagePath() const { return m_project + "\\" + kStage; }
+    // Marks the stage changed without changing it (the stage options' OK), then saves.
+    Bytes SaveAsItIs()
+    {
+        SendCommand(m_hStage, kCmdStageOption);
+        SendCommand(m_hStage, kCmdSave);
+        return ReadAllBytes(StagePath());
+    }
+    HWND OpenSheet()
+    {
+        SendCommand(m_hStage, kCmdSettings);
+        return m_pEditor->WaitForWindow("#32770", "ステージの設定");
+    }
+    static HWND Page(HWND hSheet) { return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
+    void WaitClosed(HWND hSheet)
+    {
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) != 0; }));
+    }
+
+    TempFolder m_folder;
+    std::string m_project;
+    std::unique_ptr<EditorProcess> m_pEditor;
+    HWND m_hStage = nullptr;
+};
+
+TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
+{
+    Start();
+    const Bytes before = SaveAsItIs();
+    cEdStage original;
+    ASSERT_TRUE(original.Load(StagePath().c_str()));
+    ASSERT_EQ(40, original.m_nWidth);
+
+    // Edits, then Cancel: the stage, its layers and its file stay as they were.
+    HWND hSheet = OpenSheet();
+    ASSERT_NE(hSheet, nullptr) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_FALSE(IsWindowVisible(m_hStage));
+    HWND hPage = Page(hSheet);
+    TypeInto(hSheet, GetDlgItem(hPage, 11210), "30");
+    EXPECT_NE(std::string::npos, WindowText(GetDlgItem(hPage, 1427)).find(" KB\r\n")) << WindowText(GetDlgItem(hPage, 1427));
+    if (SendMessageA(GetDlgItem(hPage, 1266), BM_GETCHECK, 0, 0) != BST_CHECKED) Click(hSheet, GetDlgItem(hPage, 1266));
+    TypeInto(hSheet, GetDlgItem(hPage, 11216), "25");
+    EXPECT_EQ("隠れる幅 4(bl)", WindowText(GetDlgItem(hPage, 1430)));
+    TypeInto(hSheet, GetDlgItem(hPage, 11216), "40");
+    EXPECT_EQ("隠れる幅 0(bl)", WindowText(GetDlgItem(hPage, 1430)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1316)));
+    Click(hSheet, GetDlgItem(hPage, 1285));
+    for (int id = 1316; id <= 1320; ++id) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, id))) << id;
+    // Cancel in the dialog after "挿入" leaves no new layer; "削除" takes the only one.
+    HWND hBacks = GetDlgItem(hPage, 1222);
+    const LRESULT nRows = SendMessageA(hBacks, LB_GETCOUNT, 0, 0);
+    Click(hSheet, GetDlgItem(hPage, 1219));
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return CountBoxes(*m_pEditor, "背景") == 1; }, 5000));
+    Sync(hSheet);
+    EXPECT_EQ(nRows, SendMessageA(hBacks, LB_GETCOUNT, 0, 0));
+    Click(hSheet, GetDlgItem(hPage, 1221));
+    EXPECT_EQ(nRows - 1, SendMessageA(hBacks, LB_GETCOUNT, 0, 0));
+    Click(hSheet, GetDlgItem(hSheet, IDCANCEL));
+    WaitClosed(hSheet);
+    EXPECT_EQ(before, SaveAsItIs());
+
+    // Width 45 grown on the left, a lone "-" as the frame rate, the first hit level; OK.
+    hSheet = OpenSheet();
+    ASSERT_NE(hSheet, nullptr);
+    hPage = Page(hSheet);
+    TypeInto(hSheet, GetDlgItem(hPage, 11210), "45");
+    ChooseItem(hSheet, GetDlgItem(hPage, 1286), 1);
+    SendMessageA(hSheet, PSM_SETCURSEL, 1, 0);
+    hPage = Page(hSheet);
+    TypeInto(hSheet, GetDlgItem(hPage, 11222), "-");
+    ChooseItem(hSheet, GetDlgItem(hPage, 1271), 0);
+    EXPECT_EQ(0, SendMessageA(GetDlgItem(hPage, 1271), CB_GETCURSEL, 0, 0));
+    SendMessageA(hSheet, PSM_SETCURSEL, 2, 0);
+    hPage = Page(hSheet);
+    EXPECT_EQ("歩行時：対ブロック (16,24,下)", WindowText(GetDlgItem(hPage, 12862)));
+    EXPECT_EQ("対ショット (12,8)", WindowText(GetDlgItem(hPage, 1290)));
+    Click(hSheet, GetDlgItem(hSheet, IDOK));
+    WaitClosed(hSheet);
+    SendCommand(m_hStage, kCmdSave);
+
+    cEdStage saved;
+    ASSERT_TRUE(saved.Load(StagePath().c_str()));
+    EXPECT_EQ(45, saved.m_nWidth);
+    EXPECT_EQ(30, saved.m_nFrameRate);
+    EXPECT_EQ(1, saved.m_nHitLevel);
+    const std::vector<PlacedCell> was = PlacedBlocks(original), now = PlacedBlocks(saved);
+    ASSERT_EQ(was.size(), now.size());
+    ASSERT_FALSE(was.empty());
+    for (size_t i = 0; i < was.size(); ++i) {
+        EXPECT_EQ(was[i].x + 5, now[i].x) << i;
+        EXPECT_EQ(was[i].y, now[i].y) << i;
+        EXPECT_EQ(was[i].nGraphic, now[i].nGraphic) << i;
+    }
+    EXPECT_EQ(original.m_vBack.size(), saved.m_vBack.size());
+}
+
+// The command line the process was started with (read from its own memory).
+std::wstring CommandLineOf(HANDLE hProcess)
+{
+    using QueryFn = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    auto pfnQuery = reinterpret_cast<QueryFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION info = {};
+    if (!pfnQuery || pfnQuery(hProcess, ProcessBasicInformation, &info, sizeof(info), nullptr) != 0) return L"?";
+    PEB peb = {};
+    RTL_USER_PROCESS_PARAMETERS params = {};
+    if (!ReadProcessMemory(hProcess, info.PebBaseAddress, &peb, sizeof(peb), nullptr) ||
+        !ReadProcessMemory(hProcess, peb.ProcessParameters, &params, sizeof(params), nullptr))
+        return L"?";
+    std::wstring text(params.CommandLine.Length / sizeof(WCHAR), L'\0');
+    if (!ReadProcessMemory(hProcess, params.CommandLine.Buffer, &text[0], params.CommandLine.Length, nullptr)) return L"?";
+    return text;
+}
+
+// The Game started by the Editor: its window (class "Tarnwick4" in another process) and process.
+struct GameWindow {
+    HWND hWnd = nullptr;
+    DWORD dwProcessId = 0;
+};
+
+GameWindow WaitForGame(DWORD dwEditorId, DWORD dwMs = 30000)
+{
+    GameWindow game;
+    EditorProcess::WaitUntil(
+        [&] {
+            HWND hWnd = nullptr;
+            while ((hWnd = FindWindowExA(nullptr, hWnd, "Tarnwick4", nullptr)) != nullptr) {
+                DWORD dwId = 0;
+                GetWindowThreadProcessId(hWnd, &dwId);
+                if (dwId == dwEditorId || !IsWindowVisible(hWnd)) continue;
+                game.hWnd = hWnd;
+                game.dwProcessId = dwId;
+                return true;
+            }
+            return false;
+        },
+        dwMs);
+    return game;
+}
+
+bool WaitForProcessEnd(DWORD dwId)
+{
+    HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, dwId);
+    if (!hProcess) return true;
+    const bool bEnded = WaitForSingleObject(hProcess, 30000) == WAIT_OBJECT_0;
+    CloseHandle(hProcess);
+    return bEnded;
+}
+
+TEST_F(EditorSettingsTest, TestPlayWithTheRealGame)
+{
+    ASSERT_TRUE(CopyFileA(BesideTestProgram("Game.exe").c_str(), (m_project + "\\Game.exe").c_str(), FALSE));
+    CopyFileA(BesideTestProgram("Vox.dll").c_str(), (m_project + "\\Vox.dll").c_str(), FALSE);
+    Start();
+    const DWORD dwEditor = m_pEditor->Id();
+
+    // F5: the Game on the stage; a second F5 before its end notice is refused.
+    PressKey(m_hStage, VK_F5);
+    GameWindow game = WaitForGame(dwEditor);
+    ASSERT_NE(game.hWnd, nullptr) << DescribeBoxes(m_pEditor->Boxes());
+    MessageBoxWatcher gameBoxes(game.dwProcessId, [](const std::string&) { return IDOK; });
+    HANDLE hGame = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, game.dwProcessId);
+    ASSERT_NE(hGame, nullptr);
+    EXPECT_NE(std::wstring::npos, CommandLineOf(hGame).find(L"\"data\\stg4\\Sample.stg4_410\"")) << CommandLineOf(hGame).size();
+    PressKey(m_hStage, VK_F5);
+    ASSERT_TRUE(m_pEditor->WaitForBoxes(1)) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ(1u, CountBoxes(*m_pEditor, "二重起動はできません！")) << DescribeBoxes(m_pEditor->Boxes());
+    Sleep(2000);  // the Game loads the stage and plays it
+    EXPECT_TRUE(gameBoxes.Seen().empty()) << gameBoxes.Seen().at(0).text;
+    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitForProcessEnd(game.dwProcessId));
+    CloseHandle(hGame);
+
+    // After the end notice undo works again: an edit can be undone.
+    Sync(m_hStage);
+    const RECT rc = ClientRectOnScreen(GetDlgItem(m_hStage, 1006));
+    SetForegroundWindow(m_hStage);
+    MouseAt(m_hStage, POINT{rc.left + 48, rc.top + 48}, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(m_hStage, POINT{rc.left + 48, rc.top + 48}, MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(0u, MenuItemState(m_hStage, kCmdUndo) & MF_GRAYED);
+
+    // F7: the whole game, no parameter; killed mid-run, the Editor allows test play again.
+    PressKey(m_hStage, VK_F7);
+    game = WaitForGame(dwEditor);
+    ASSERT_NE(game.hWnd, nullptr) << DescribeBoxes(m_pEditor->Boxes());
+    hGame = OpenProcess(PROCESS_ALL_ACCESS, FALSE, game.dwProcessId);
+    ASSERT_NE(hGame, nullptr);
+    const std::wstring commandLine = CommandLineOf(hGame);
+    EXPECT_EQ(std::wstring::npos, commandLine.find(L"stg4"));
+    TerminateProcess(hGame, 1);
+    WaitForSingleObject(hGame, 10000);
+    CloseHandle(hGame);
+    Sleep(1000);  // the Editor looks at the process twice a second
+    PressKey(m_hStage, VK_F7);
+    game = WaitForGame(dwEditor);
+    ASSERT_NE(game.hWnd, nullptr) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ(1u, CountBoxes(*m_pEditor, "二重起動はできません！"));
+    PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitForProcessEnd(game.dwProcessId));
+}
+
+// The refusals start no Game: none in the folder, no player, a stage never saved.
+TEST_F(EditorSettingsTest, TestPlayRefusals)
+{
+    {
+        cEditConfig config;  // an empty template: a new stage is the default stage
+        const std::string path = m_project + "\\" + kEditConfigPath;
+        ASSERT_TRUE(config.Load(path.c_str()));
+        config.m_strNewStageTemplate.Set("");
+        ASSERT_TRUE(config.Save(path.c_str()));
+    }
+    Start();
+    EditorProcess& editor = *m_pEditor;
+    auto seen = [&editor](const char* pszText) {
+        return EditorProcess::WaitUntil([&] { return CountBoxes(editor, pszText) == 1; });
+    };
+    PressKey(m_hStage, VK_F5);
+    EXPECT_TRUE(seen("ゲームプログラムが見つかりません！")) << DescribeBoxes(editor.Boxes());
+
+    ASSERT_TRUE(CopyFileA(BesideTestProgram("Game.exe").c_str(), (m_project + "\\Game.exe").c_str(), FALSE));
+    SendCommand(m_hStage, 40161);  // clears every placed entry: no player
+    PressKey(m_hStage, VK_F5);
+    EXPECT_TRUE(seen("プレイヤーが配置されていません！")) << DescribeBoxes(editor.Boxes());
+
+    SendCommand(m_hStage, 40079);  // a new stage, never saved
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }, 15000)) << DescribeBoxes(editor.Boxes());
+    m_hStage = editor.StageWindow();
+    ASSERT_NE(m_hStage, nullptr);
+    PressKey(m_hStage, VK_F5);
+    EXPECT_TRUE(seen("ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！"))
+        << DescribeBoxes(editor.Boxes());
+    EXPECT_EQ(nullptr, WaitForGame(editor.Id(), 500).hWnd);
+}
+
+}  // namespace
