@@ -372,3 +372,20 @@ INT_PTR CALLBACK cDlg::PageProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
                           : nullptr;
     return Dispatch(BoundDialog(hWnd, uMsg, pFromInit), hWnd, uMsg, wParam, lParam);
 }
+
+void cDlg::PlaceCanvas()
+{
+    if (m_Canvas.GetHwnd())
+        SetWindowPos(m_Canvas.GetHwnd(), nullptr, m_nClientOriginX, m_nClientOriginY, m_nUsableCx, m_nUsableCy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void cDlg::SetCellScrollRanges(int nColumns, int nRows, int* pnFirstColumn, int* pnFirstRow)
+{
+    m_HScroll.SetRange(0, nColumns - 1);
+    m_HScroll.SetPage(m_nUsableCx / 32);
+    m_VScroll.SetRange(0, nRows - 1);
+    m_VScroll.SetPage(m_nUsableCy / 32);
+    *pnFirstColumn = m_HScroll.GetPos();
+    *pnFirstRow = m_VScroll.GetPos();
+}

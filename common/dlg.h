@@ -82,6 +82,11 @@ public:
     int CanCommand(WPARAM wParam) const { return 1; }
     void RestoreOthers();
     void AutoScroll(int* pnHPos, int* pnVPos);
+    // Drawing windows: the canvas over the usable client area, and the scroll bars over a
+    // grid of 32-dot cells (a page is the cells the view shows), read back into the first
+    // visible column and row.
+    void PlaceCanvas();
+    void SetCellScrollRanges(int nColumns, int nRows, int* pnFirstColumn, int* pnFirstRow);
 
     // Appends a bound control (after the base OnInitDialog emptied the list).
     void AddCtrl(cCtrl* pCtrl) { m_Ctrls.push_back(pCtrl); }

@@ -172,3 +172,14 @@ int BrowseFolder(HWND hOwner, char* pszPath, const char* pszInitial, const char*
     if (SUCCEEDED(hrCom)) CoUninitialize();
     return nResult;
 }
+
+int BrowseFileIntoEdit(HWND hDlg, WORD wEditId, const char* pszInitDir, const char* pszTitle, const char* pszFilter,
+                       const char* pszPattern)
+{
+    char szPath[MAX_PATH] = "";
+    if (!OpenFileDialog(hDlg, szPath, sizeof(szPath), pszInitDir, pszTitle, pszFilter, pszPattern, FALSE, nullptr))
+        return 0;
+    if (!MakeRelativePath(szPath)) return 0;
+    SetDlgItemTextA(hDlg, wEditId, szPath);
+    return 1;
+}

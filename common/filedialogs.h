@@ -12,6 +12,10 @@
 // are appended to it as full paths. 0 when cancelled.
 int OpenFileDialog(HWND hOwner, char* pszBuf, int nBuf, const char* pszInitDir, const char* pszTitle,
                    const char* pszFilter, const char* pszPattern, BOOL bMulti, cVector<cString>* pOut);
+// A file chosen as OpenFileDialog does, written into the dialog's edit as a path relative to
+// the current folder; 0 when cancelled or when the path cannot be made relative.
+int BrowseFileIntoEdit(HWND hDlg, WORD wEditId, const char* pszInitDir, const char* pszTitle, const char* pszFilter,
+                       const char* pszPattern);
 // pszBuf is a MAX_PATH buffer; with bKeep its text is proposed as the file name. 0 when cancelled.
 int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char* pszTitle, const char* pszFilter,
                    const char* pszPattern, const char* pszDefExt, BOOL bKeep);

@@ -425,3 +425,19 @@ LRESULT CALLBACK cFrame::FrameProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
     if (!pFrame) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
     return pFrame->WndProc(hWnd, uMsg, wParam, lParam);
 }
+
+TOOLBUTTON MakeToolButton(int nImage, UINT nId, BYTE nStyle, const char* pszTip)
+{
+    TOOLBUTTON b = {};
+    b.button.iBitmap = nImage;
+    b.button.idCommand = static_cast<int>(nId);
+    b.button.fsState = TBSTATE_ENABLED;
+    b.button.fsStyle = nStyle;
+    b.pszTip = pszTip;
+    return b;
+}
+
+TOOLBUTTON MakeToolSeparator()
+{
+    return MakeToolButton(0, 0, BTNS_SEP, nullptr);
+}

@@ -46,6 +46,10 @@ struct TOOLBUTTON {
     const char* pszTip;
 };
 
+// An enabled toolbar button (a separator with BTNS_SEP and no command).
+TOOLBUTTON MakeToolButton(int nImage, UINT nId, BYTE nStyle, const char* pszTip);
+TOOLBUTTON MakeToolSeparator();
+
 // The window's kind.
 enum : int { kWndFrame = 0, kWndDialog = 1, kWndPage = 2 };
 

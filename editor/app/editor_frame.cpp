@@ -1,4 +1,5 @@
 #include "editor_frame.h"
+#include "worldmap_wnd.h"
 
 #include "editor_globals.h"
 #include "msgbox.h"
@@ -73,6 +74,7 @@ void cEditorFrame::OnClose(HWND hWnd)
 {
     if (MsgBox(hWnd, "終了しますか？\n", "終了確認", MB_YESNO) != IDYES) return;
     if (g_pStageEditWnd && !g_pStageEditWnd->AskSave()) return;
+    if (!AskSaveWorldMap()) return;
     DestroyWindow(hWnd);
 }
 

@@ -4,9 +4,11 @@
 
 #include "editor_frame.h"
 #include "stage_edit_state.h"
+#include "worldmap_edit_state.h"
 
 cCursorStack g_CursorStack;
 cStageEditState StageEditState;
+cWorldMapEditState WorldMapEditState;
 cModelessList g_ModelessList;
 cEditorFrame EditorFrame;
 cVector<cBitmap> ProjectBitmaps;

@@ -93,26 +93,18 @@ void cNewStageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     cDlg::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
     case IDC_NEW_TEMPLATE_BROWSE:
-        Browse(IDC_NEW_TEMPLATE, "data\\stg4\\", "ステージの選択", "StageFile ( *.stg4_* )", "stg4_*");
+        BrowseFileIntoEdit(m_hWnd, IDC_NEW_TEMPLATE, "data\\stg4\\", "ステージの選択", "StageFile ( *.stg4_* )",
+                           "stg4_*");
         break;
     case IDC_NEW_PALETTE_BROWSE:
-        Browse(IDC_NEW_PALETTE_FILE, "data\\plt4\\", "ステージパレットの選択", "PaletteFile ( *.plt4 )", "plt4");
+        BrowseFileIntoEdit(m_hWnd, IDC_NEW_PALETTE_FILE, "data\\plt4\\", "ステージパレットの選択",
+                           "PaletteFile ( *.plt4 )", "plt4");
         break;
     case IDC_NEW_CANCEL:
     case IDCANCEL: End(0); return;
     case IDC_NEW_OK: End(CreateStage() ? IDOK : 0); return;
     }
     if (m_bInitialised) UpdateControls();
-}
-
-void cNewStageDlg::Browse(WORD wEditId, const char* pszFolder, const char* pszTitle, const char* pszFilter,
-                          const char* pszPattern)
-{
-    char szPath[MAX_PATH] = "";
-    if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), pszFolder, pszTitle, pszFilter, pszPattern, FALSE, nullptr))
-        return;
-    if (!MakeRelativePath(szPath)) return;
-    SetDlgItemTextA(m_hWnd, wEditId, szPath);
 }
 
 // The new stage is built apart and replaces the open one only when it is complete, so that a

@@ -20,8 +20,6 @@ public:
     void UpdateControls();
 
 private:
-    void Browse(WORD wEditId, const char* pszFolder, const char* pszTitle, const char* pszFilter,
-                const char* pszPattern);
     // 1 when the new stage replaced the open one.
     int CreateStage();
 

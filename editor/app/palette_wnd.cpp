@@ -124,13 +124,6 @@ void cPaletteWnd::CreateBars()
     CheckRClickButtons(StageEditState.m_nRClickMode);
 }
 
-void cPaletteWnd::PlaceCanvas()
-{
-    if (m_Canvas.GetHwnd())
-        SetWindowPos(m_Canvas.GetHwnd(), nullptr, m_nClientOriginX, m_nClientOriginY, m_nUsableCx, m_nUsableCy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 int cPaletteWnd::Rows() const
 {
     return (GetCount() - 1) / kColumns + 1;

@@ -44,7 +44,6 @@ public:
 
 private:
     void CreateBars();
-    void PlaceCanvas();
     int Rows() const;
     int MaxListHeight() const;
     // The entry under the mouse; -1 outside the grid.

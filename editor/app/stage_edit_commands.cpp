@@ -100,6 +100,13 @@ void cStageEditWnd::OnClearPlaced(int nMask)
     StageEditState.m_bStageChanged = 1;
 }
 
+void cStageEditWnd::OnWorldMapClosed()
+{
+    g_nEditorMode = 0;
+    ShowForLayer();
+    g_ModelessList.EnableAll(TRUE);
+}
+
 // Yes saves and goes on only when the save happened; No goes on without saving; Cancel stops.
 int cStageEditWnd::AskSave()
 {

@@ -14,6 +14,7 @@
 #include "stage.h"
 #include "stage_canvas.h"
 #include "stage_files.h"
+#include "worldmap_wnd.h"
 
 namespace {
 
@@ -35,22 +36,6 @@ const UINT kToolStage[] = {ID_FILE_SAVE,   ID_EDIT_UNDO,   ID_EDIT_REDO,    ID_T
                            ID_TOOL_CHARAS, ID_TOOL_ITEMS,  ID_TOOL_TESTPLAY};
 const UINT kLayerButtons[kLayerCount] = {ID_TOOL_BLOCKS, ID_TOOL_CHARAS, ID_TOOL_ITEMS};
 const UINT kLayerMenus[kLayerCount] = {ID_LAYER_BLOCKS, ID_LAYER_CHARAS, ID_LAYER_ITEMS};
-
-TOOLBUTTON Button(int nImage, UINT nId, BYTE nStyle, const char* pszTip)
-{
-    TOOLBUTTON b = {};
-    b.button.iBitmap = nImage;
-    b.button.idCommand = static_cast<int>(nId);
-    b.button.fsState = TBSTATE_ENABLED;
-    b.button.fsStyle = nStyle;
-    b.pszTip = pszTip;
-    return b;
-}
-
-TOOLBUTTON Separator()
-{
-    return Button(0, 0, BTNS_SEP, nullptr);
-}
 
 bool IsShiftHeld()
 {
@@ -127,46 +112,34 @@ void cStageEditWnd::CreateBars()
     m_hToolbar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_STAGE_TOOLBAR, 0, nullptr, 0,
                                  nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
     TOOLBUTTON file[] = {
-        Button(STD_FILENEW, ID_FILE_NEW, BTNS_BUTTON, "新規作成"),
-        Button(STD_FILEOPEN, ID_FILE_OPEN, BTNS_BUTTON, "開く"),
-        Button(STD_FILESAVE, ID_FILE_SAVE, BTNS_BUTTON, "上書き保存"),
-        Separator(),
-        Button(STD_UNDO, ID_EDIT_UNDO, BTNS_BUTTON, "元に戻す"),
-        Button(STD_REDOW, ID_EDIT_REDO, BTNS_BUTTON, "やり直し"),
-        Separator(),
+        MakeToolButton(STD_FILENEW, ID_FILE_NEW, BTNS_BUTTON, "新規作成"),
+        MakeToolButton(STD_FILEOPEN, ID_FILE_OPEN, BTNS_BUTTON, "開く"),
+        MakeToolButton(STD_FILESAVE, ID_FILE_SAVE, BTNS_BUTTON, "上書き保存"),
+        MakeToolSeparator(),
+        MakeToolButton(STD_UNDO, ID_EDIT_UNDO, BTNS_BUTTON, "元に戻す"),
+        MakeToolButton(STD_REDOW, ID_EDIT_REDO, BTNS_BUTTON, "やり直し"),
+        MakeToolSeparator(),
     };
     AddToolButtons(file, static_cast<int>(sizeof(file) / sizeof(file[0])));
     TOOLBUTTON layers[] = {
-        Button(0, ID_TOOL_BLOCKS, BTNS_CHECKGROUP, "ブロックパレット"),
-        Button(1, ID_TOOL_CHARAS, BTNS_CHECKGROUP, "キャラパレット"),
-        Button(2, ID_TOOL_ITEMS, BTNS_CHECKGROUP, "アイテムパレット"),
+        MakeToolButton(0, ID_TOOL_BLOCKS, BTNS_CHECKGROUP, "ブロックパレット"),
+        MakeToolButton(1, ID_TOOL_CHARAS, BTNS_CHECKGROUP, "キャラパレット"),
+        MakeToolButton(2, ID_TOOL_ITEMS, BTNS_CHECKGROUP, "アイテムパレット"),
     };
     AddToolButtonsFromFile(layers, 3, "e_bmp\\ToolBar_Palette.bmp");
-    TOOLBUTTON separator[] = {Separator()};
+    TOOLBUTTON separator[] = {MakeToolSeparator()};
     AddToolButtons(separator, 1);
     TOOLBUTTON play[] = {
-        Button(0, ID_TOOL_TESTPLAY, BTNS_BUTTON, "テストプレイ"),
-        Button(1, ID_TOOL_GAMEPLAY, BTNS_BUTTON, "ゲーム全体のテストプレイ"),
+        MakeToolButton(0, ID_TOOL_TESTPLAY, BTNS_BUTTON, "テストプレイ"),
+        MakeToolButton(1, ID_TOOL_GAMEPLAY, BTNS_BUTTON, "ゲーム全体のテストプレイ"),
     };
     AddToolButtonsFromFile(play, 2, "e_bmp\\ToolBar_TestPlay.bmp");
-}
-
-void cStageEditWnd::PlaceCanvas()
-{
-    if (m_Canvas.GetHwnd())
-        SetWindowPos(m_Canvas.GetHwnd(), nullptr, m_nClientOriginX, m_nClientOriginY, m_nUsableCx, m_nUsableCy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The bars cover the stage's cells, a page being the cells the view shows.
 void cStageEditWnd::UpdateScrollRanges()
 {
-    m_HScroll.SetRange(0, g_Stage.m_nWidth - 1);
-    m_HScroll.SetPage(m_nUsableCx / 32);
-    m_VScroll.SetRange(0, g_Stage.m_nHeight - 1);
-    m_VScroll.SetPage(m_nUsableCy / 32);
-    m_nScrollX = m_HScroll.GetPos();
-    m_nScrollY = m_VScroll.GetPos();
+    SetCellScrollRanges(g_Stage.m_nWidth, g_Stage.m_nHeight, &m_nScrollX, &m_nScrollY);
 }
 
 // The player in the middle of a 20 x 15-cell view.
@@ -314,6 +287,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_STAGE_SAVE_PALETTE:
         if (StageEditState.m_bStageOpen) SaveStagePalette(this);
         break;
+    case ID_WORLD_MAP: OpenWorldMapDlg(this); break;
     case ID_BITMAP_TOOL:
         RunBmpConvertTool(this, &g_ModelessList);
         break;

@@ -60,6 +60,8 @@ public:
     // Asks whether to save a changed stage and a changed common palette before they would
     // be lost; 1 when the caller may go on, 0 after Cancel or a save that did not happen.
     int AskSave();
+    // The world-map window has closed: the stage editor is in front again.
+    void OnWorldMapClosed();
 
     // The undo history (stage_edit_mouse.cpp): a snapshot before an edit, emptied or
     // re-allocated for the open stage, each followed by the undo menu and buttons.
@@ -84,7 +86,6 @@ public:
 private:
     void CreateBars();
     void DeleteChildWindows();
-    void PlaceCanvas();
     void UpdateScrollRanges();
     void ScrollToPlayer();
     void OnDestroy(HWND hWnd);

@@ -1,0 +1,200 @@
+#include "event_palette_dlg.h"
+
+#include "editor_globals.h"
+#include "editor_records.h"
+#include "inputdlg.h"
+#include "project_paths.h"
+#include "resource.h"
+#include "stage_edit_state.h"
+#include "stage_edit_wnd.h"
+#include "worldmap_edit_state.h"
+#include "worldmap_ids.h"
+#include "worldmap_wnd.h"
+
+namespace {
+
+constexpr int kMinTemplates = 1;
+constexpr int kMaxTemplates = 99;
+constexpr WORD kListAccelTable = 108;
+constexpr WORD kListPopupMenu = 115;
+
+void TemplateText(cString* pOut, int, const cEdWorldEvent* pEvent)
+{
+    pOut->Format("%s", pEvent->m_strName.GetStr());
+}
+
+}  // namespace
+
+cEventPaletteDlg::cEventPaletteDlg(cDlg* pParent, cModelessList* pList)
+    : cDlg(IDD_EVENT_PALETTE, pParent, kWndDialog, pList)
+{
+    const cEdWindowPos& pos = EditConfig.m_aWindowPos[kWndEventPalette];
+    if (pos.m_bValid) {
+        SetSavedPos(pos.m_nX, pos.m_nY);
+    } else if (g_pStageEditWnd && g_pStageEditWnd->GetHwnd()) {
+        RECT rc = {};
+        GetWindowRect(g_pStageEditWnd->GetHwnd(), &rc);
+        SetSavedPos(rc.right, rc.top + 10);
+    }
+    SetMetrics(0, 0, 0, 0, 640, 480, 0, FALSE, 0, 0, 0, 0);
+    m_vList.resize(1);
+    m_vList.At(0).m_Param.Set(IDC_EP_LIST, nullptr, &g_WorldMap.m_vTemplates, &m_Edit, TRUE, TemplateText, TRUE,
+                              kMinTemplates, kMaxTemplates, 0, FALSE, FALSE);
+    m_vCheck.resize(3);
+    m_vCheck.At(0).m_Param.Set(IDC_EP_EDIT_PLACED, &EditConfig.m_bEditPlacedEvent);
+    m_vCheck.At(1).m_Param.Set(IDC_EP_EDIT_BEFORE, &EditConfig.m_bEditBeforePlacing);
+    m_vCheck.At(2).m_Param.Set(IDC_EP_AUTO_NUMBERS, &EditConfig.m_bAutoWorldNumbers);
+    m_vButton.resize(4);
+    m_vButton.At(0).m_Param.Set(IDC_EP_INSERT);
+    m_vButton.At(1).m_Param.Set(IDC_EP_EDIT);
+    m_vButton.At(2).m_Param.Set(IDC_EP_DELETE);
+    m_vButton.At(3).m_Param.Set(IDC_EP_COUNT);
+}
+
+cEventPaletteDlg::~cEventPaletteDlg()
+{
+    Destroy();
+}
+
+void cEventPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    ShowWindow(GetDlgItem(m_hWnd, IDC_CANVAS), SW_HIDE);
+    InitCtrlGroups(m_vList);
+    InitCtrlGroups(m_vCheck);
+    InitCtrlGroups(m_vButton);
+    List().InitMenu(kListAccelTable, kListPopupMenu, 1, 1);
+    DataToCtrls();
+    const int nRow = WorldMapEditState.m_nListRow;
+    if (nRow >= 0 && nRow < g_WorldMap.m_vTemplates.GetSize()) List().SelectOnly(nRow, TRUE);
+    m_bInitialised = 1;
+    Refresh();
+}
+
+LRESULT cEventPaletteDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    switch (uMsg) {
+    case WM_DESTROY: OnDestroy(hWnd); return 1;
+    case WM_CLOSE: return 1;  // the palette closes only with the world map or a mode change
+    default: return result;
+    }
+}
+
+void cEventPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const WORD wId = LOWORD(wParam);
+    cCtrlList<cEdWorldEvent>& list = List();
+    bool bRefresh = true;
+    switch (wId) {
+    case IDC_EP_INSERT: OnInsert(); break;
+    case IDC_EP_EDIT: OnEdit(); break;
+    case IDC_EP_DELETE: list.Delete(list.GetCurSel(), FALSE); break;
+    case IDC_EP_COUNT: OnDataCount(); break;
+    case IDC_EP_LIST:
+        if (HIWORD(wParam) == LBN_DBLCLK) OnEdit();
+        bRefresh = HIWORD(wParam) == LBN_SELCHANGE || HIWORD(wParam) == LBN_DBLCLK;
+        break;
+    case IDC_EP_EDIT_PLACED:
+    case IDC_EP_EDIT_BEFORE:
+    case IDC_EP_AUTO_NUMBERS:
+        CtrlsToData();
+        break;
+    default: {
+        const BOOL bRan = list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam);
+        bRefresh = bRan != 0;
+        const bool bCopied = wId == 40001 || wId == 40009 || wId == 40038 || wId == 40039;
+        // Only a copy that took a record fills the map's clipboard.
+        if (bRan && bCopied && !list.GetClip().empty()) {
+            WorldMapEditState.m_Clipboard = list.GetClip()[0];
+            WorldMapEditState.m_bClipboard = 1;
+        }
+        break;
+    }
+    }
+    if (bRefresh) Refresh();
+    RedrawList();
+}
+
+// A new default template is kept only when its dialog ends with OK.
+void cEventPaletteDlg::OnInsert()
+{
+    cCtrlList<cEdWorldEvent>& list = List();
+    if (!list.InsertNew()) return;
+    const int nIndex = list.GetCurDataIndex();
+    if (nIndex < 0) return;
+    RedrawList();
+    if (EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]) != IDOK)
+        list.Delete(list.GetCurSel(), TRUE);
+}
+
+void cEventPaletteDlg::OnEdit()
+{
+    const int nIndex = List().GetCurDataIndex();
+    if (nIndex < 0 || nIndex >= g_WorldMap.m_vTemplates.GetSize()) return;
+    EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]);
+}
+
+void cEventPaletteDlg::OnDataCount()
+{
+    int n = g_WorldMap.m_vTemplates.GetSize();
+    if (InputNumber(this, m_pModelessList, &n, kMinTemplates, kMaxTemplates, "データ数", &m_vButton.At(3).m_Ctrl, 0))
+        List().SetDataNum(n);
+}
+
+void cEventPaletteDlg::Refresh()
+{
+    if (!m_bInitialised) return;
+    cWorldMapEditState& state = WorldMapEditState;
+    const int nIndex = List().GetCurDataIndex();
+    state.m_nListRow = List().GetCurSel();
+    if (nIndex < 0 || nIndex >= g_WorldMap.m_vTemplates.GetSize()) {
+        state.m_nSelection = -1;
+        state.m_nBrushWidth = state.m_nBrushHeight = 0;
+    } else {
+        state.m_nSelection = nIndex;
+        state.m_EventBrush = g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)];
+        state.m_nBrushWidth = state.m_nBrushHeight = 1;
+    }
+    StageEditState.m_bWorldMapChanged = 1;
+}
+
+void cEventPaletteDlg::SetClipboard(const cEdWorldEvent& event)
+{
+    List().SetClip(cVector<cEdWorldEvent>{event});
+}
+
+// A right click on the list shows its pop-up menu on the clicked row.
+void cEventPaletteDlg::OnIdle()
+{
+    if (!m_hWnd || !m_bInitialised) return;
+    UpdateMouse(TRUE, kMouseAll);
+    if (!IsMouseReady()) return;
+    POINT pt = {};
+    GetCursorPos(&pt);
+    HWND hList = List().GetHwnd();
+    RECT rc = {};
+    GetWindowRect(hList, &rc);
+    if (!PtInRect(&rc, pt)) return;
+    ScreenToClient(hList, &pt);
+    SetFocus(hList);
+    List().SelectAtPoint(pt);
+    PopupMenu(List().GetPopup());
+}
+
+void cEventPaletteDlg::Draw()
+{
+    RedrawList();
+}
+
+void cEventPaletteDlg::OnDestroy(HWND hWnd)
+{
+    if (m_bInitialised) {
+        RECT rc = {};
+        GetWindowRect(hWnd, &rc);
+        EditConfig.m_aWindowPos[kWndEventPalette].Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+        EditConfig.Save(kEditConfigPath);
+    }
+    m_bInitialised = 0;
+}

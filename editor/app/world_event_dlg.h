@@ -1,0 +1,48 @@
+// The world event dialog: one event (a placed one, one about to be placed, or a template)
+// with its pages. The controls edit a working copy; OK records an undo point of the map and
+// copies it into the target, Cancel leaves the target untouched.
+#pragma once
+
+#include "ctrlcombo.h"
+#include "ctrleditval.h"
+#include "ctrlgroup.h"
+#include "ctrllist.h"
+#include "ctrlsimple.h"
+#include "dlg.h"
+#include "worldmap.h"
+
+class cWorldEventDlg : public cDlg {
+public:
+    // pfnUndoPoint records the map's undo point before the target changes (may be null).
+    cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget, void (*pfnUndoPoint)());
+    ~cWorldEventDlg() override;
+
+    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    cCtrlList<cEdWorldEventPage>& Pages() { return m_vList.At(0).m_Ctrl; }
+    void BuildVariableItems();
+    void ApplyEnableRules();
+    void OnOk();
+    void OnRenameVariable();
+    void DrawPreview(HDC hdc, const RECT& rc);
+
+    cEdWorldEvent* m_pTarget;
+    void (*m_pfnUndoPoint)();
+    cEdWorldEvent m_Work;  // its pages are the page list's records
+    cEdWorldEventPage m_Page;
+    int m_bInitialised = 0;
+    cVector<cString> m_vGraphicItems;
+    cVector<cString> m_vVariableItems;
+    cVector<cCtrlGroup<cCtrlList<cEdWorldEventPage>>> m_vList;
+    cVector<cCtrlGroup<cCtrlEditStr>> m_vEditStr;
+    cVector<cCtrlGroup<cCtrlEditVal<int>>> m_vEditVal;
+    cVector<cCtrlGroup<cCtrlCombo<int>>> m_vCombo;
+    cVector<cCtrlGroup<cCtrlCheck<int>>> m_vCheck;
+    cVector<cCtrlGroup<cCtrlButton>> m_vButton;
+};
+
+// Runs the dialog modal on the event; IDOK when the event was changed.
+int EditWorldEvent(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pEvent, void (*pfnUndoPoint)());

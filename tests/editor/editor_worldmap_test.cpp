@@ -1,0 +1,302 @@
+// The real Editor's world-map window on a copy of the sample project: chips painted with a
+// one-cell brush and a picked-up one, an event placed from the template, the file saved and
+// read again after a restart, undo and redo back to the same bytes, and the close question.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "editor_driver.h"
+#include "file_bytes.h"
+#include "sample.h"
+#include "temp_folder.h"
+#include "worldmap.h"
+
+namespace {
+
+constexpr UINT kOpenWorldMap = 40064;
+constexpr UINT kSave = 40015;
+constexpr UINT kUndo = 40052;
+constexpr UINT kRedo = 40053;
+constexpr UINT kEventMode = 40072;
+
+// The answer to the save question, changed by the test as it goes.
+std::atomic<int> s_nSaveAnswer(IDNO);
+
+int AnswerWorldBoxes(const std::string& caption)
+{
+    if (caption == "終了確認") return IDYES;
+    if (caption == "保存確認") return s_nSaveAnswer.load();
+    if (caption == "エラー") return IDOK;
+    return 0;  // the Editor's own windows
+}
+
+class EditorWorldMapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteSample(m_Folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
+        s_nSaveAnswer = IDNO;
+        Start();
+    }
+
+    void Start()
+    {
+        m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerWorldBoxes));
+        m_hStage = m_pEditor->StageWindow();
+        ASSERT_NE(m_hStage, nullptr);
+    }
+
+    // Opens the world map from the stage-edit window's menu.
+    void OpenWorldMap()
+    {
+        PostMessageA(m_hStage, WM_COMMAND, kOpenWorldMap, 0);
+        m_hWorld = m_pEditor->WaitForWindow("#32770", "ワールドマップ");
+        ASSERT_NE(m_hWorld, nullptr);
+        SetForegroundWindow(m_hWorld);
+        Sync(m_hWorld);
+    }
+
+    // The screen point in the middle of a map cell (the view starts at cell 0, 0).
+    POINT Cell(int x, int y)
+    {
+        const RECT rc = ClientRectOnScreen(GetDlgItem(m_hWorld, 1006));
+        return POINT{rc.left + x * 32 + 16, rc.top + y * 32 + 16};
+    }
+
+    void Click(int x, int y)
+    {
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_LEFTDOWN);
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_LEFTUP);
+    }
+
+    // Chooses chip n in the chip palette.
+    void ChooseChip(int n)
+    {
+        HWND hPalette = m_pEditor->WaitForWindow("#32770", "マップチップパレット");
+        ASSERT_NE(hPalette, nullptr);
+        const RECT rc = ClientRectOnScreen(GetDlgItem(hPalette, 1006));
+        MouseAt(hPalette, POINT{rc.left + n % 5 * 32 + 16, rc.top + n / 5 * 32 + 16}, MOUSEEVENTF_LEFTDOWN);
+        MouseAt(hPalette, POINT{rc.left + n % 5 * 32 + 16, rc.top + n / 5 * 32 + 16}, MOUSEEVENTF_LEFTUP);
+    }
+
+    // The event dialog, told apart from the event palette by its whole title.
+    HWND WaitForEventDialog()
+    {
+        HWND hDlg = nullptr;
+        EditorProcess::WaitUntil([&] {
+            hDlg = FindWindowA("#32770", "イベント");
+            return hDlg && IsWindowVisible(hDlg);
+        });
+        return hDlg;
+    }
+
+    // Chooses a combo item as the user does: the selection, then its notification.
+    static void ChooseItem(HWND hDlg, int nId, int nItem)
+    {
+        HWND hCombo = GetDlgItem(hDlg, nId);
+        SendMessageA(hCombo, CB_SETCURSEL, nItem, 0);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    }
+
+    std::string MapPath() { return m_Folder / "data\\WorldMap.dat"; }
+
+    cEdWorldMap SavedMap()
+    {
+        cEdWorldMap map;
+        EXPECT_TRUE(map.Load(MapPath().c_str()));
+        return map;
+    }
+
+    bool WorldMapOpen() { return IsWindow(m_hWorld) && IsWindowVisible(m_hWorld); }
+
+    TempFolder m_Folder;
+    std::unique_ptr<EditorProcess> m_pEditor;
+    HWND m_hStage = nullptr;
+    HWND m_hWorld = nullptr;
+};
+
+TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
+{
+    OpenWorldMap();
+    EXPECT_FALSE(IsWindowVisible(m_hStage));
+    const cEdWorldMap before = SavedMap();
+    ASSERT_EQ(20, before.m_nWidth);
+    ASSERT_EQ(15, before.m_nHeight);
+    ChooseChip(7);
+    Click(3, 3);
+    // A right-drag from bottom-right to top-left picks up the 2 x 2 brush of (3, 3) .. (4, 4).
+    MouseDrag(m_hWorld, Cell(4, 4), Cell(3, 3), true);
+    Click(6, 8);
+    Click(19, 14);  // past the right and bottom edges: one cell stamped
+    SendCommand(m_hWorld, kEventMode);
+    // The event palette holds the template, selected; its last template cannot be deleted.
+    HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_GT(SendMessageA(hList, LB_GETSEL, 0, 0), 0);
+    SendCommand(hEvents, 1067);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    // "挿入" opens the dialog on a new template; Cancel takes it out again.
+    PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(2, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEvents);
+    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+
+    // "配置直前に編集" (on in a new project) opens the dialog before the event is placed.
+    SetForegroundWindow(m_hWorld);
+    MouseAt(m_hWorld, Cell(8, 12), MOUSEEVENTF_LEFTDOWN);
+    hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    // Without a variable the value and the comparison are locked.
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1251)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1253)));
+    EXPECT_EQ(2u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));  // the next free world number
+    // A road has no world number; a world again may have one.
+    ChooseItem(hDlg, 1033, 1);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1244)));
+    EXPECT_EQ(0u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));
+    ChooseItem(hDlg, 1033, 0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
+    ChooseItem(hDlg, 1249, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1251)));
+    ChooseItem(hDlg, 1249, 0);
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    MouseAt(m_hWorld, Cell(8, 12), MOUSEEVENTF_LEFTUP);
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap saved = SavedMap();
+    auto cell = [](const cEdWorldMap& m, int x, int y) { return m.m_vnCells[static_cast<size_t>((y << m.m_nPitchShift) + x)]; };
+    EXPECT_EQ(7, cell(saved, 3, 3));
+    EXPECT_EQ(7, cell(saved, 6, 8));
+    EXPECT_EQ(cell(before, 4, 3), cell(saved, 7, 8));
+    EXPECT_EQ(cell(before, 3, 4), cell(saved, 6, 9));
+    EXPECT_EQ(cell(before, 4, 4), cell(saved, 7, 9));
+    EXPECT_EQ(7, cell(saved, 19, 14));
+    ASSERT_EQ(2u, saved.m_vEvents.size());
+    const cEdWorldEvent* pPlaced = const_cast<cEdWorldMap&>(saved).FindEvent(8, 12);
+    ASSERT_NE(pPlaced, nullptr);
+    EXPECT_TRUE(pPlaced->m_vPages[0] == before.m_vTemplates[0].m_vPages[0]);  // the road choice zeroed the number
+    const Bytes edited = ReadAllBytes(MapPath());
+
+    // Three of the four edits can be undone; redone they save the same bytes.
+    for (int i = 0; i < 3; ++i) SendCommand(m_hWorld, kUndo);
+    EXPECT_NE(0u, MenuItemState(m_hWorld, kUndo) & MF_GRAYED);
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap undone = SavedMap();
+    EXPECT_EQ(7, cell(undone, 3, 3));
+    EXPECT_EQ(cell(before, 6, 8), cell(undone, 6, 8));
+    EXPECT_EQ(1u, undone.m_vEvents.size());
+    for (int i = 0; i < 3; ++i) SendCommand(m_hWorld, kRedo);
+    EXPECT_NE(0u, MenuItemState(m_hWorld, kRedo) & MF_GRAYED);
+    SendCommand(m_hWorld, kSave);
+    EXPECT_EQ(edited, ReadAllBytes(MapPath()));
+
+    // Closed without a change: no question; after a restart the map saves the same bytes.
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !WorldMapOpen() && IsWindowVisible(m_hStage); }));
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+    m_pEditor->Close();
+    Start();
+    OpenWorldMap();
+    SendCommand(m_hWorld, kSave);
+    EXPECT_EQ(edited, ReadAllBytes(MapPath()));
+}
+
+TEST_F(EditorWorldMapTest, CloseQuestionCancelNoAndYes)
+{
+    OpenWorldMap();
+    const Bytes original = ReadAllBytes(MapPath());
+    ChooseChip(8);
+    Click(5, 5);
+    s_nSaveAnswer = IDCANCEL;
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(m_pEditor->WaitForBoxes(1));
+    Sync(m_hWorld);
+    EXPECT_TRUE(WorldMapOpen());
+    EXPECT_EQ("ワールドマップが変更された可能性があります。\n保存しますか？", m_pEditor->Boxes()[0].text);
+
+    // Yes with a file that cannot be written: the error is shown and the window stays.
+    s_nSaveAnswer = IDYES;
+    HANDLE hHeld = CreateFileA(MapPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(m_pEditor->WaitForBoxes(3)) << DescribeBoxes(m_pEditor->Boxes());
+    CloseHandle(hHeld);
+    Sync(m_hWorld);
+    EXPECT_TRUE(WorldMapOpen());
+    EXPECT_EQ("エラー", m_pEditor->Boxes()[2].caption);
+    EXPECT_EQ(original, ReadAllBytes(MapPath()));
+
+    s_nSaveAnswer = IDNO;
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !WorldMapOpen(); }));
+    EXPECT_EQ(original, ReadAllBytes(MapPath()));
+
+    // No dropped the edit; Yes saves the next one alone.
+    OpenWorldMap();
+    ChooseChip(8);
+    Click(6, 5);
+    s_nSaveAnswer = IDYES;
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !WorldMapOpen(); }));
+    const cEdWorldMap saved = SavedMap();
+    auto cell = [](const cEdWorldMap& m, int x, int y) { return m.m_vnCells[static_cast<size_t>((y << m.m_nPitchShift) + x)]; };
+    EXPECT_EQ(8, cell(saved, 6, 5));
+    EXPECT_NE(8, cell(saved, 5, 5));
+    // The window cannot be minimised.
+    OpenWorldMap();
+    PostMessageA(m_hWorld, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Sync(m_hWorld);
+    EXPECT_FALSE(IsIconic(m_hWorld));
+}
+
+// The settings dialog: OK with a larger map and a start beyond the old edge, then OK with a
+// smaller map clamps the start into it and starts a new history.
+TEST_F(EditorWorldMapTest, SettingsResizeTheMapAndClampTheStart)
+{
+    OpenWorldMap();
+    Click(5, 5);  // an edit: undo is enabled
+    EXPECT_EQ(0u, MenuItemState(m_hWorld, kUndo) & MF_GRAYED);
+    auto settings = [&](const char* pszWidth, const char* pszHeight, const char* pszX, const char* pszY) {
+        PostMessageA(m_hWorld, WM_COMMAND, 40056, 0);
+        HWND hDlg = m_pEditor->WaitForWindow("#32770", "ワールドマップの設定");
+        ASSERT_NE(hDlg, nullptr);
+        SetDlgItemTextA(hDlg, 11210, pszWidth);
+        SetDlgItemTextA(hDlg, 11211, pszHeight);
+        if (pszX) SetDlgItemTextA(hDlg, 1213, pszX);
+        if (pszY) SetDlgItemTextA(hDlg, 1215, pszY);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg) && WorldMapOpen(); }));
+        Sync(m_hWorld);
+    };
+    settings("40", "30", "35", "25");
+    SendCommand(m_hWorld, kSave);
+    cEdWorldMap map = SavedMap();
+    EXPECT_EQ(40, map.m_nWidth);
+    EXPECT_EQ(30, map.m_nHeight);
+    EXPECT_EQ(35, map.m_nStartX);
+    EXPECT_EQ(25, map.m_nStartY);
+    EXPECT_NE(0u, MenuItemState(m_hWorld, kUndo) & MF_GRAYED);
+    settings("20", "15", nullptr, nullptr);
+    SendCommand(m_hWorld, kSave);
+    map = SavedMap();
+    EXPECT_EQ(20, map.m_nWidth);
+    EXPECT_EQ(19, map.m_nStartX);
+    EXPECT_EQ(14, map.m_nStartY);
+    EXPECT_EQ(1u, map.m_vEvents.size());
+    // Below the limits the dialog keeps the smallest map.
+    settings("3", "2", nullptr, nullptr);
+    SendCommand(m_hWorld, kSave);
+    map = SavedMap();
+    EXPECT_EQ(20, map.m_nWidth);
+    EXPECT_EQ(15, map.m_nHeight);
+}
+
+}  // namespace
