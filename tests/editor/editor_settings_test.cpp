@@ -290,8 +290,13 @@ TEST_F(EditorSettingsTest, TestPlayWithTheRealGame)
     HANDLE hGame = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, game.dwProcessId);
     ASSERT_NE(hGame, nullptr);
     EXPECT_NE(std::wstring::npos, CommandLineOf(hGame).find(L"\"data\\stg4\\Sample.stg4_410\"")) << CommandLineOf(hGame).size();
-    PressKey(m_hStage, VK_F5);
-    ASSERT_TRUE(m_pEditor->WaitForBoxes(1)) << DescribeBoxes(m_pEditor->Boxes());
+    // The starting Game may take the foreground from the key: pressed again until it arrives.
+    WaitForInputIdle(hGame, 30000);
+    for (int i = 0; i < 5 && m_pEditor->Boxes().empty(); ++i) {
+        PressKey(m_hStage, VK_F5);
+        m_pEditor->WaitForBoxes(1, 5000);
+    }
+    ASSERT_EQ(1u, m_pEditor->Boxes().size()) << DescribeBoxes(m_pEditor->Boxes());
     EXPECT_EQ(1u, CountBoxes(*m_pEditor, "二重起動はできません！")) << DescribeBoxes(m_pEditor->Boxes());
     Sleep(2000);  // the Game loads the stage and plays it
     EXPECT_TRUE(gameBoxes.Seen().empty()) << gameBoxes.Seen().at(0).text;
