@@ -16,9 +16,13 @@ fi
 dir=${BUILD_DIR:-$top/build}/$arch
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# The tests of real programs mostly wait for windows and boxes: at least four run at once
+# even on a smaller machine.
+jobs=$(nproc)
+[ "$jobs" -ge 4 ] || jobs=4
 status=0
 "$here/wine-run" --root "$dir/wine" --session \
-  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@" | tee "$log" || status=$?
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" | tee "$log" || status=$?
 # The wall time of each test program, slowest first, so that slow ones stand out.
 echo "Wall time of each test program:"
 sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$log" | sort -rn |

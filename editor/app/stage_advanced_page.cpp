@@ -14,7 +14,7 @@ constexpr int kVanishSwitches = kVanishKindCount * kEdgeCount;
 }  // namespace
 
 cStageAdvancedPage::cStageAdvancedPage(UINT nTemplateId, cDlg* pParent, int nKind, cModelessList* pList)
-    : cDlg(nTemplateId, pParent, nKind, pList)
+    : cStageSettingsPage(nTemplateId, pParent, nKind, pList)
 {
     cEdStage& s = g_Stage;
     MakeTextTable(m_vHitLevels, g_apszHitLevels);
@@ -48,25 +48,6 @@ void cStageAdvancedPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DataToCtrls();
     UpdateEnables();
     m_bInitialised = 1;
-}
-
-LRESULT cStageAdvancedPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE) UpdateEnables();
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return TRUE;
-    }
-    return result;
-}
-
-void cStageAdvancedPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    if (!m_bInitialised) return;
-    if (GetChangedCtrlId(wParam)) UpdateEnables();
-    if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
 void cStageAdvancedPage::UpdateEnables()

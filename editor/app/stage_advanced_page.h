@@ -6,22 +6,18 @@
 #include "ctrleditval.h"
 #include "ctrlgroup.h"
 #include "ctrlsimple.h"
-#include "dlg.h"
+#include "stage_settings_page.h"
 
-class cStageAdvancedPage : public cDlg {
+class cStageAdvancedPage : public cStageSettingsPage {
 public:
     cStageAdvancedPage(UINT nTemplateId, cDlg* pParent, int nKind, cModelessList* pList);
     ~cStageAdvancedPage() override;
 
-    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void Draw() override {}
     // Each vanish margin is enabled while its switch is ticked.
-    void UpdateEnables();
+    void UpdateEnables() override;
 
 private:
-    int m_bInitialised = 0;
     cVector<cString> m_vHitLevels, m_vPrecisions;
     cVector<cCtrlGroup<cCtrlEditVal<int>>> m_vEditInt;
     cVector<cCtrlGroup<cCtrlCombo<int>>> m_vCombo;

@@ -64,7 +64,7 @@ cString HitBoxLabelSuffix(const HITSIZE& size, int nPosition)
 }
 
 cStageHitBoxPage::cStageHitBoxPage(UINT nTemplateId, cDlg* pParent, int nKind, cModelessList* pList)
-    : cDlg(nTemplateId, pParent, nKind, pList)
+    : cStageSettingsPage(nTemplateId, pParent, nKind, pList)
 {
     cEdStage& s = g_Stage;
     MakeTextTable(m_vPositions, g_apszHitRangePositions);
@@ -113,25 +113,6 @@ void cStageHitBoxPage::AppendDefaultsToLabels()
         text.Format("%s%s", szLabel, HitBoxLabelSuffix(defaults.*row.pSize, nPosition).GetStr());
         SetDlgItemTextA(m_hWnd, row.wLabel, text.GetStr());
     }
-}
-
-LRESULT cStageHitBoxPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE) UpdateEnables();
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return TRUE;
-    }
-    return result;
-}
-
-void cStageHitBoxPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    if (!m_bInitialised) return;
-    if (GetChangedCtrlId(wParam)) UpdateEnables();
-    if (m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
 void cStageHitBoxPage::UpdateEnables()

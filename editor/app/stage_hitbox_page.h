@@ -7,29 +7,25 @@
 #include "ctrleditval.h"
 #include "ctrlgroup.h"
 #include "ctrlsimple.h"
-#include "dlg.h"
 #include "stage.h"
+#include "stage_settings_page.h"
 
 // The default a row label ends with: " (w,h,中)" or " (w,h,下)" for a row with a position
 // (nPosition 0 or 1), " (w,h)" for one without (nPosition -1).
 cString HitBoxLabelSuffix(const HITSIZE& size, int nPosition);
 
-class cStageHitBoxPage : public cDlg {
+class cStageHitBoxPage : public cStageSettingsPage {
 public:
     cStageHitBoxPage(UINT nTemplateId, cDlg* pParent, int nKind, cModelessList* pList);
     ~cStageHitBoxPage() override;
 
-    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void Draw() override {}
     // Each colour combo is enabled unless its display combo shows "表示しない".
-    void UpdateEnables();
+    void UpdateEnables() override;
 
 private:
     void AppendDefaultsToLabels();
 
-    int m_bInitialised = 0;
     cVector<cString> m_vPositions, m_vShows, m_vColors;
     cVector<cCtrlGroup<cCtrlEditVal<int>>> m_vEditInt;
     cVector<cCtrlGroup<cCtrlCombo<int>>> m_vCombo;
