@@ -90,14 +90,14 @@ protected:
 template <class T>
 class cDatabasePage : public cDatabasePageBase {
 public:
-    cDatabasePage(const DBPAGE_LIST<T>& spec, cVector<T>& database, cDlg* pParent, cModelessList* pList)
-        : cDatabasePageBase(spec.wTemplateId, pParent, pList), m_pDatabase(&database), m_Spec(spec)
+    cDatabasePage(const DBPAGE_LIST<T>& layout, cVector<T>& database, cDlg* pParent, cModelessList* pList)
+        : cDatabasePageBase(layout.wTemplateId, pParent, pList), m_pDatabase(&database), m_Layout(layout)
     {
-        EnsureEntryCount(database, spec.nOffset + 1);
+        EnsureEntryCount(database, layout.nOffset + 1);
         m_vWork = database;
         m_vList.resize(1);
-        m_vList.At(0).m_Param.Set(spec.wListId, &database, &m_vWork, &m_Edit, TRUE, spec.pfnItemText, TRUE, 1,
-                                  spec.nMaxCount, spec.nOffset, TRUE, FALSE);
+        m_vList.At(0).m_Param.Set(layout.wListId, &database, &m_vWork, &m_Edit, TRUE, layout.pfnItemText, TRUE, 1,
+                                  layout.nMaxCount, layout.nOffset, TRUE, FALSE);
         m_vButton.resize(3);
         m_vButton.At(0).m_Param.Set(IDC_DB_NEW);
         m_vButton.At(1).m_Param.Set(IDC_DB_CLEAR);
@@ -112,20 +112,20 @@ public:
     void LoadEditCopy() override
     {
         const int nIndex = List().GetCurDataIndex();
-        m_Edit = m_vWork.At(nIndex >= 0 ? nIndex : m_Spec.nOffset);
+        m_Edit = m_vWork.At(nIndex >= 0 ? nIndex : m_Layout.nOffset);
     }
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         cDatabasePageBase::OnInitDialog(wParam, lParam);
         // The rows are filled and selected with drawing off (a list holds up to 999 rows).
-        SendDlgItemMessageA(m_hWnd, m_Spec.wListId, WM_SETREDRAW, FALSE, 0);
+        SendDlgItemMessageA(m_hWnd, m_Layout.wListId, WM_SETREDRAW, FALSE, 0);
         InitCtrlGroups(m_vList);
         AttachPageLists();
         AttachValueCtrls();
         List().InitMenu(IDR_DB_LIST_ACCEL, IDR_DB_LIST_MENU, 0, 1);
         LoadEditCopy();
-        SendDlgItemMessageA(m_hWnd, m_Spec.wListId, WM_SETREDRAW, FALSE, 0);
+        SendDlgItemMessageA(m_hWnd, m_Layout.wListId, WM_SETREDRAW, FALSE, 0);
         List().SelectOnly(0, TRUE);
         SelectPageLists();
         DataToCtrls();
@@ -181,7 +181,7 @@ protected:
     }
 
     cVector<T>* m_pDatabase;
-    DBPAGE_LIST<T> m_Spec;
+    DBPAGE_LIST<T> m_Layout;
     cVector<T> m_vWork;
     T m_Edit;
     cVector<cCtrlGroup<cCtrlList<T>>> m_vList;
@@ -197,7 +197,7 @@ private:
         BOOL bDone = FALSE;
         if (wCode == BN_CLICKED && wId == IDC_DB_NEW) bDone = list.AddNew();
         else if (wCode == BN_CLICKED && wId == IDC_DB_CLEAR) bDone = list.ClearData();
-        else if (wCode == LBN_SELCHANGE && wId == m_Spec.wListId) bDone = (list.OnSelChange(), TRUE);
+        else if (wCode == LBN_SELCHANGE && wId == m_Layout.wListId) bDone = (list.OnSelChange(), TRUE);
         else if (wCode == BN_CLICKED && wId == IDC_DB_COUNT) bDone = AskCount();
         if (bDone) RefreshOthers(&list);
         if (!OnPageCommand(wParam)) return FALSE;
@@ -232,9 +232,9 @@ private:
     // "データ数": the number of shown records, 1 … the maximum.
     BOOL AskCount()
     {
-        int n = m_vWork.GetSize() - m_Spec.nOffset;
+        int n = m_vWork.GetSize() - m_Layout.nOffset;
         cCtrlGroup<cCtrlButton>* pButton = FindCtrl(m_vButton, IDC_DB_COUNT);
-        if (!InputNumber(this, m_pModelessList, &n, 1, m_Spec.nMaxCount, "データ数", pButton ? &pButton->m_Ctrl : nullptr,
+        if (!InputNumber(this, m_pModelessList, &n, 1, m_Layout.nMaxCount, "データ数", pButton ? &pButton->m_Ctrl : nullptr,
                          0))
             return FALSE;
         return List().SetDataNum(n);

@@ -23,9 +23,9 @@ int FollowFileName(HWND hPage);
 template <class T>
 class cFileEntryPage : public cDatabasePage<T> {
 public:
-    cFileEntryPage(const DBPAGE_LIST<T>& spec, const FILEENTRYROW& row, cVector<T>& database, cDlg* pParent,
+    cFileEntryPage(const DBPAGE_LIST<T>& layout, const FILEENTRYROW& row, cVector<T>& database, cDlg* pParent,
                    cModelessList* pList)
-        : cDatabasePage<T>(spec, database, pParent, pList), m_Row(row)
+        : cDatabasePage<T>(layout, database, pParent, pList), m_Row(row)
     {
         this->m_vEditStr.resize(2);
         this->m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &this->m_Edit.m_strName, 24, FALSE);
