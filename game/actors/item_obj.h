@@ -3,9 +3,13 @@
 #pragma once
 
 #include "game_obj.h"
+#include "item.h"
 
 class cItemObj : public cGameObj {
 public:
+    cEdItem m_Entry;      // its own copy of its palette entry
+    int m_bCondHeld = 0;  // the appearance conditions held once (with the entry's latch switch)
+
     cItemObj() = default;
     cItemObj(const cItemObj&) = default;
     cItemObj& operator=(const cItemObj&) = default;

@@ -6,11 +6,13 @@
 #include <windows.h>
 
 #include "containers.h"
+#include "contact_box.h"
 #include "cstring.h"
 #include "scene_base.h"
 #include "scroll_axis.h"
 
 class cChara;
+class cComChara;
 class cFlowInst;
 class cMapCell;
 class cCmdInst;
@@ -123,12 +125,49 @@ public:
     void ScreenEdgeX(cChara& chara);
     int ScreenEdgeY(cChara& chara);
 
-    // The map's solid test for a character (the warp's): its box touches a colliding cell
-    // or overlaps a block character; a flying character passing through blocks never is.
-    int IsSolidFor(cChara& chara);
     // The appearance conditions of a cell against player 1: none, or held once with the
     // cell's latch switch on, or holding now (which sets the latch).
-    BOOL CheckCellConds(const cMapCell& cell);
+    BOOL IsCellPresent(const cMapCell& cell);
+
+    // Map collision of a character after its move on one axis, and again after the body
+    // contact pushed it: 0 when nothing happened or the character was pushed back to a cell
+    // boundary, 2 when the block kills it. A flyer passing through blocks takes no part.
+    // The cell sampling answers cell indexes of g_MapCells.
+    int LineCell(cChara& chara, double x1, double y1, double x2, double y2);
+    int FootCell(cChara& chara);
+    int CornerCell(int nLeft, int nTop, int nRight, int nBottom, int nForce);
+    int CollideLeft(cChara& chara);
+    int CollideRight(cChara& chara);
+    int CollideTop(cChara& chara);
+    int CollideBottom(cChara& chara);
+    int CollideX(cChara& chara);
+    int CollideY(cChara& chara);
+    int PushOutX(cChara& chara);
+    int PushOutY(cChara& chara);
+    // 1 when the character would stand inside a block: a corner cell of its cell box is
+    // solid for it, or it overlaps a block character (summons and the warp test it).
+    int IsBlocked(cChara& chara);
+
+    // Body contact of a character with the block characters of the list (living, active,
+    // other than itself): standing and riding on them, bumping into them, being pushed and
+    // squeezed. BodyContact answers 2 when the character is squeezed or embedded.
+    int BodyContact(cChara& chara, cList<cComChara>& list);
+    // A rider takes its carrier's move since the carrier's box was copied.
+    int FollowCarrier(cChara& chara, cList<cComChara>& list);
+    void RetestOtherAxis(cChara& chara, cList<cComChara>& list, BOOL bVertical);
+    // 1 when each corner of the character, now or at its start box, lies in a block character.
+    int IsEmbedded(cChara& chara, const CONTACTBOX& start);
+    // Within 5 dots below the character: its carrier, or any block character.
+    int IsCarrierBelow(cChara& chara);
+    int IsBlockCharaBelow(cChara& chara);
+    int OverlapsOtherBlockChara(cChara& chara, const CONTACTBOX& box, cList<cComChara>& list, int nExcluded);
+    int OverlapsBlockChara(cChara& chara, cList<cComChara>& list);
+
+    // Shots of each pair of forces i < j whose hit boxes overlap: the ones that vanish on
+    // shots leave the stage by their vanish values.
+    void ShotsAgainstShots();
+    // Takes the shot out of its force's list and destroys it.
+    void RemoveShot(cShotObj* pShot);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
