@@ -5,6 +5,8 @@
 #include "game_obj.h"
 #include "item.h"
 
+class cPlayer;
+
 class cItemObj : public cGameObj {
 public:
     cEdItem m_Entry;      // its own copy of its palette entry
@@ -13,4 +15,8 @@ public:
     cItemObj() = default;
     cItemObj(const cItemObj&) = default;
     cItemObj& operator=(const cItemObj&) = default;
+
+    // Runs the item's commands for the player in order: the first non-zero result (1 the
+    // stage is cleared), or 2 as soon as the player's HP is below 1.
+    int RunEffect(cPlayer& player) const;
 };

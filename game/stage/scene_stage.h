@@ -14,7 +14,9 @@
 class cChara;
 class cComChara;
 class cFlowInst;
+class cItemObj;
 class cMapCell;
+class cPlayer;
 class cCmdInst;
 class cSaveData;
 class cShotObj;
@@ -162,6 +164,19 @@ public:
     int IsBlockCharaBelow(cChara& chara);
     int OverlapsOtherBlockChara(cChara& chara, const CONTACTBOX& box, cList<cComChara>& list, int nExcluded);
     int OverlapsBlockChara(cChara& chara, cList<cComChara>& list);
+
+    // The "アクション" of the block player 1 stands on, before its horizontal move: a jump,
+    // no jumping, or a speed factor or push for one frame, restarted while it stays on it.
+    void BlockAction(cPlayer& player);
+    // The "取得アイテム" of the block player 1 stands on, once per second or per landing:
+    // 0, or the stage-end (1) or miss (2) code of the item's effect.
+    int BlockItem(cPlayer& player);
+    // Items touching player 1's item box: trigger 8 and the item's effect, once per touch
+    // for the kind kept on the stage (1), removing the kind taken (0). 0, 1 or 2.
+    int ItemPass(cPlayer& player);
+    // The item given to the player: its sound and its commands; 0, 1 (stage cleared) or 2
+    // (the player misses). Nothing for no item, an item never taken or an inactive one.
+    int ItemEffect(cItemObj* pItem, cPlayer& player);
 
     // Shots of each pair of forces i < j whose hit boxes overlap: the ones that vanish on
     // shots leave the stage by their vanish values.
