@@ -165,6 +165,10 @@ public:
     int OverlapsOtherBlockChara(cChara& chara, const CONTACTBOX& box, cList<cComChara>& list, int nExcluded);
     int OverlapsBlockChara(cChara& chara, cList<cComChara>& list);
 
+    // Once per sub-step: player 1 is active and on screen; characters and items are active
+    // while they appear and then on screen by their boxes; shots are active.
+    void ActivityPass();
+
     // The "アクション" of the block player 1 stands on, before its horizontal move: a jump,
     // no jumping, or a speed factor or push for one frame, restarted while it stays on it.
     void BlockAction(cPlayer& player);

@@ -122,3 +122,27 @@ TEST_F(PresenceTest, VanishEdgesAndTheGridLimits)
         EXPECT_EQ(0, obj.IsOutOfArea(c.s)) << c.pszEdge;
     }
 }
+
+TEST_F(PresenceTest, ActivityPassSetsActiveAndOnScreenFlags)
+{
+    // The screen shows dots 320..959 x 320..799.
+    m_pChara->m_Entry.m_vCond = {StageVarIs(0, 1)};
+    cComChara& distant = m_Stage.AddChara(MakeEntry(), 8, 2, 11);
+    PutChara(distant, 1000.0, 400.0);
+    g_ItemList.emplace_back();
+    cItemObj& item = g_ItemList.back();
+    item.m_dX = item.m_dY = 500.0;
+    item.m_dX2 = item.m_dY2 = 515.0;
+    m_Stage.m_Scene.ActivityPass();
+    EXPECT_EQ(2, m_pPlayer->m_bActive + m_pPlayer->m_nScreenState);
+    EXPECT_EQ(0, m_pChara->m_bActive + m_pChara->m_nScreenState);  // its condition fails
+    EXPECT_EQ(1, distant.m_bActive);
+    EXPECT_EQ(0, distant.m_nScreenState);
+    EXPECT_EQ(2, item.m_bActive + item.m_nScreenState);
+    Var(0) = 1;
+    item.m_Entry.m_vCond = {StageVarIs(0, 2)};
+    m_Stage.m_Scene.ActivityPass();
+    EXPECT_EQ(2, m_pChara->m_bActive + m_pChara->m_nScreenState);
+    EXPECT_EQ(0, item.m_bActive + item.m_nScreenState);
+    g_ItemList.clear();
+}
