@@ -230,6 +230,7 @@ void ApplyLanding(cChara& k, CONTACT& c)
     k.m_dY = c.yD.dPos;
     k.LimitY();
     k.StopFalling();
+    if (!k.m_bCom && !g_Players.empty()) g_Players.front().m_bNoJump = 0;
 }
 
 void ApplyCeiling(cSceneStage& scene, cChara& k, CONTACT& c, cList<cComChara>& list)

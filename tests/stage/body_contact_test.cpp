@@ -64,9 +64,11 @@ TEST_F(BodyContactTest, ARiderFollowsItsCarrierWithTheRidingTriggers)
     WatchTriggers(carrier, {16, 17});
     for (cChara* pRider : {static_cast<cChara*>(m_pPlayer), static_cast<cChara*>(m_pWalker)}) {
         WatchTriggers(*pRider, {5, 6});
-        // Landing: 2 dots into the carrier from above.
+        // Landing: 2 dots into the carrier from above; a landing player may jump again.
         PutChara(*pRider, 600.0, 502.0, 0.0, 2.0);
+        m_pPlayer->m_bNoJump = 1;
         EXPECT_EQ(0, Contact(*pRider));
+        EXPECT_EQ(pRider == m_pPlayer ? 0 : 1, m_pPlayer->m_bNoJump);
         EXPECT_DOUBLE_EQ(500.0, pRider->m_dY);
         EXPECT_EQ(1, pRider->m_bOnBlockChara);
         EXPECT_EQ(carrier.m_nSerial, pRider->m_nRideSerial);
