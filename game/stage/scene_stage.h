@@ -8,6 +8,7 @@
 #include "containers.h"
 #include "cstring.h"
 #include "scene_base.h"
+#include "screen_effect.h"
 #include "scroll_axis.h"
 
 class cChara;
@@ -69,6 +70,7 @@ public:
     cList<cShotObj> m_ShotList;  // the live shots and swords
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
+    cScreenEffect m_ScreenEffect;
     cWaitDesc m_Wait;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
@@ -129,6 +131,23 @@ public:
     // The appearance conditions of a cell against player 1: none, or held once with the
     // cell's latch switch on, or holding now (which sets the latch).
     BOOL CheckCellConds(const cMapCell& cell);
+
+    // The world's layers of a frame: the background layers' own scrolling, the layers of one
+    // position (0 behind the objects, 1 in front; with no layer shown at all, position 0
+    // fills the screen with colour 16) and the visible map blocks of one display layer.
+    void StepBackScroll();
+    void DrawBackLayers(DDSURFACEDATA* lpDst, int nPosition);
+    void DrawMapCells(DDSURFACEDATA* lpDst, BYTE nLayer);
+    // The running screen effect turns the finished frame; it ends itself when its handler
+    // reports the end. bFreeze: drawn, but nothing advances.
+    void DrawScreenEffect(BOOL bFreeze);
+    // The screen colour over everything, on the back buffer (in 8-bit DirectDraw through the
+    // palette; dropped at other DirectDraw depths).
+    void DrawScreenColor(DDSURFACEDATA* lpDst, BOOL bFreeze);
+    // The status bar of the stage's items, and the remaining time with its warning beep once a
+    // second in the last seconds (bSound: during play).
+    void DrawStatusWindow(DDSURFACEDATA* lpDst);
+    void DrawTime(DDSURFACEDATA* lpDst, BOOL bSound);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
