@@ -13,6 +13,7 @@
 #include "database.h"
 #include "display.h"
 #include "display_fixture.h"
+#include "map_cell.h"
 #include "file_bytes.h"
 #include "font.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
@@ -99,6 +100,9 @@ protected:
                // Digit d is the 32 x 32 cell at (32 d, 160) in colour 20 + d.
                LoadPicture(&m_sys[kSysPicWord], "word.bmp", 320, 192, 1,
                            [](int x, int y) { return y >= 160 ? kPalDigit + x / 32 : static_cast<int>(kPalKey); }) &&
+               // Block 1 is yellow but for its key corner.
+               LoadPicture(&m_sys[kSysPicBlocks], "blocks.bmp", 32, 64, 1,
+                           [](int x, int y) { return x < 4 && y % 32 < 4 ? kPalKey : kPalYellow; }) &&
                DDCreateOffScreen(&m_sys[kSysPicWorkA], 640, 480, 1, 0, 0, 0) &&
                DDCreateOffScreen(&m_sys[kSysPicWorkB], 640, 480, 1, 0, 0, 0);
     }
@@ -173,6 +177,42 @@ TEST_P(StageDrawing, LayersStatusBarAndTime)
         EXPECT_EQ(at(0, 10), Dev(kPalGreen));
         EXPECT_EQ(at(54, 10), Dev(kPalRed));
     }
+
+    // Map blocks of one display layer; a transparent block is not drawn. The window is 13 dots
+    // into cell column 10 and 4 into row 10.
+    g_MapCells.assign(64 * 35, cMapCell());
+    const int nShift = m_scene.m_ScrollX.nShift;
+    auto place = [&](int c, int r, BYTE bFront, BYTE bTransparent) {
+        cMapCell& cell = g_MapCells[c + (r << nShift)];
+        cell.m_nGraphicSet = kPicBlock;
+        cell.m_nGraphic = 1;
+        cell.m_bFront = bFront;
+        cell.m_bTransparent = bTransparent;
+    };
+    place(10, 10, 0, 0);
+    place(11, 10, 1, 0);
+    place(12, 10, 0, 1);
+    place(29, 24, 0, 0);  // the stage's last cell
+    m_scene.m_ScrollX.dPos = 333.9;
+    m_scene.m_ScrollY.dPos = 324;
+    DDClearSurface(&BackBufferSD, kPalBlue);
+    m_scene.DrawMapCells(&BackBufferSD, 0);
+    {
+        Shown at;
+        EXPECT_EQ(at(0, 0), Dev(kPalYellow));
+        EXPECT_EQ(at(18, 27), Dev(kPalYellow));
+        EXPECT_EQ(at(19, 0), Dev(kPalBlue));  // cell 11 is in front
+        EXPECT_EQ(at(51, 0), Dev(kPalBlue));  // cell 12 is transparent
+        EXPECT_EQ(at(608 - 13, 448 - 4), Dev(kPalBlue));  // its key corner
+        EXPECT_EQ(at(608 - 13 + 4, 448 - 4 + 4), Dev(kPalYellow));
+    }
+    m_scene.DrawMapCells(&BackBufferSD, 1);
+    {
+        Shown at;
+        EXPECT_EQ(at(23, 0), Dev(kPalYellow));
+        EXPECT_EQ(at(51, 0), Dev(kPalBlue));
+    }
+    g_MapCells.clear();
 
     // The five items with symbols start at 52, 184, 300, 418 and 536.
     g_Stage.m_bStatusWindow = 1;
