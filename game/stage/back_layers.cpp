@@ -25,7 +25,7 @@ int Wrap(int x, int n)
 // The picture of layer i, when it has one.
 DDSURFACEDATA* LayerPicture(int i)
 {
-    return i < kSysPicBackCount ? SysPicture(kSysPicBackFirst + i) : nullptr;
+    return i < kSysStageBackCount ? SysPicture(kSysStageBack + i) : nullptr;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ enum {
     kSysPicStatusBar = 46,     // bmp\StatusWindow.bmp
     kSysPicAccessory = 49,     // bmp\Accessory.bmp: symbols, gauge frames and fills
     kSysPicWord = 51,          // bmp\Word.bmp: captions and the 32 x 32 digits
-    kSysPicBackFirst = 55,     // the background layers' pictures 55 .. 62
-    kSysPicBackCount = 8,
+    kSysStageBack = 55,        // the background layers' pictures: eight slots, 55 .. 62
+    kSysStageBackCount = 8,
     kSysPicWorkA = 67,         // the 640 x 480 work surfaces of the screen effects
     kSysPicWorkB = 68,
 };

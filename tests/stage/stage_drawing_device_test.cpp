@@ -85,7 +85,7 @@ protected:
     bool LoadPictures()
     {
         // The layer: columns 0..7 red, then green, 64 x 64.
-        return LoadPicture(&m_sys[kSysPicBackFirst], "layer.bmp", 64, 64, 0,
+        return LoadPicture(&m_sys[kSysStageBack], "layer.bmp", 64, 64, 0,
                            [](int x, int) { return x < 8 ? kPalRed : kPalGreen; }) &&
                LoadPicture(&m_sys[kSysPicStatusBar], "bar.bmp", 640, 20, 0, [](int, int) { return kPalBar; }) &&
                // Symbols 16 x 16 at row 32 in colours 10..14; gauge frames and fills.
