@@ -26,6 +26,7 @@
 #include "scene.h"
 #include "stage_load.h"
 #include "sound_table.h"
+#include "status_window.h"
 #include "sysinfo.h"
 #include "system_ini.h"
 #include "version.h"
@@ -141,6 +142,7 @@ bool InitFonts()
 {
     for (FONTENTRY& e : g_FontDesc) lstrcpynA(e.szFace, GetFontName(g_System.m_nFont), sizeof(e.szFace));
     if (!CreateFonts(g_Font, g_FontDesc, kGameFontCount)) return false;
+    g_pGameFonts = g_Font;
     g_Font[1].m_bHasIcons = g_System.m_bSymbolImages;
     g_Font[1].m_bCentred = g_System.m_bEvenCharSpacing;
     return CreateDigitPictures(g_FontSurface, g_FontBmpData, kGameFontCount, g_Font, g_FontDesc) != 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "stage.h"
+#include "stage_pictures.h"
 #include "surface.h"
 #include "worldmap.h"
 
@@ -15,8 +16,6 @@ enum {
     kSysPalette = 0,
     kSysDebug = 1,
     kSysWorldBack = 54,
-    kSysStageBack = 55,  // eight slots: 55 .. 62
-    kSysStageBackCount = 8,
 };
 
 // Fills one row: the file name (a name that does not fit leaves it empty) and nine settings.

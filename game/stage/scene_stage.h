@@ -9,6 +9,7 @@
 #include "contact_box.h"
 #include "cstring.h"
 #include "scene_base.h"
+#include "screen_effect.h"
 #include "scroll_axis.h"
 #include "thread.h"
 #include "wait_obj.h"
@@ -76,6 +77,7 @@ public:
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
     cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
+    cScreenEffect m_ScreenEffect;
     cWaitDesc m_Wait;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
@@ -191,6 +193,22 @@ public:
     // Takes the shot out of its force's list and destroys it.
     void RemoveShot(cShotObj* pShot);
 
+    // The world's layers of a frame: the background layers' own scrolling, the layers of one
+    // position (0 behind the objects, 1 in front; with no layer shown at all, position 0
+    // fills the screen with colour 16) and the visible map blocks of one display layer.
+    void StepBackScroll();
+    void DrawBackLayers(DDSURFACEDATA* lpDst, int nPosition);
+    void DrawMapCells(DDSURFACEDATA* lpDst, BYTE nLayer);
+    // The running screen effect turns the finished frame; it ends itself when its handler
+    // reports the end. bFreeze: drawn, but nothing advances.
+    void DrawScreenEffect(BOOL bFreeze);
+    // The screen colour over everything, on the back buffer (in 8-bit DirectDraw through the
+    // palette; dropped at other DirectDraw depths).
+    void DrawScreenColor(DDSURFACEDATA* lpDst, BOOL bFreeze);
+    // The status bar of the stage's items, and the remaining time with its warning beep once a
+    // second in the last seconds (bSound: during play).
+    void DrawStatusWindow(DDSURFACEDATA* lpDst);
+    void DrawTime(DDSURFACEDATA* lpDst, BOOL bSound);
     // The frame's one draw: play, freeze, status window and bottom text flags.
     virtual void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText);
 

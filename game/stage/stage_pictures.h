@@ -11,6 +11,13 @@ enum {
     kSysPicShotSheet = 63,     // and 64: the shot sheets
     kSysPicSightMask = 65,
     kSysPicSightHole = 66,
+    kSysPicStatusBar = 46,     // bmp\StatusWindow.bmp
+    kSysPicAccessory = 49,     // bmp\Accessory.bmp: symbols, gauge frames and fills
+    kSysPicWord = 51,          // bmp\Word.bmp: captions and the 32 x 32 digits
+    kSysStageBack = 55,        // the background layers' pictures: eight slots, 55 .. 62
+    kSysStageBackCount = 8,
+    kSysPicWorkA = 67,         // the 640 x 480 work surfaces of the screen effects
+    kSysPicWorkB = 68,
 };
 
 // Cuts the 16 x 16 pieces of rows 20 and 21 into the middles of the 32 x 32 cells of the
