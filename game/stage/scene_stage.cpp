@@ -72,7 +72,7 @@ void cSceneStage::ResetRun(cSaveData& save, BOOL bSingleStage)
 {
     save.m_nLives = save.m_nStartLives;
     save.m_nScore = 0;
-    save.m_nTotalScore = 0;
+    save.m_nResultScore = 0;
     save.m_nResultTimeLeft = 0;
     save.m_nResultClearTime = 0;
     save.m_nResultHP = 0;

@@ -121,6 +121,17 @@ public:
     // Plays the stage's music nBgm (0 stops it) through the window thread.
     static void RequestBgm(cSaveData& save, int nBgm, BOOL bLoop);
 
+    // The stage clock, once per frame with -1: every 60th call moves the time by nDelta
+    // (at most 999); 1 when it reached 0 (time up). Never with no time limit.
+    int TickTime(int nDelta);
+    // The clear's accounting: totals and result sums, extra lives (each with its message),
+    // and the ranking places when the result may rank.
+    void EndStage();
+    // The bookkeeping when the result is left, by game mode: the next scene.
+    int AfterResult();
+    // Removes a character without a death: out of its force group and the character list.
+    void UnlinkChara(cChara* pChara);
+
     // The window's edges push the character when the axis scrolls by itself or the
     // character flies; ScreenEdgeY gives 2 for a walking character crushed from above.
     void ScreenEdgeX(cChara& chara);

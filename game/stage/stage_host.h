@@ -33,7 +33,14 @@ public:
     // The replay-save keys F1/F2: 1 when a save was carried out.
     virtual int ReplaySaveKeys() { return 0; }
 
-    // How the game is played: the record kind (rankings, saves, the retry rule) and
+    // How the game is played: the game mode (the title's entry, eGameMode), a stage file
+    // played directly (test play or the FreeStage setting), and started by the Editor.
+    virtual int GameMode() { return 0; }
+    virtual BOOL IsSingleStage() { return FALSE; }
+    virtual BOOL IsByEditor() { return FALSE; }
+    // The title menu's cursor entry.
+    virtual void SetMenuChoice(int) {}
+    // The record kind (rankings, saves, the retry rule) and
     // whether rankings are on for it.
     virtual int RecordKind() { return 0; }
     virtual BOOL RankingOn() { return FALSE; }
@@ -42,6 +49,14 @@ public:
     virtual cString FixedRankName() { return cString(); }
     // The name-entry dialog on the window thread edits strName; returns when it closed.
     virtual void EnterRankName(cString&) {}
+
+    // Loads a stage file of a sequence as the live stage: FALSE when it cannot be read.
+    virtual BOOL LoadStageFile(const char*) { return FALSE; }
+    // Both replay records start afresh.
+    virtual void ResetReplays() {}
+    // Writes the challenge progress; the automatic save of a story.
+    virtual void SaveChallenge() {}
+    virtual void AutoSaveStory() {}
 
 private:
     cVector<cInputState> m_Inputs;
