@@ -34,33 +34,6 @@ cStageScreen::~cStageScreen()
     g_PicSheets.nDedicated = 0;
 }
 
-void cStageScreen::Init()
-{
-    SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);
-    const bool bFollowsItself = g_SceneManager.m_nPrevScene == kSceneStage;
-    const PICTURELIST& list = bFollowsItself ? kStageAgainPictures : kStagePictures;
-    if (!DDLoadSurfaces(g_SysSurface, list.pIds, list.nCount)) {
-        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-        return;
-    }
-    if (bFollowsItself) return;
-    BuildShotSheets(g_SysSurface);
-    LoadCharaExcPictures(g_StageBmpSurface, g_StageBmpData);
-    LoadSwordPictures(g_SwordSurface, g_SwordBmpData);
-    LoadEffectPictures(g_EffectSurface, g_EffectBmpData);
-    g_PicSheets.pDedicated = g_StageBmpSurface.data();
-    g_PicSheets.nDedicated = g_StageBmpSurface.GetSize();
-}
-
-void cStageScreen::FadeIn()
-{
-    if (m_bClosing) {
-        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-        m_bClosing = 0;
-    }
-    RunPlainScreen(*this, "cSceneStage");
-}
-
 cScene* MakeGameScene(int nScene)
 {
     switch (nScene) {

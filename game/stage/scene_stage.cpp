@@ -1,12 +1,15 @@
 #include "scene_stage.h"
 
 #include "actor_globals.h"
+#include "game_mode.h"
 #include "mainwnd.h"
 #include "not_built.h"
 #include "report.h"
 #include "save_data.h"
+#include "ranking.h"
 #include "shot_obj.h"
 #include "sound_request.h"
+#include "stage_host.h"
 
 cSceneStage* g_pStageScene = nullptr;
 
@@ -61,9 +64,16 @@ void cSceneStage::Run()
         try {
             Init();
         } catch (const char* pszText) {
+            m_bInitFailed = 1;
             LogAndClose(g_hMainWnd, "%s", pszText);
         }
         m_nState = kStateFadeIn;
+    }
+    // A stage that was never set up is not drawn while the window closes.
+    if (m_bInitFailed) return;
+    if (m_bClosing) {
+        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+        return;
     }
     if (m_nState >= 0 && m_nState < kStageStateCount) m_pfnState[m_nState](*this);
 }
@@ -85,7 +95,9 @@ void cSceneStage::ResetRun(cSaveData& save, BOOL bSingleStage)
     m_bButtonLatch = 0;
     m_nTime = 0;
     m_bRankDone = 0;
+    if (g_pStageHost->GameMode() != kGameReplay) g_pStageHost->ResetReplays();
     if (bSingleStage) save.m_nStage = 1;
+    if (g_pStageHost->RankingOn()) g_Ranking.LoadFor(g_pStageHost->RecordKind(), save.m_strStageStem.GetStr());
 }
 
 int cSceneStage::TakeLife(cSaveData& save, BOOL bSingleStage)
@@ -119,10 +131,13 @@ void cSceneStage::DrawStage(int, int, int, int)
     CountNotBuilt("cSceneStage::DrawStage");
 }
 
-// The state handlers that are not written yet count their calls.
-void cSceneStage::OnIntro(cSceneStage&) { CountNotBuilt("cSceneStage::OnIntro"); }
-void cSceneStage::OnPlay(cSceneStage&) { CountNotBuilt("cSceneStage::OnPlay"); }
-void cSceneStage::OnPause(cSceneStage&) { CountNotBuilt("cSceneStage::OnPause"); }
-void cSceneStage::OnResult(cSceneStage&) { CountNotBuilt("cSceneStage::OnResult"); }
-void cSceneStage::OnMissMenu(cSceneStage&) { CountNotBuilt("cSceneStage::OnMissMenu"); }
-void cSceneStage::OnGameOver(cSceneStage&) { CountNotBuilt("cSceneStage::OnGameOver"); }
+int cSceneStage::SetStage(BOOL, BOOL)
+{
+    CountNotBuilt("cSceneStage::SetStage");
+    return 1;
+}
+
+void cSceneStage::OnPlay(cSceneStage&)
+{
+    CountNotBuilt("cSceneStage::OnPlay");
+}
