@@ -9,6 +9,16 @@
 #include "report.h"
 #include "stage_pictures.h"
 
+namespace {
+
+void DrawPlainScreen(const char* pszName)
+{
+    DDClearSurface(&BackBufferSD, 0);
+    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
+}
+
+}  // namespace
+
 void RunPlainScreen(cScene& scene, const char* pszName)
 {
     g_InputState.At(0).RefreshMenuInput();
@@ -20,8 +30,7 @@ void RunPlainScreen(cScene& scene, const char* pszName)
         }
         scene.m_nState = 0;
     }
-    DDClearSurface(&BackBufferSD, 0);
-    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
+    DrawPlainScreen(pszName);
 }
 
 cStageScreen::~cStageScreen()
@@ -32,6 +41,11 @@ cStageScreen::~cStageScreen()
     DDReleaseSurfaceVector(g_EffectSurface);
     g_PicSheets.pDedicated = nullptr;
     g_PicSheets.nDedicated = 0;
+}
+
+void cStageScreen::DrawStage(int, int, int, int)
+{
+    DrawPlainScreen("cSceneStage");
 }
 
 cScene* MakeGameScene(int nScene)

@@ -38,10 +38,12 @@ public:
     cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
-// The stage scene of the Game: it releases the stage's pictures when it ends.
+// The stage scene of the Game: it releases the stage's pictures when it ends. Until the
+// stage's own drawing is built its frame is a plain screen.
 class cStageScreen : public cSceneStage {
 public:
     ~cStageScreen() override;
+    void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override;
 };
 
 // The Game's scene of an id; null for other ids or when memory runs out.

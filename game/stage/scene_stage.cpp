@@ -137,7 +137,8 @@ int cSceneStage::SetStage(BOOL, BOOL)
     return 1;
 }
 
-void cSceneStage::OnPlay(cSceneStage&)
+void cSceneStage::OnPlay(cSceneStage& scene)
 {
     CountNotBuilt("cSceneStage::OnPlay");
+    scene.DrawStage(1, 0, 1, 1);
 }

@@ -178,7 +178,7 @@ public:
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
     // The handlers of states 1 to 6. OnPlay is the play step's place (not built yet: it
-    // counts its calls).
+    // counts its calls and draws the frame).
     static void OnIntro(cSceneStage& scene);
     static void OnPlay(cSceneStage& scene);
     static void OnPause(cSceneStage& scene);

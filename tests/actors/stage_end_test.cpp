@@ -6,28 +6,18 @@
 
 #include "actor_fixture.h"
 #include "game_mode.h"
-#include "mainwnd.h"
+#include "main_window_recorder.h"
 #include "not_built.h"
 #include "ranking.h"
 #include "scene_base.h"
-#include "sound_request.h"
 #include "stage.h"
 #include "stage_host.h"
 #include "system.h"
 #include "temp_folder.h"
-#include "test_window.h"
 #include "timers.h"
 #include "worldmap.h"
 
 namespace {
-
-std::vector<WPARAM> s_Sounds;
-
-LRESULT CALLBACK SoundWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == kMsgPlaySound) s_Sounds.push_back(wParam);
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
 
 TEST(StageClock, TickTime)
 {
@@ -82,11 +72,9 @@ public:
 
 class StageEnd : public ::testing::Test {
 protected:
-    StageEnd() : m_Window("StageEndTest", SoundWndProc), m_Stage(20, 15, 1) {}
+    StageEnd() : m_Stage(20, 15, 1) {}
     void SetUp() override
     {
-        s_Sounds.clear();
-        g_hMainWnd = m_Window.Get();
         g_pStageHost = &m_Host;
         g_Ranking.Clear();
         ResetNotBuiltCounts();
@@ -99,7 +87,6 @@ protected:
     void TearDown() override
     {
         g_pStageHost = m_pNoHost;
-        g_hMainWnd = nullptr;
         g_System = m_SavedSystem;
         g_Stage.m_vnRanking = m_SavedStageRanking;
         g_Stage.m_bStatusToStock = 0;
@@ -120,7 +107,7 @@ protected:
     cStageHost* m_pNoHost = g_pStageHost;
     const cEdSystem m_SavedSystem = g_System;
     const cVector<int> m_SavedStageRanking = g_Stage.m_vnRanking;
-    TestWindow m_Window;
+    MainWindowRecorder m_Window;
     ModeHost m_Host;
     cActorStage m_Stage;
     TempFolder m_Folder;
@@ -170,7 +157,7 @@ TEST_F(StageEnd, ExtraLives)
     };
     for (const LIFECASE& c : cases) {
         SCOPED_TRACE(c.pszWhat);
-        s_Sounds.clear();
+        m_Window.m_Sounds.clear();
         ResetNotBuiltCounts();
         g_System.m_b1UpOnClear = c.bOn;
         g_System.m_nScorePer1Up = c.nStep;
@@ -179,7 +166,7 @@ TEST_F(StageEnd, ExtraLives)
         g_SaveData.m_nLives = c.nLives;
         m_Stage.m_Scene.EndStage();
         EXPECT_EQ(g_SaveData.m_nLives, c.nLivesAfter);
-        EXPECT_EQ(s_Sounds, std::vector<WPARAM>(c.nMessages, 15));
+        EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>(c.nMessages, 15));
         // Each message shows the frozen stage for 30 frames.
         EXPECT_EQ(NotBuiltCount("cSceneStage::DrawStage"), 30 * c.nMessages);
     }

@@ -7,29 +7,14 @@
 
 #include "actor_globals.h"
 #include "game_mode.h"
-#include "mainwnd.h"
+#include "main_window_recorder.h"
 #include "not_built.h"
 #include "scene_stage.h"
-#include "sound_request.h"
 #include "stage.h"
 #include "stage_host.h"
 #include "system.h"
-#include "test_window.h"
 
 namespace {
-
-std::vector<WPARAM> s_Sounds;
-int s_nCloses = 0;
-
-LRESULT CALLBACK StatesWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == kMsgPlaySound) s_Sounds.push_back(wParam);
-    if (uMsg == WM_CLOSE) {
-        ++s_nCloses;
-        return 0;
-    }
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
 
 struct MENUDRAW {
     int x, y, nCount;
@@ -81,12 +66,8 @@ public:
 
 class StageStates : public ::testing::Test {
 protected:
-    StageStates() : m_Window("StageStatesTest", StatesWndProc) {}
     void SetUp() override
     {
-        s_Sounds.clear();
-        s_nCloses = 0;
-        g_hMainWnd = m_Window.Get();
         g_pStageHost = &m_Host;
         g_SaveData = cSaveData();
         ResetNotBuiltCounts();
@@ -95,7 +76,6 @@ protected:
     void TearDown() override
     {
         g_pStageHost = m_pNoHost;
-        g_hMainWnd = nullptr;
         g_System = m_SavedSystem;
         g_Stage.m_bShowStageNo = g_Stage.m_bShowReady = g_Stage.m_bShowClear = 0;
         g_Stage.m_bNoKeyWaitAfterClear = 0;
@@ -107,8 +87,7 @@ protected:
         input.m_nButtons = nButtons;
         input.m_nDir = nDir;
         m_Scene.Run();
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        m_Window.Pump();
     }
     // Enters the pause menu from state nFrom, step nStep.
     void Pause(int nFrom, int nStep)
@@ -121,7 +100,7 @@ protected:
 
     cStageHost* m_pNoHost = g_pStageHost;
     const cEdSystem m_SavedSystem = g_System;
-    TestWindow m_Window;
+    MainWindowRecorder m_Window;
     StatesHost m_Host;
     DrawCountingScene m_Scene;
 };
@@ -178,7 +157,7 @@ TEST_F(StageStates, PauseMenuPlaceAndResume)
     EXPECT_EQ(m_Scene.m_nState, kStatePlay);
     EXPECT_EQ(m_Scene.m_nStep, 1);
     EXPECT_EQ(m_Scene.m_bButtonLatch, 1);
-    EXPECT_EQ(s_Sounds, std::vector<WPARAM>{1});
+    EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>{1});
 
     // A story world not cleared yet: two entries, placed as for three.
     m_Host.m_nMode = kGameNewStory;
@@ -191,11 +170,11 @@ TEST_F(StageStates, PauseMenuPlaceAndResume)
     EXPECT_EQ(m_Host.m_Menus[0].x, 264);
     EXPECT_EQ(m_Host.m_Menus[0].nCount, 2);
     // Cancel in the two-entry menu restarts the saved state's frame.
-    s_Sounds.clear();
+    m_Window.m_Sounds.clear();
     Frame(2);
     EXPECT_EQ(m_Scene.m_nState, kStateResult);
     EXPECT_EQ(m_Scene.m_nStep, 0);
-    EXPECT_EQ(s_Sounds, std::vector<WPARAM>{2});
+    EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>{2});
     // In the three-entry menu it keeps the saved step.
     m_Host.m_nMode = kGameFree;
     Pause(kStateResult, 1);
@@ -227,7 +206,7 @@ TEST_F(StageStates, PauseMenuRetryAndQuit)
     EXPECT_EQ(m_Scene.m_nState, kStateExit);
     EXPECT_EQ(m_Scene.m_nNextScene, kSceneTitle);
     EXPECT_EQ(m_Host.m_nMenuChoice, 0);
-    EXPECT_EQ(s_nCloses, 0);
+    EXPECT_EQ(m_Window.m_nCloses, 0);
 
     // Quitting in test play closes the Game.
     m_Host.m_bSingle = TRUE;
@@ -237,7 +216,7 @@ TEST_F(StageStates, PauseMenuRetryAndQuit)
     Frame(0, 4);
     Frame(1);
     EXPECT_EQ(m_Scene.m_nState, kStateExit);
-    EXPECT_EQ(s_nCloses, 1);
+    EXPECT_EQ(m_Window.m_nCloses, 1);
     EXPECT_EQ(m_Host.m_nMenuChoice, -1);
 }
 
@@ -254,7 +233,7 @@ TEST_F(StageStates, ResultTakesDecideFromItsReadyFrame)
     };
     for (const RESULTCASE& c : cases) {
         SCOPED_TRACE(c.pszWhat);
-        s_Sounds.clear();
+        m_Window.m_Sounds.clear();
         g_Stage.m_bShowClear = c.bClear;
         m_Scene.m_nState = kStateResult;
         m_Scene.m_nStep = 0;
@@ -264,7 +243,7 @@ TEST_F(StageStates, ResultTakesDecideFromItsReadyFrame)
         EXPECT_EQ(m_Scene.m_nState, c.bLeaves ? kStateExit : kStateResult);
         if (c.bLeaves) {
             EXPECT_EQ(m_Scene.m_nNextScene, kSceneStage) << "free play of one stage starts it again";
-            EXPECT_EQ(s_Sounds, std::vector<WPARAM>{1});
+            EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>{1});
         }
     }
 }
@@ -328,7 +307,7 @@ TEST_F(StageStates, GameOverReturnsToTheTitle)
     Frame(1);
     EXPECT_EQ(m_Scene.m_nState, kStateExit);
     EXPECT_EQ(m_Scene.m_nNextScene, kSceneTitle);
-    EXPECT_EQ(s_Sounds, std::vector<WPARAM>{1});
+    EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>{1});
 }
 
 TEST_F(StageStates, FadesAndHandOver)
@@ -385,11 +364,10 @@ TEST_F(StageStates, AFailedInitRunsNoState)
     DrawCountingScene scene;
     for (int i = 0; i < 3; ++i) {
         scene.Run();
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        m_Window.Pump();
     }
     EXPECT_TRUE(scene.m_Draws.empty());
-    EXPECT_EQ(s_nCloses, 1);
+    EXPECT_EQ(m_Window.m_nCloses, 1);
     EXPECT_EQ(NotBuiltCount("cSceneStage::SetStage"), 0);
 
     // A text thrown from Init the same.
@@ -408,7 +386,7 @@ TEST_F(StageStates, AfterTheWindowClosedOnlyTheCloseRequestRuns)
     Frame();
     Frame();
     EXPECT_TRUE(m_Scene.m_Draws.empty());
-    EXPECT_EQ(s_nCloses, 2);
+    EXPECT_EQ(m_Window.m_nCloses, 2);
 }
 
 }  // namespace
