@@ -15,8 +15,6 @@ cSceneStage* g_pStageScene = nullptr;
 
 namespace {
 
-constexpr int kPauseSound = 4;
-
 void StateFadeIn(cSceneStage& scene)
 {
     scene.FadeIn();
@@ -113,7 +111,7 @@ int cSceneStage::TakeLife(cSaveData& save, BOOL bSingleStage)
 int cSceneStage::CheckPauseKey()
 {
     if (!(GetAsyncKeyState(VK_SPACE) & 0x8000)) return 0;
-    RequestSE(kPauseSound);
+    RequestSE(kSeMenuCall);
     m_nSavedState = m_nState;
     m_nSavedStep = m_nStep;
     return 1;

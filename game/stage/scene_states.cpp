@@ -5,6 +5,7 @@
 #include "blit.h"
 #include "charcount.h"
 #include "game_mode.h"
+#include "input.h"
 #include "mainwnd.h"
 #include "pic_source.h"
 #include "ranking.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-constexpr int kSeCursor = 0;
-constexpr int kSeDecide = 1;
-constexpr int kSeCancel = 2;
-constexpr int kButtonDecide = 1;
-constexpr int kButtonCancel = 2;
 // System pictures: the captions and the menu cursor.
 constexpr int kSysPicCaptions = 51;
 constexpr int kSysPicAccessory = 49;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kSeExtraLife = 15;
 constexpr int kMaxLives = 99;
 constexpr int kTimeMax = 999;
 constexpr int kTimeTicks = 60;  // calls of the clock per second
