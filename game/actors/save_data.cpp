@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "not_built.h"
 #include "recordfile.h"
 #include "system.h"
 #include "worldmap.h"
@@ -168,6 +169,46 @@ void cSaveData::StepRankingItem(int nKind, int nStep)
     }
     while (!on[nItem]) nItem = next(nItem);
     m_nRankingItem = nItem;
+}
+
+void cSaveData::SaveStageStart()
+{
+    m_vStartVars = m_vCommonVars;
+    m_nLivesAtStart = m_nLives;
+    m_nResultScoreAtStart = m_nResultScore;
+}
+
+int cSaveData::RestoreStageStart(BOOL bAll)
+{
+    if (bAll) {
+        m_vCommonVars = m_vStartVars;
+        m_nLives = m_nLivesAtStart;
+    }
+    m_nResultScore = m_nResultScoreAtStart;
+    return m_nResultScore;
+}
+
+void cSaveData::RecordBest(const cString& strStem, int nScore)
+{
+    for (cStageBest& best : m_vBest) {
+        if (!(best.m_strStem == strStem)) continue;
+        if (best.m_nBest < nScore) {
+            m_nTotalScore += nScore - best.m_nBest;
+            best.m_nBest = nScore;
+        }
+        return;
+    }
+    cStageBest best;
+    best.m_strStem = strStem;
+    best.m_nBest = nScore;
+    m_vBest.push_back(best);
+    m_nTotalScore += nScore;
+}
+
+void cSaveData::StoreStock(int, const cChara&, int, int, short, int, int, int)
+{
+    m_bStockStored = 1;
+    CountNotBuilt("cSaveData::StoreStock");
 }
 
 void cSaveData::ApplyLivesRule(int nGameMode)

@@ -58,6 +58,7 @@ enum eSaveLoad {
 };
 
 class cEdWorldEventPage;
+class cChara;
 
 class cSaveData : public cRecord {
 public:
@@ -118,6 +119,19 @@ public:
     // times to the next (5 wraps to 0), backwards for a negative step; 0 moves on only from
     // an item that is off. Nothing when none is on.
     void StepRankingItem(int nKind, int nStep);
+
+    // The stage-start snapshot: the common variables, the lives and the result score.
+    void SaveStageStart();
+    // Back to the snapshot: everything with bAll; otherwise the result score (the common
+    // variables by the mode's restore switch are not restored yet). The restored result
+    // score.
+    int RestoreStageStart(BOOL bAll);
+    // The best result score of a stage stem: a new or better one raises the sum of best
+    // scores (m_nTotalScore) by what it adds.
+    void RecordBest(const cString& strStem, int nScore);
+    // A player's state into its stock (not built yet: counted).
+    void StoreStock(int nPlayer, const cChara& chara, int nHP, int nSP, short nEffect, int nTime, int nLives,
+                    int nBgm);
 
     // Writes story slot nSlot (0..98) with the local time; 1 on success. On failure the
     // previous file, the record's save time and the slot header stay as they were.

@@ -1,12 +1,23 @@
 #include "game_stage_host.h"
 
+#include <algorithm>
+
+#include "actor_globals.h"
+#include "blit.h"
+#include "charcount.h"
 #include "game_globals.h"
 #include "game_wnd.h"
+#include "init_game.h"
 #include "mainwnd.h"
+#include "../gfx/palette.h"  // the display palettes (two headers share the name)
+#include "pic_source.h"
 #include "option.h"
 #include "replay_requests.h"
 #include "restore.h"
 #include "scene.h"
+#include "stage_load.h"
+#include "stage_pictures.h"
+#include "transitions.h"
 
 cGameStageHost g_GameStageHost;
 
@@ -76,4 +87,111 @@ void cGameStageHost::EnterRankName(cString&)
     g_bNameEntryDone = 0;
     SendMessageA(g_hMainWnd, kMsgNameEntry, 0, 0);
     while (!*static_cast<volatile int*>(&g_bNameEntryDone) && IsWindow(g_hMainWnd)) Sleep(1);
+}
+
+BOOL cGameStageHost::FadeInStep()
+{
+    return DDFadeInScreen(g_DisplayPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeTime, g_ProjectPalette, 0);
+}
+
+BOOL cGameStageHost::FadeOutStep()
+{
+    return DDFadeOutScreen(g_DisplayPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeTime, g_ProjectPalette, 0);
+}
+
+void cGameStageHost::ClearScreen()
+{
+    DDClearSurface(&BackBufferSD, 16);
+}
+
+cCursorStack& cGameStageHost::Cursor()
+{
+    return g_CursorStack;
+}
+
+void cGameStageHost::DrawMenu(int x, int y, const char* const* ppszTexts, int nCount)
+{
+    // A window one row per entry, the texts right of the cursor's column.
+    int nLongest = 0;
+    for (int i = 0; i < nCount; ++i) nLongest = std::max(nLongest, GetCharCount(ppszTexts[i]));
+    g_Font[1].DrawWindow(&BackBufferSD, x, y, (nLongest + 1) * 16, nCount * 16);
+    for (int i = 0; i < nCount; ++i) g_Font[1].Draw(&BackBufferSD, x + 16, y + 16 * i, ppszTexts[i], FALSE);
+}
+
+void cGameStageHost::DrawText(int x, int y, const char* pszText)
+{
+    g_Font[1].Draw(&BackBufferSD, x, y, pszText, FALSE);
+}
+
+int cGameStageHost::GameMode()
+{
+    return g_SceneManager.m_nMenuChoice;
+}
+
+BOOL cGameStageHost::IsSingleStage()
+{
+    return g_bStartStage ? TRUE : FALSE;
+}
+
+BOOL cGameStageHost::IsByEditor()
+{
+    return g_bTestPlay ? TRUE : FALSE;
+}
+
+void cGameStageHost::SetMenuChoice(int nChoice)
+{
+    g_SceneManager.m_nMenuChoice = nChoice;
+}
+
+BOOL cGameStageHost::LoadStageFile(const char* pszPath)
+{
+    return LoadStage(pszPath, FALSE, &g_StageLoaded) ? TRUE : FALSE;
+}
+
+void cGameStageHost::ResetReplays()
+{
+    g_Replay.Reset();
+    g_PrevReplay.Reset();
+}
+
+void cGameStageHost::SaveChallenge()
+{
+    g_SaveData.Save(g_pszChallengePath);
+}
+
+void cGameStageHost::AutoSaveStory()
+{
+    if (g_SaveData.m_bAutoSave && g_SaveData.m_nSaveSlot >= 0) g_SaveData.SaveSlot(g_SaveData.m_nSaveSlot);
+}
+
+BOOL cGameStageHost::LoadStagePictures(BOOL bAgain)
+{
+    SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);
+    const PICTURELIST& list = bAgain ? kStageAgainPictures : kStagePictures;
+    if (!DDLoadSurfaces(g_SysSurface, list.pIds, list.nCount)) return FALSE;
+    if (bAgain) return TRUE;
+    BuildShotSheets(g_SysSurface);
+    LoadCharaExcPictures(g_StageBmpSurface, g_StageBmpData);
+    LoadSwordPictures(g_SwordSurface, g_SwordBmpData);
+    LoadEffectPictures(g_EffectSurface, g_EffectBmpData);
+    g_PicSheets.pDedicated = g_StageBmpSurface.data();
+    g_PicSheets.nDedicated = g_StageBmpSurface.GetSize();
+    return TRUE;
+}
+
+int cGameStageHost::PrevScene()
+{
+    return g_SceneManager.m_nPrevScene;
+}
+
+void cGameStageHost::HandOver(int nNextScene)
+{
+    g_SceneManager.m_nPrevScene = kSceneStage;
+    g_SceneManager.m_nScene = nNextScene;
+}
+
+void cGameStageHost::RestartFreePlay()
+{
+    // The stage file of this free play again (the progress record is the front end's to reset).
+    if (!LoadStage(g_Stage.m_strLoadPath.GetStr(), FALSE, &g_StageLoaded)) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
 }

@@ -19,6 +19,24 @@ public:
     int RankingMode() override;
     cString FixedRankName() override;
     void EnterRankName(cString& strName) override;
+    BOOL FadeInStep() override;
+    BOOL FadeOutStep() override;
+    void ClearScreen() override;
+    cCursorStack& Cursor() override;
+    void DrawMenu(int x, int y, const char* const* ppszTexts, int nCount) override;
+    void DrawText(int x, int y, const char* pszText) override;
+    int GameMode() override;
+    BOOL IsSingleStage() override;
+    BOOL IsByEditor() override;
+    void SetMenuChoice(int nChoice) override;
+    BOOL LoadStageFile(const char* pszPath) override;
+    void ResetReplays() override;
+    void SaveChallenge() override;
+    void AutoSaveStory() override;
+    BOOL LoadStagePictures(BOOL bAgain) override;
+    int PrevScene() override;
+    void HandOver(int nNextScene) override;
+    void RestartFreePlay() override;
 };
 
 extern cGameStageHost g_GameStageHost;

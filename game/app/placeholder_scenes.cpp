@@ -9,6 +9,16 @@
 #include "report.h"
 #include "stage_pictures.h"
 
+namespace {
+
+void DrawPlainScreen(const char* pszName)
+{
+    DDClearSurface(&BackBufferSD, 0);
+    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
+}
+
+}  // namespace
+
 void RunPlainScreen(cScene& scene, const char* pszName)
 {
     g_InputState.At(0).RefreshMenuInput();
@@ -20,8 +30,7 @@ void RunPlainScreen(cScene& scene, const char* pszName)
         }
         scene.m_nState = 0;
     }
-    DDClearSurface(&BackBufferSD, 0);
-    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
+    DrawPlainScreen(pszName);
 }
 
 cStageScreen::~cStageScreen()
@@ -34,31 +43,9 @@ cStageScreen::~cStageScreen()
     g_PicSheets.nDedicated = 0;
 }
 
-void cStageScreen::Init()
+void cStageScreen::DrawStage(int, int, int, int)
 {
-    SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);
-    const bool bFollowsItself = g_SceneManager.m_nPrevScene == kSceneStage;
-    const PICTURELIST& list = bFollowsItself ? kStageAgainPictures : kStagePictures;
-    if (!DDLoadSurfaces(g_SysSurface, list.pIds, list.nCount)) {
-        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-        return;
-    }
-    if (bFollowsItself) return;
-    BuildShotSheets(g_SysSurface);
-    LoadCharaExcPictures(g_StageBmpSurface, g_StageBmpData);
-    LoadSwordPictures(g_SwordSurface, g_SwordBmpData);
-    LoadEffectPictures(g_EffectSurface, g_EffectBmpData);
-    g_PicSheets.pDedicated = g_StageBmpSurface.data();
-    g_PicSheets.nDedicated = g_StageBmpSurface.GetSize();
-}
-
-void cStageScreen::FadeIn()
-{
-    if (m_bClosing) {
-        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-        m_bClosing = 0;
-    }
-    RunPlainScreen(*this, "cSceneStage");
+    DrawPlainScreen("cSceneStage");
 }
 
 cScene* MakeGameScene(int nScene)

@@ -1,5 +1,5 @@
-// The Game's six scenes as plain screens: each clears the screen and writes its name until
-// the scene itself is built.
+// The Game's scenes: the five front-end scenes as plain screens (each clears the screen and
+// writes its name until the scene itself is built) and the stage scene.
 #pragma once
 
 #include "scene.h"
@@ -38,15 +38,12 @@ public:
     cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
-// The stage scene with its pictures and a plain screen in its first state until its states
-// are built.
+// The stage scene of the Game: it releases the stage's pictures when it ends. Until the
+// stage's own drawing is built its frame is a plain screen.
 class cStageScreen : public cSceneStage {
 public:
     ~cStageScreen() override;
-    // The stage's system pictures (unless the stage scene follows itself, which keeps them and
-    // reloads only the backgrounds), the shot sheets and the database pictures.
-    void Init() override;
-    void FadeIn() override;
+    void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override;
 };
 
 // The Game's scene of an id; null for other ids or when memory runs out.

@@ -9,17 +9,6 @@
 #include "scene_base.h"
 #include "scene_stage.h"
 
-// Scene ids.
-enum eSceneId {
-    kSceneTitle = 0,
-    kSceneWorldMap = 1,
-    kSceneSave = 2,
-    kSceneStageList = 3,
-    kSceneStage = 4,
-    kSceneOption = 5,
-    kSceneCount = 6,
-};
-
 
 // Makes the scene of an id; null when it cannot be made.
 typedef cScene* (*SCENEMAKER)(int nScene);

@@ -9,6 +9,8 @@
 
 // Direction word bits.
 enum : WORD { kDirLeft = 1, kDirRight = 2, kDirUp = 4, kDirDown = 8 };
+// Bits of the button word.
+enum : WORD { kButtonDecide = 1, kButtonCancel = 2, kButtonThird = 4, kButtonFourth = 8 };
 
 // One key assignment: device 8 is the keyboard (code = virtual key), otherwise a joystick
 // number (code = button mask, or an axis code 0x100 .. 0x800 for the directions).

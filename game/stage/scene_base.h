@@ -2,6 +2,17 @@
 // through Run; a scene starts itself (Init) on its first frame.
 #pragma once
 
+// Scene ids.
+enum eSceneId {
+    kSceneTitle = 0,
+    kSceneWorldMap = 1,
+    kSceneSave = 2,
+    kSceneStageList = 3,
+    kSceneStage = 4,
+    kSceneOption = 5,
+    kSceneCount = 6,
+};
+
 class cScene {
 public:
     virtual ~cScene() = default;

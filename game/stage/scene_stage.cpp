@@ -1,18 +1,19 @@
 #include "scene_stage.h"
 
 #include "actor_globals.h"
+#include "game_mode.h"
 #include "mainwnd.h"
 #include "not_built.h"
 #include "report.h"
 #include "save_data.h"
+#include "ranking.h"
 #include "shot_obj.h"
 #include "sound_request.h"
+#include "stage_host.h"
 
 cSceneStage* g_pStageScene = nullptr;
 
 namespace {
-
-constexpr int kPauseSound = 4;
 
 void StateFadeIn(cSceneStage& scene)
 {
@@ -61,9 +62,16 @@ void cSceneStage::Run()
         try {
             Init();
         } catch (const char* pszText) {
+            m_bInitFailed = 1;
             LogAndClose(g_hMainWnd, "%s", pszText);
         }
         m_nState = kStateFadeIn;
+    }
+    // A stage that was never set up is not drawn while the window closes.
+    if (m_bInitFailed) return;
+    if (m_bClosing) {
+        PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+        return;
     }
     if (m_nState >= 0 && m_nState < kStageStateCount) m_pfnState[m_nState](*this);
 }
@@ -72,7 +80,7 @@ void cSceneStage::ResetRun(cSaveData& save, BOOL bSingleStage)
 {
     save.m_nLives = save.m_nStartLives;
     save.m_nScore = 0;
-    save.m_nTotalScore = 0;
+    save.m_nResultScore = 0;
     save.m_nResultTimeLeft = 0;
     save.m_nResultClearTime = 0;
     save.m_nResultHP = 0;
@@ -85,7 +93,9 @@ void cSceneStage::ResetRun(cSaveData& save, BOOL bSingleStage)
     m_bButtonLatch = 0;
     m_nTime = 0;
     m_bRankDone = 0;
+    if (g_pStageHost->GameMode() != kGameReplay) g_pStageHost->ResetReplays();
     if (bSingleStage) save.m_nStage = 1;
+    if (g_pStageHost->RankingOn()) g_Ranking.LoadFor(g_pStageHost->RecordKind(), save.m_strStageStem.GetStr());
 }
 
 int cSceneStage::TakeLife(cSaveData& save, BOOL bSingleStage)
@@ -101,7 +111,7 @@ int cSceneStage::TakeLife(cSaveData& save, BOOL bSingleStage)
 int cSceneStage::CheckPauseKey()
 {
     if (!(GetAsyncKeyState(VK_SPACE) & 0x8000)) return 0;
-    RequestSE(kPauseSound);
+    RequestSE(kSeMenuCall);
     m_nSavedState = m_nState;
     m_nSavedStep = m_nStep;
     return 1;
@@ -119,10 +129,14 @@ void cSceneStage::DrawStage(int, int, int, int)
     CountNotBuilt("cSceneStage::DrawStage");
 }
 
-// The state handlers that are not written yet count their calls.
-void cSceneStage::OnIntro(cSceneStage&) { CountNotBuilt("cSceneStage::OnIntro"); }
-void cSceneStage::OnPlay(cSceneStage&) { CountNotBuilt("cSceneStage::OnPlay"); }
-void cSceneStage::OnPause(cSceneStage&) { CountNotBuilt("cSceneStage::OnPause"); }
-void cSceneStage::OnResult(cSceneStage&) { CountNotBuilt("cSceneStage::OnResult"); }
-void cSceneStage::OnMissMenu(cSceneStage&) { CountNotBuilt("cSceneStage::OnMissMenu"); }
-void cSceneStage::OnGameOver(cSceneStage&) { CountNotBuilt("cSceneStage::OnGameOver"); }
+int cSceneStage::SetStage(BOOL, BOOL)
+{
+    CountNotBuilt("cSceneStage::SetStage");
+    return 1;
+}
+
+void cSceneStage::OnPlay(cSceneStage& scene)
+{
+    CountNotBuilt("cSceneStage::OnPlay");
+    scene.DrawStage(1, 0, 1, 1);
+}

@@ -63,8 +63,19 @@ public:
     cSceneStage(const cSceneStage&) = delete;
     cSceneStage& operator=(const cSceneStage&) = delete;
 
-    // Init on the first frame (a thrown text closes the Game), then the current state.
+    // Init on the first frame (a thrown text closes the Game), then the current state;
+    // nothing after a failed Init, and only the close request once the window closed
+    // during a blocking action.
     void Run() override;
+    // The pictures, a new run's scores and lives unless the stage follows itself, the stage
+    // set up and the menu cursor reset.
+    void Init() override;
+    // State 0: the stage fades in, then the intro. State 7: it fades out and hands over.
+    void FadeIn() override;
+    void Exit() override;
+    // Builds the playable stage (restart: a try after a miss or a retry; first start: a
+    // new stage). Not built yet: it counts its calls.
+    int SetStage(BOOL bRestart, BOOL bFirstStart);
 
     int m_nStep = 0;  // 0: the state was just entered
     STAGESTATEHANDLER m_pfnState[kStageStateCount];
@@ -115,6 +126,8 @@ public:
     int m_bRankDone = 0;
 
     int m_nFps = 0;  // frames of the last second, written by the scene manager
+    int m_nNextScene = 0;   // the scene Exit hands over to
+    int m_bInitFailed = 0;  // Init could not set the stage up: no state runs
 
     // The scores, sums and lives of a new run, both windows at 0 and the counters cleared;
     // in single-stage play the stage number becomes 1.
@@ -126,6 +139,17 @@ public:
     int CheckPauseKey();
     // Plays the stage's music nBgm (0 stops it) through the window thread.
     static void RequestBgm(cSaveData& save, int nBgm, BOOL bLoop);
+
+    // The stage clock, once per frame with -1: every 60th call moves the time by nDelta
+    // (at most 999); 1 when it reached 0 (time up). Never with no time limit.
+    int TickTime(int nDelta);
+    // The clear's accounting: totals and result sums, extra lives (each with its message),
+    // and the ranking places when the result may rank.
+    void EndStage();
+    // The bookkeeping when the result is left, by game mode: the next scene.
+    int AfterResult();
+    // Removes a character without a death: out of its force group and the character list.
+    void UnlinkChara(cChara* pChara);
 
     // The window's edges push the character when the axis scrolls by itself or the
     // character flies; ScreenEdgeY gives 2 for a walking character crushed from above.
@@ -229,7 +253,8 @@ public:
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
-    // The handlers of states 1 to 6.
+    // The handlers of states 1 to 6. OnPlay is the play step's place (not built yet: it
+    // counts its calls and draws the frame).
     static void OnIntro(cSceneStage& scene);
     static void OnPlay(cSceneStage& scene);
     static void OnPause(cSceneStage& scene);

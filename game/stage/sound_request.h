@@ -9,6 +9,17 @@ constexpr unsigned kMsgPlaySound = 1029;
 constexpr unsigned kMsgPlayBgm = 1030;
 constexpr WPARAM kBgmOfStage = 4;
 
+// Rows of the System's sound list the stage requests.
+enum eSystemSound {
+    kSeCursor = 0,
+    kSeDecide = 1,
+    kSeCancel = 2,
+    kSeMenuCall = 4,
+    kSePageSwitch = 6,
+    kSeExtraLife = 15,
+    kSeRanking = 16,
+};
+
 // System sound nSe (a row of the System's sound list).
 void RequestSE(int nSe);
 // Sound nSoundId of the Sound database (1-based); nothing for 0.

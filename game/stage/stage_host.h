@@ -8,6 +8,7 @@
 
 #include "containers.h"
 #include "cstring.h"
+#include "cursorstack.h"
 #include "input_state.h"
 #include "surface.h"
 
@@ -32,8 +33,38 @@ public:
     virtual void Present() {}
     // The replay-save keys F1/F2: 1 when a save was carried out.
     virtual int ReplaySaveKeys() { return 0; }
+    // One step of the screen fade in or out: TRUE once it is complete.
+    virtual BOOL FadeInStep() { return TRUE; }
+    virtual BOOL FadeOutStep() { return TRUE; }
+    // The back buffer filled with palette colour 16.
+    virtual void ClearScreen() {}
+    // The menu cursors.
+    virtual cCursorStack& Cursor() { return m_Cursor; }
+    // A menu window of nCount texts with its left edge at x and its first row at y.
+    virtual void DrawMenu(int, int, const char* const*, int) {}
+    // A text of the 16-dot font at (x, y).
+    virtual void DrawText(int, int, const char*) {}
 
-    // How the game is played: the record kind (rankings, saves, the retry rule) and
+    // The stage scene's pictures: everything, or with bAgain (the scene follows itself) the
+    // backgrounds only. FALSE when a picture could not be loaded.
+    virtual BOOL LoadStagePictures(BOOL) { return TRUE; }
+    // The scene before the current one.
+    virtual int PrevScene() { return -1; }
+    // The stage scene hands over: the next scene is requested and the stage becomes the
+    // previous scene.
+    virtual void HandOver(int) {}
+    // Free play of a single stage file starts again from the file (its failure closes the
+    // Game).
+    virtual void RestartFreePlay() {}
+
+    // How the game is played: the game mode (the title's entry, eGameMode), a stage file
+    // played directly (test play or the FreeStage setting), and started by the Editor.
+    virtual int GameMode() { return 0; }
+    virtual BOOL IsSingleStage() { return FALSE; }
+    virtual BOOL IsByEditor() { return FALSE; }
+    // The title menu's cursor entry.
+    virtual void SetMenuChoice(int) {}
+    // The record kind (rankings, saves, the retry rule) and
     // whether rankings are on for it.
     virtual int RecordKind() { return 0; }
     virtual BOOL RankingOn() { return FALSE; }
@@ -43,8 +74,17 @@ public:
     // The name-entry dialog on the window thread edits strName; returns when it closed.
     virtual void EnterRankName(cString&) {}
 
+    // Loads a stage file of a sequence as the live stage: FALSE when it cannot be read.
+    virtual BOOL LoadStageFile(const char*) { return FALSE; }
+    // Both replay records start afresh.
+    virtual void ResetReplays() {}
+    // Writes the challenge progress; the automatic save of a story.
+    virtual void SaveChallenge() {}
+    virtual void AutoSaveStory() {}
+
 private:
     cVector<cInputState> m_Inputs;
+    cCursorStack m_Cursor;
 };
 
 // The host in use; never null.

@@ -2,6 +2,7 @@
 // frozen stage with the action's display object on top, reads input and paces the frames;
 // the ranking display after a registration runs the same way on its own thread.
 #include "actor_globals.h"
+#include "input.h"
 #include "mainwnd.h"
 #include "not_built.h"
 #include "paths.h"
@@ -16,11 +17,6 @@ cThread thRanking;
 
 namespace {
 
-constexpr int kSeDecide = 1;
-constexpr int kSePageSwitch = 6;
-constexpr int kSeRanking = 16;
-constexpr int kButtonDecide = 1;
-constexpr int kButtonFourth = 8;
 constexpr int kExtraLifeKind = 4;
 constexpr int kExtraLifeFrames = 30;
 // After the window closed, the pause thread ends by itself this long after at the latest.

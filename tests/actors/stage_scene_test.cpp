@@ -348,7 +348,8 @@ TEST(StageScene, ResetRunStartsScoresLivesAndCounters)
         cSaveData save;
         save.m_nStartLives = 3;
         save.m_nLives = 0;
-        save.m_nScore = save.m_nTotalScore = 50;
+        save.m_nScore = save.m_nResultScore = 50;
+        save.m_nTotalScore = 70;  // the sum of best scores stays
         save.m_nResultTimeLeft = save.m_nResultClearTime = save.m_nResultHP = save.m_nResultSP = 9;
         save.m_nStage = 4;
         scene.m_ScrollX.dPos = scene.m_ScrollY.dPos = 700.0;
@@ -356,7 +357,8 @@ TEST(StageScene, ResetRunStartsScoresLivesAndCounters)
         scene.m_bRankDone = 1;
         scene.ResetRun(save, bSingleStage);
         EXPECT_EQ(save.m_nLives, 3);
-        EXPECT_EQ(save.m_nScore + save.m_nTotalScore, 0);
+        EXPECT_EQ(save.m_nScore + save.m_nResultScore, 0);
+        EXPECT_EQ(save.m_nTotalScore, 70);
         EXPECT_EQ(save.m_nResultTimeLeft + save.m_nResultClearTime + save.m_nResultHP + save.m_nResultSP, 0);
         EXPECT_EQ(save.m_nStage, bSingleStage ? 1 : 4);
         EXPECT_EQ(scene.m_ScrollX.dPos + scene.m_ScrollY.dPos, 0.0);

@@ -7,25 +7,15 @@
 #include <vector>
 
 #include "actor_globals.h"
-#include "mainwnd.h"
+#include "main_window_recorder.h"
 #include "not_built.h"
 #include "ranking.h"
 #include "scene_stage.h"
-#include "sound_request.h"
 #include "stage_host.h"
 #include "system.h"
 #include "temp_folder.h"
-#include "test_window.h"
 
 namespace {
-
-std::vector<WPARAM> s_Sounds;
-
-LRESULT CALLBACK SoundWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == kMsgPlaySound) s_Sounds.push_back(wParam);
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
 
 // A host whose frames take the buttons of a script (one word per frame, 0 after its end) and
 // count what the thread asked for.
@@ -90,11 +80,8 @@ unsigned __stdcall RunJob(void* p)
 
 class StageThreads : public ::testing::Test {
 protected:
-    StageThreads() : m_Window("StageThreadsTest", SoundWndProc) {}
     void SetUp() override
     {
-        s_Sounds.clear();
-        g_hMainWnd = m_Window.Get();
         g_pStageHost = &m_Host;
         g_Ranking.Clear();
         ResetNotBuiltCounts();
@@ -102,7 +89,6 @@ protected:
     void TearDown() override
     {
         g_pStageHost = m_pNoHost;
-        g_hMainWnd = nullptr;
         g_System.m_vRanking = m_SavedRanking;
     }
     // Runs job on a game thread of its own while this thread serves the window; the time it
@@ -123,7 +109,7 @@ protected:
 
     cStageHost* m_pNoHost = g_pStageHost;
     const cVector<cEdSysRanking> m_SavedRanking = g_System.m_vRanking;
-    TestWindow m_Window;
+    MainWindowRecorder m_Window;
     ScriptedHost m_Host;
     CountingScene m_Scene;
 };
@@ -142,7 +128,7 @@ TEST_F(StageThreads, AGameWaitOfOneSecondLasts61TicksWith60FramesDrawn)
     EXPECT_TRUE(bDeleted);
     EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
     EXPECT_EQ(thPause.GetHandle(), nullptr);
-    EXPECT_TRUE(s_Sounds.empty());
+    EXPECT_TRUE(m_Window.m_Sounds.empty());
 }
 
 TEST_F(StageThreads, AMessageEndsOnANewDecidePressAfterItsDelay)
@@ -158,7 +144,7 @@ TEST_F(StageThreads, AMessageEndsOnANewDecidePressAfterItsDelay)
     EXPECT_EQ(m_Host.m_nFrames, 14);
     EXPECT_EQ(m_Scene.m_nDraws, 13);
     EXPECT_EQ(m_Scene.m_bButtonLatch, 1) << "the press does not also act in the next play frame";
-    EXPECT_EQ(s_Sounds, std::vector<WPARAM>{1});
+    EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>{1});
     EXPECT_TRUE(bDeleted);
 }
 
@@ -273,16 +259,16 @@ TEST_F(StageThreads, RegistrationWithTheFixedNameThenTheRankingDisplay)
     EXPECT_EQ(g_Ranking.m_vLists[2].m_vEntries[0].nValue, 4567);
     EXPECT_EQ(g_Ranking.m_vLists[1].m_vEntries[0].bRegistered, 0);
     // Sound 16, the page switch, the closing decide.
-    EXPECT_EQ(s_Sounds, (std::vector<WPARAM>{16, 6, 1}));
+    EXPECT_EQ(m_Window.m_Sounds, (std::vector<WPARAM>{16, 6, 1}));
     EXPECT_EQ(g_SaveData.m_nRankingItem, 0) << "item 1 is off: the display starts at 2, V goes on to 0";
     EXPECT_EQ(m_Scene.m_nDraws, 3);
     EXPECT_EQ(NotBuiltCount("cRanking::DrawList"), 3);
     EXPECT_EQ(thRanking.GetHandle(), nullptr);
 
     // Registered once only.
-    s_Sounds.clear();
+    m_Window.m_Sounds.clear();
     m_Scene.RegisterRanking();
-    EXPECT_TRUE(s_Sounds.empty());
+    EXPECT_TRUE(m_Window.m_Sounds.empty());
 }
 
 TEST_F(StageThreads, RegistrationWithAnEnteredNameKeepsItForNextTime)

@@ -1,0 +1,27 @@
+// A hidden main window for stage tests: it records the sound requests it gets and counts the
+// close requests (without closing), and is g_hMainWnd while it exists.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "test_window.h"
+
+class MainWindowRecorder {
+public:
+    MainWindowRecorder();
+    ~MainWindowRecorder();
+    MainWindowRecorder(const MainWindowRecorder&) = delete;
+    MainWindowRecorder& operator=(const MainWindowRecorder&) = delete;
+
+    // Handles what was posted to the window.
+    void Pump();
+
+    std::vector<WPARAM> m_Sounds;
+    int m_nCloses = 0;
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    TestWindow m_Window;
+};
