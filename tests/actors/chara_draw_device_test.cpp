@@ -1,15 +1,15 @@
 // Characters drawn through each effect handler, their marks and gauges, on Direct3D and on
 // DirectDraw at 8, 16 and 32 bits, full screen at the display's own size; pixels read back
-// from the back buffer at chosen points. With CHARA_SCREENSHOT=FILE the Direct3D back
-// buffer of every handler at scale 1 is written to FILE (for one look at them).
+// from the back buffer at chosen points. With CHARA_SCREENSHOT=FILE the 32-bit back buffer
+// of every handler at scale 1 is written to FILE (for one look at them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "actor_fixture.h"
 #include "blit.h"
+#include "chara_screen.h"
 #include "colour_anim.h"
 #include "database.h"
 #include "display.h"
@@ -29,124 +29,20 @@ struct DepthCase {
     const char* pszName;
 };
 
-// The character sheet's cell 0: red on the left half, blue on the right, the colour key in
-// its top-left 4 x 4 corner; the other facing's cell is green. The mark sheet: a yellow
-// 8 x 8 square in the middle of each cell. The gauge picture: its rows from 128 in 16s
-// (background white, bar green, low bar yellow, loss red, gain blue).
-BYTE CharaIndex(int nSheet, int x, int y)
-{
-    if (x % 32 < 4 && y % 32 < 4) return kPalKey;
-    if (nSheet == 5) return kPalGreen;
-    return x % 32 < 16 ? kPalRed : kPalBlue;
-}
-
-BYTE MarkIndex(int x, int y)
-{
-    const int cx = x % 32, cy = y % 32;
-    return cx >= 12 && cx < 20 && cy >= 12 && cy < 20 ? kPalYellow : kPalKey;
-}
-
-BYTE GaugeIndex(int, int y)
-{
-    switch (y) {
-    case 128: case 129: return kPalWhite;
-    case 144: case 145: return kPalGreen;
-    case 160: case 161: return kPalYellow;
-    case 176: case 177: return kPalRed;
-    case 192: case 193: return kPalBlue;
-    default: return kPalKey;
-    }
-}
-
 const int kX = 100, kY = 100;  // the character's screen position
 
 class CharaDrawDevice : public ::testing::TestWithParam<DepthCase> {
 protected:
     void SetUp() override
     {
-        const DepthCase& c = GetParam();
-        m_display = std::make_unique<TestDisplay>(c.pszName);
-        TestDisplay& w = *m_display;
-        ASSERT_TRUE(DDInit(c.nMode, w.m_hWnd, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), c.nBpp, 0,
-                           1, 60, FALSE, w.m_table, w.m_pictures, kRowCount));
-        ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp"));
-        memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
-        ASSERT_TRUE(DDSetTransmit("palette.bmp"));
-        // 8 bits: every blend gives yellow.
-        memset(g_BlendTable, kPalYellow, sizeof(g_BlendTable));
-
-        ASSERT_TRUE(Load(4, 64, 64, [](int x, int y) { return CharaIndex(4, x, y); }, 0));
-        ASSERT_TRUE(Load(22, 64, 64, [](int x, int y) { return CharaIndex(4, x, y); }, 1));
-        ASSERT_TRUE(Load(5, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 0));
-        ASSERT_TRUE(Load(23, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 1));
-        ASSERT_TRUE(Load(43, 64, 64, MarkIndex, 0));
-        ASSERT_TRUE(Load(44, 64, 64, MarkIndex, 1));
-        ASSERT_TRUE(Load(49, 128, 200, GaugeIndex, 0));
-        ASSERT_TRUE(DDCreateOffScreen(&m_sys[65], 640, 480, 1, 1, 0, 0));
-        ASSERT_TRUE(DDCreateOffScreen(&m_sys[67], 640, 480, 1, 0, 0, 0));
-        ASSERT_TRUE(DDCreateOffScreen(&m_sys[68], 640, 480, 1, 1, 0, 0));
-        if (DDIsDirect3D()) {
-            m_sys[22].lpAlias = &m_sys[4];
-            m_sys[23].lpAlias = &m_sys[5];
-            m_sys[44].lpAlias = &m_sys[43];
-            m_sys[68].lpAlias = &m_sys[67];
-        }
-        m_savedSheets = g_PicSheets;
-        g_PicSheets = {m_sys, 69, nullptr, 0};
-
-        m_savedDb = g_Database;
-        m_savedSystem = g_System;
-        g_Database.m_vCharaEffect.assign(kCharaEffectTypeCount + 1, cEdCharaEffect());
-        for (int k = 1; k <= kCharaEffectTypeCount; ++k) {
-            g_Database.m_vCharaEffect[k].m_nType = k;
-            g_Database.m_vCharaEffect[k].m_anParam[0] = 10;
-        }
-        g_Database.m_vAnimeSet.assign(1, cEdAnimeSet());
-        Rebuild();
-
-        m_pStage = std::make_unique<cActorStage>(20, 15, 1);
-        cEdChara entry = MakeEntry();
-        entry.m_nGraphicSet = kPicChara;
-        entry.m_nGraphic = 0;
-        m_pChara = &m_pStage->AddChara(entry, 8, 5, 10);
+        m_screen = std::make_unique<cCharaScreen>();
+        ASSERT_TRUE(m_screen->Start(GetParam().nMode, GetParam().nBpp, GetParam().pszName));
+        m_pChara = &m_screen->AddChara();
         Place(1);
     }
-    void TearDown() override
-    {
-        m_pStage.reset();
-        g_Database = m_savedDb;
-        g_System = m_savedSystem;
-        Rebuild();
-        g_PicSheets = m_savedSheets;
-        for (DDSURFACEDATA& sd : m_sys) DDReleaseSurface(&sd);
-        m_display.reset();
-    }
-    template <class F>
-    bool Load(int nRow, int w, int h, F index, int nMemory)
-    {
-        std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y) * w + x] = index(x, y);
-        const std::string file = "sheet" + std::to_string(nRow) + ".bmp";
-        WriteAllBytes(file.c_str(), MakeBmp8(w, h, TestColors(), indices));
-        return DDCreateOffScreenFromFile(&m_sys[nRow], file.c_str(), 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0,
-                                         0) == kSurfaceOk;
-    }
-    static void Rebuild()
-    {
-        g_Database.CopySpareEffectTables();
-        BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
-    }
+    void TearDown() override { m_screen.reset(); }
     // The character at (kX, kY) at scale S.
-    void Place(int S)
-    {
-        cChara& c = *m_pChara;
-        c.SetScale(S, c.Scale());
-        c.m_Entry.m_nScale = static_cast<BYTE>(S);
-        c.m_dX = DoubleToIntScroll(m_pStage->m_Scene.m_ScrollX.dPos) + kX + c.m_nPicOfsX;
-        c.m_dY = DoubleToIntScroll(m_pStage->m_Scene.m_ScrollY.dPos) + kY + c.m_nPicOfsY;
-    }
-    static double DoubleToIntScroll(double d) { return static_cast<int>(d); }
+    void Place(int S) { m_screen->Place(*m_pChara, S, kX, kY); }
     DWORD Colour(int nPal) const { return PalNumToRGB(static_cast<DWORD>(nPal)) & 0xFFFFFF; }
     // Checks a point of the back buffer relative to the character: R, B, G, Y, W a palette
     // colour; '.' the gray background; '*' drawn; 'm' drawn, neither red nor blue (a mix);
@@ -192,12 +88,7 @@ protected:
     void MarksAndGauges();
     void PaletteVariantAndCycling();
 
-    std::unique_ptr<TestDisplay> m_display;
-    DDSURFACEDATA m_sys[69];
-    PICSHEETS m_savedSheets;
-    cEdDatabase m_savedDb;
-    cEdSystem m_savedSystem;
-    std::unique_ptr<cActorStage> m_pStage;
+    std::unique_ptr<cCharaScreen> m_screen;
     cComChara* m_pChara = nullptr;
 };
 
@@ -359,7 +250,7 @@ void CharaDrawDevice::PaletteVariantAndCycling()
         EXPECT_EQ(g_BlendTable[10], kPalYellow);
         // A missing blend table: the error box, and 0.
         EXPECT_EQ(LoadHbtPalette(5), 0);
-        const std::vector<SeenMessageBox> boxes = m_display->TakeBoxes();
+        const std::vector<SeenMessageBox> boxes = m_screen->m_display->TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "bmp\\hbt\\hbt05.dat の読み込みに失敗！");
     } else {
