@@ -25,6 +25,8 @@ void cEdDatabase::SetDefault()
     });
     m_vAnime[0].m_strName = "なし";
     m_vAnime[1].m_strName = "アクションA";
+    m_vCharaEffectSpare.clear();
+    m_vScrEffectSpare.clear();
 }
 
 void cEdDatabase::ResetEffectNone()
@@ -34,6 +36,12 @@ void cEdDatabase::ResetEffectNone()
     if (m_vScrEffect.empty()) m_vScrEffect.resize(1);
     m_vCharaEffect[0].m_nType = 0;
     m_vScrEffect[0].m_nType = 0;
+}
+
+void cEdDatabase::CopySpareEffectTables()
+{
+    m_vCharaEffectSpare.assign(m_vCharaEffect.begin(), m_vCharaEffect.end());
+    m_vScrEffectSpare.assign(m_vScrEffect.begin(), m_vScrEffect.end());
 }
 
 int cEdDatabase::LoadAllDatabases(eLoadForm form)

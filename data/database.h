@@ -49,6 +49,10 @@ public:
     cVector<cEdPicture> m_vPicture;
     cVector<cEdSound> m_vSound;
     cVector<cEdBgm> m_vBgm;
+    // The Game's spare copies of CharaEffect and ScrEffect, from which the templates for
+    // reversed play are built (with start and end swapped). Not stored.
+    cVector<cEdCharaEffect> m_vCharaEffectSpare;
+    cVector<cEdScrEffect> m_vScrEffectSpare;
 
     // Which program loads: the Editor falls back to default\ and built-in defaults and
     // writes the data\ copy; the Game reads data\ only and fails at the first missing file.
@@ -62,6 +66,8 @@ public:
     // paths of files that could not be written are appended to pFailed when given.
     int SaveAllDatabases(std::vector<std::string>* pFailed = nullptr);
     void ResetEffectNone();
+    // CharaEffect into the first spare table, ScrEffect into the second.
+    void CopySpareEffectTables();
 
     // Calls f(list, file name, default entry count) for the ten lists in member order.
     template <class F>

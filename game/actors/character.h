@@ -11,6 +11,8 @@
 
 class cMapCell;
 class cShotObj;
+struct DDSURFACEDATA;
+struct PICSRC;
 
 constexpr int kFlowGroupSlots = 27;  // group 0 (none) and 1..26
 constexpr int kCharaVarCount = 9;
@@ -170,6 +172,28 @@ public:
     void RemoveAnimes(int nKey);
     void StopAnimes(int nKey);
     void ResumeAnimes(int nKey);
+    // The frame value to draw: unless bHold every player advances one tick (a running
+    // animation at its end marker leaves the list), then the running animation that wins,
+    // or the base animation.
+    int CurrentAnimeValue(BOOL bHold);
+    // The entry's frame offset with the flying, block and invincible shifts; sets the
+    // picture source's invincibility tint (Direct3D) or clears it.
+    int GetFrameOffset(PICSRC* pSrc);
+
+    // Drawing, once per frame. Drawing advances the effect and the gauges' counters, so it
+    // runs alike whether or not the frame is shown; with bHold nothing advances.
+    void Draw(DDSURFACEDATA* lpDst, BOOL bHold);
+    // Only advances the effect (a transparent character); 1 when it ended.
+    int StepCharaEffect(BOOL bHold);
+    // A dying character: 1 once it can be removed.
+    int DrawCharaEffect(DDSURFACEDATA* lpDst, BOOL bHold);
+    void DrawHpGauge(DDSURFACEDATA* lpDst);
+    void DrawSpGauge(DDSURFACEDATA* lpDst);
+    void DrawGauge(DDSURFACEDATA* lpDst, GAUGEVIEW* pGauge, BOOL bSp);
+
+    // The death: death flows, score, drop item, links cut, the death effect. 1 when the
+    // stage is cleared by then (the character then stays as it is).
+    int Die();
 
     // Movement (the kinematics of the movement commands and the player)
     int ResolveDir(int nCode) const;
@@ -199,6 +223,12 @@ protected:
 
 private:
     void BuildAnimeSchedule(cFlowInst& inst) const;
+    // The screen rectangle and the picture source of frame value nValue.
+    void BuildPicSource(PICSRC& src, int nValue);
+    // The handler of the running effect's kind; 1 when the effect ended (its index is
+    // then 0).
+    int RunCharaEffect(DDSURFACEDATA* lpDst, const PICSRC* pSrc, BOOL bHold);
+    void DrawMark(DDSURFACEDATA* lpDst);
     void Unlink();
 };
 

@@ -49,8 +49,10 @@ cVector<DSSOUNDDATA> g_Sound;
 cVector<SOUNDDESC> g_SoundFile;
 cMusic g_Music;
 
-// Project records: g_CommonPalette, g_System and g_Database are the data layer's.
-// The frame tables and effect templates built from the databases come here.
+// Project records: g_CommonPalette, g_System and g_Database are the data layer's; the
+// frame tables and the four effect template tables (g_CharaEffectTemplate,
+// g_ScrEffectTemplate, g_CharaEffectTemplateRev, g_ScrEffectTemplateRev) built from the
+// databases are the action interpreter's (game/actors).
 
 // The running stage: the replay slots; g_Players, g_MapCells, g_CharaList and g_ItemList
 // come here, before the stage records; g_Stage is the data layer's.

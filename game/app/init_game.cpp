@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <mmsystem.h>
 
+#include "actor_globals.h"
 #include "command.h"
 #include "command_line.h"
 #include "database.h"
 #include "display.h"
-#include "circle.h"
+#include "effect_inst.h"
 #include "font.h"
 #include "game_globals.h"
 #include "game_stage_host.h"
@@ -18,6 +19,7 @@
 #include "msgbox.h"
 #include "option.h"
 #include "../gfx/palette.h"  // the display palette
+#include "palette_variant.h"
 #include "paths.h"
 #include "pic_source.h"
 #include "project_paths.h"
@@ -36,7 +38,6 @@ int g_nWindowed = 0;
 int g_nScreenBpp = 0;
 int g_bPresentByCopy = 0;
 int g_bStartStage = 0;
-BYTE g_BlendTable[65536];
 
 namespace {
 
@@ -148,16 +149,6 @@ bool InitFonts()
     return CreateDigitPictures(g_FontSurface, g_FontBmpData, kGameFontCount, g_Font, g_FontDesc) != 0;
 }
 
-// 8 bits: the blend table of the player's palette variant.
-bool LoadBlendTable()
-{
-    char szPath[MAX_PATH];
-    snprintf(szPath, sizeof(szPath), "bmp\\hbt\\hbt%02d.dat", g_Option.m_nPalette);
-    if (DDLoadBlendTable(g_BlendTable, szPath)) return true;
-    ErrorMsgf("%s の読み込みに失敗！", szPath);
-    return false;
-}
-
 bool InitSound()
 {
     BuildSoundTable(g_System, g_Database, &g_SoundFile);
@@ -232,8 +223,10 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
         return FailDataFile("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
     CreateProjectFolders();
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return FailDataFile("データベースの読み込みに失敗…");
-    // The database set's spare effect tables, the frame tables and the effect templates
-    // are built here once their layer exists.
+    g_Database.CopySpareEffectTables();
+    BuildAnimeFrames(g_Database, &g_AnimeFrames);
+    BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
+    BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
     if (!g_System.Load(kSystemPath)) {
         char szText[MAX_PATH + 64];
         snprintf(szText, sizeof(szText), "%s の読み込みに失敗…", kSystemPath);
@@ -287,7 +280,7 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
     for (cInputState& input : g_InputState) input.SetDefaultJoyButtons();
     if (!ReadKeyConfig(kKeyConfigPath, &g_KeyConfig)) SetDefaultKeyConfig(&g_KeyConfig);
     g_Option.LoadOptions(kOptionPath);
-    if (g_nScreenBpp == 8 && !LoadBlendTable()) return false;
+    if (g_nScreenBpp == 8 && !LoadHbtPalette(g_Option.m_nPalette)) return false;
     if (g_Option.m_bMusic) {
         SetMusicNames();
         g_Music.Init(1, s_szOggNames, s_szMidNames, 5);  // without Vox.dll it says so and plays MIDI only

@@ -15,4 +15,3 @@ extern int g_nWindowed;
 extern int g_nScreenBpp;
 extern int g_bPresentByCopy;
 extern int g_bStartStage;  // the Game started with a stage file
-extern BYTE g_BlendTable[65536];

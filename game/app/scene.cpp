@@ -1,6 +1,7 @@
 #include "scene.h"
 
 #include "blit.h"
+#include "colour_anim.h"
 #include "display.h"
 #include "font.h"
 #include "game_globals.h"
@@ -106,6 +107,7 @@ int cSceneManager::Step()
     SetStartTime();
     if (!DDIsDirect3D() && !RestoreLostSurfaces()) return 0;
     ReadInput(&g_InputState);
+    AnimateColours();
     RunScene();
 
     g_FrameStats.m_nFps = CountFps();

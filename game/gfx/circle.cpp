@@ -41,9 +41,10 @@ BOOL DDLoadBlendTable(BYTE* pTable, const char* pszPath)
     if (DDIsDirect3D()) return TRUE;
     FILE* fp = fopen(pszPath, "rb");
     if (!fp) return FALSE;
-    const size_t nRead = fread(pTable, 1, 65536, fp);
+    // A shorter file is taken as far as it goes; the rest of the table keeps its bytes.
+    fread(pTable, 1, 65536, fp);
     fclose(fp);
-    return nRead == 65536;
+    return TRUE;
 }
 
 BOOL MakeNumberedName(char* pszOut, const char* pszPath, int nFirst, int nSecond)

@@ -21,7 +21,8 @@ std::vector<CIRCLEROW> CircleRows(int r, int nHalfW, int nHalfH, int sx, int nSr
 // Copies the disc of radius nRadius around (sx, sy) of lpSrc to the disc around (x, y).
 void DDCircleBlt(DDSURFACEDATA* lpDst, int x, int y, int nHalfW, int nHalfH, int nRadius, DDSURFACEDATA* lpSrc,
                  int sx, int sy, int nFlag);
-// 65536 bytes: the byte at 256 a + b blends palette numbers a and b. Direct3D: TRUE at once.
+// 65536 bytes: the byte at 256 a + b blends palette numbers a and b. A shorter file fills
+// the table as far as it goes. FALSE when the file cannot be opened; Direct3D: TRUE at once.
 BOOL DDLoadBlendTable(BYTE* pTable, const char* pszPath);
 // name.ext with 1 and 2 becomes name_12.ext; FALSE (and the unchanged copy) without a dot
 // in the file name. pszOut holds MAX_PATH bytes; a longer result is refused.

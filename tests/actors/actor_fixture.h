@@ -7,6 +7,7 @@
 
 #include "actor_globals.h"
 #include "command.h"
+#include "effect_db.h"
 #include "move.h"
 #include "input_state.h"
 #include "scene_stage.h"
@@ -52,3 +53,14 @@ cEdCommand MakeMoveCommand(int nKind, int nTime, const cEdMove& m);
 cEdCommand MakeStageVarCommand(int nVar, int nValue, int op = 0, bool bParallel = false);
 cEdFlow MakeFlow(int nTrigger, std::initializer_list<cEdCommand> cmds, int nGroup = 0);
 cEdKeyCond MakeKeyCond(int nKey, int nFlag = 1);
+
+// A CharaEffect or ScrEffect entry of the type with its parameters (the time first).
+template <class T>
+T MakeEffectEntry(int nType, std::initializer_list<int> params)
+{
+    T e;
+    e.m_nType = nType;
+    int i = 0;
+    for (int p : params) e.m_anParam[i++] = p;
+    return e;
+}

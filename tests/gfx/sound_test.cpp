@@ -86,19 +86,23 @@ TEST_F(SoundFiles, WaveChunksAreBoundedByTheFile)
     EXPECT_FALSE(ReadWaveFile("absent.wav", &wave));
 }
 
-TEST_F(SoundFiles, BlendTableIsReadWholeInDirectDrawOnly)
+TEST_F(SoundFiles, BlendTableIsReadInDirectDrawOnly)
 {
     std::vector<BYTE> table(65536, 0xEE);
     Bytes bytes(65536);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i / 256 + i % 256);
     WriteAllBytes("hbt00.dat", bytes);
-    WriteAllBytes("short.dat", Bytes(1000, 1));
+    WriteAllBytes("short.dat", Bytes(10, 1));
 
     g_DD = DDSTATE();
     EXPECT_TRUE(DDLoadBlendTable(table.data(), "hbt00.dat"));
     EXPECT_EQ(table[256 * 3 + 4], 7);
     EXPECT_FALSE(DDLoadBlendTable(table.data(), "absent.dat"));
-    EXPECT_FALSE(DDLoadBlendTable(table.data(), "short.dat"));
+    // A 10-byte file loads; the table keeps its bytes past it.
+    EXPECT_TRUE(DDLoadBlendTable(table.data(), "short.dat"));
+    EXPECT_EQ(table[9], 1);
+    EXPECT_EQ(table[10], 10);
+    EXPECT_EQ(table[256 * 3 + 4], 7);
 
     // Direct3D: true and the table untouched.
     D3DSTATE d3d = {};
