@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <mmsystem.h>
 
+#include "actor_globals.h"
 #include "command.h"
 #include "command_line.h"
 #include "database.h"
@@ -141,6 +142,7 @@ bool InitFonts()
     if (!CreateFonts(g_Font, g_FontDesc, kGameFontCount)) return false;
     g_Font[1].m_bHasIcons = g_System.m_bSymbolImages;
     g_Font[1].m_bCentred = g_System.m_bEvenCharSpacing;
+    g_pMsgFont = &g_Font[1];
     return CreateDigitPictures(g_FontSurface, g_FontBmpData, kGameFontCount, g_Font, g_FontDesc) != 0;
 }
 
@@ -228,8 +230,10 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
         return FailDataFile("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
     CreateProjectFolders();
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return FailDataFile("データベースの読み込みに失敗…");
-    // The database set's spare effect tables, the frame tables and the effect templates
-    // are built here once their layer exists.
+    BuildAnimeFrames(g_Database, &g_AnimeFrames);
+    BuildEffectFrames(g_Database, &g_EffectFrames);
+    // The database set's spare effect tables and the effect templates are built here once
+    // their layer exists.
     if (!g_System.Load(kSystemPath)) {
         char szText[MAX_PATH + 64];
         snprintf(szText, sizeof(szText), "%s の読み込みに失敗…", kSystemPath);

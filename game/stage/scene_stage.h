@@ -7,8 +7,11 @@
 
 #include "containers.h"
 #include "cstring.h"
+#include "effect_inst.h"
+#include "msg_text.h"
 #include "scene_base.h"
 #include "scroll_axis.h"
+#include "stage_anims.h"
 
 class cChara;
 class cFlowInst;
@@ -70,6 +73,12 @@ public:
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
     cWaitDesc m_Wait;
+    // Drawn over the stage every frame; an item whose draw answers 1 is removed (a picture
+    // with its surface).
+    cList<cMsgText> m_MsgList;
+    cList<cEffectAnim> m_EffectList;
+    cList<cPictureInst> m_PictureList;
+    cEffectInst m_ScrEffect;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
     // Flow-start context: the character whose flows run, the flow and the command.

@@ -97,7 +97,8 @@ TEST_F(HitTest, ShotDamageAndTheHitEffect)
     EXPECT_EQ(80, m_pDefender->m_nHP);
     EXPECT_EQ(1, Var(1));
     EXPECT_EQ(1, Var(2));
-    EXPECT_EQ(1, NotBuiltCount("cEffectAnim"));  // the hit-effect animation comes later
+    ASSERT_EQ(1u, m_pStage->m_Scene.m_EffectList.size());  // the hit effect
+    EXPECT_EQ(3, m_pStage->m_Scene.m_EffectList.front().m_nEffect);
 }
 
 TEST_F(HitTest, ImmunityByTimeAndByAttacker)
