@@ -105,9 +105,9 @@ CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
     nullptr,        nullptr,        nullptr,           DoStageClear,   NotBuiltWorker, NotBuiltWorker, DoWarp,
-    DoSetTarget,    DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, RunCode,
+    DoSetTarget,    DoStatusOperation, DoStatus2,     DoGetItem,      DoChangeGraphic, DoChangeAnimeSet, DoRunAnime,
+    NotBuiltWorker, DoCharaEffect,  DoScreenEffect,    NotBuiltWorker, DoScreenColour, DoBackground,   DoPlaySound,
+    DoPlayBgm,      RunCode,
 };
 
 const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {

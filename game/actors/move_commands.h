@@ -1,5 +1,6 @@
 // The executors of the movement command kinds 2 to 10 and of the flow, clear, warp and
-// target kinds 16, 17, 20 and 21 (17, 20 and 21 as workers shared with the item commands).
+// target kinds 16, 17, 20 and 21 (17, 20 and 21 as workers shared with the item commands),
+// and the workers of the kinds that change a status, a picture or a sound at once.
 #pragma once
 
 class cChara;
@@ -20,3 +21,14 @@ void ExecFlowOperation(cChara& chara, cCmdInst& s);               // 16 "フロ�
 void DoStageClear(cChara& chara, const cEdCommand& cmd);          // 17 "ステージクリア"
 void DoWarp(cChara& chara, const cEdCommand& cmd);                // 20 "ワープ"
 void DoSetTarget(cChara& chara, const cEdCommand& cmd);           // 21 "ターゲットの設定"
+void DoStatus2(cChara& chara, const cEdCommand& cmd);             // 23 "ステータスの操作2"
+void DoGetItem(cChara& chara, const cEdCommand& cmd);             // 24 "アイテムの取得"
+void DoChangeGraphic(cChara& chara, const cEdCommand& cmd);       // 25 "グラフィックの変更"
+void DoChangeAnimeSet(cChara& chara, const cEdCommand& cmd);      // 26 "基本アニメセットの変更"
+void DoRunAnime(cChara& chara, const cEdCommand& cmd);            // 27 "アニメの実行"
+void DoCharaEffect(cChara& chara, const cEdCommand& cmd);         // 29 "キャラエフェクトの実行"
+void DoScreenEffect(cChara& chara, const cEdCommand& cmd);        // 30 "画面エフェクトの実行"
+void DoScreenColour(cChara& chara, const cEdCommand& cmd);        // 32 "画面の色を変更"
+void DoBackground(cChara& chara, const cEdCommand& cmd);          // 33 "背景の変更"
+void DoPlaySound(cChara& chara, const cEdCommand& cmd);           // 34 "効果音の再生"
+void DoPlayBgm(cChara& chara, const cEdCommand& cmd);             // 35 "BGMの再生"
