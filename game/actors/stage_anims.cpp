@@ -24,6 +24,13 @@ const cEdEffect& EffectEntry(int nEffect)
     return g_Database.m_vEffect.At(nEffect);
 }
 
+// An effect number outside the database is reported once and then stands for entry 0.
+short CheckedEffect(int nEffect)
+{
+    EffectEntry(nEffect);
+    return static_cast<short>(nEffect >= 0 && nEffect < g_Database.m_vEffect.GetSize() ? nEffect : 0);
+}
+
 int Round(double d)
 {
     return static_cast<int>(d < 0.0 ? d - 0.5 : d + 0.5);
@@ -64,20 +71,20 @@ DDSURFACEDATA* EffectPicture(int nEffect)
 }
 
 cEffectAnim::cEffectAnim(int nEffect, double x, double y, int nWidth, int nHeight, BOOL bRunDuringHold)
-    : m_nEffect(static_cast<short>(nEffect)),
+    : m_nEffect(CheckedEffect(nEffect)),
       m_dX(x),
       m_dY(y),
       m_nWidth(nWidth),
       m_nHeight(nHeight),
-      m_bScaled(nWidth != EffectEntry(nEffect).m_nWidth),
+      m_bScaled(nWidth != EffectEntry(m_nEffect).m_nWidth),
       m_bRunDuringHold(bRunDuringHold)
 {
     PreparePlayer();
 }
 
-cEffectAnim::cEffectAnim(int nEffect, const BOX& a, const BOX& b, int nScale) : m_nEffect(static_cast<short>(nEffect))
+cEffectAnim::cEffectAnim(int nEffect, const BOX& a, const BOX& b, int nScale) : m_nEffect(CheckedEffect(nEffect))
 {
-    const cEdEffect& entry = EffectEntry(nEffect);
+    const cEdEffect& entry = EffectEntry(m_nEffect);
     const bool bEnlarge = entry.m_bAllowEnlarge && nScale > 1;
     m_bScaled = bEnlarge;
     m_nWidth = bEnlarge ? nScale * entry.m_nWidth : entry.m_nWidth;
@@ -99,10 +106,10 @@ cEffectAnim::cEffectAnim(int nEffect, const BOX& a, const BOX& b, int nScale) : 
 
 void cEffectAnim::PreparePlayer()
 {
+    // Frame tables not built for this database (or built for another) play nothing.
     static const cVector<ANIMEFRAME> kNoFrames(1, ANIMEFRAME{kAnimeEnd, 0, 1});
     const cVector<ANIMEFRAME>& frames =
-        m_nEffect >= 0 && m_nEffect < g_EffectFrames.GetSize() ? g_EffectFrames[static_cast<size_t>(m_nEffect)]
-                                                               : kNoFrames;
+        m_nEffect < g_EffectFrames.GetSize() ? g_EffectFrames[static_cast<size_t>(m_nEffect)] : kNoFrames;
     m_Player.SetAnimations(cVector<cVector<ANIMEFRAME>>(1, frames));
     m_Player.RestartAnime(0, TRUE);
 }

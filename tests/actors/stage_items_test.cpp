@@ -198,6 +198,14 @@ TEST_F(StageItemsTest, EffectAnimationsEndAtTheMarkerAndStandStillWhileHeld)
     SetEffect(16, 16, 0, {});
     cEffectAnim empty(1, 0.0, 0.0, 16, 16, FALSE);
     EXPECT_EQ(1, empty.Draw(nullptr, TRUE));
+
+    // A number outside the database is reported once and plays entry 0.
+    EXPECT_EQ(0, TakePostedCloses());
+    cEffectAnim outside(9, 0.0, 0.0, 16, 16, FALSE);
+    EXPECT_EQ(0, outside.m_nEffect);
+    EXPECT_EQ(1, TakePostedCloses());
+    EXPECT_EQ(1, outside.Draw(nullptr, FALSE));
+    EXPECT_EQ(0, TakePostedCloses());
 }
 
 TEST_F(StageItemsTest, TimedPicturesCountOnlyWhenNotHeld)
