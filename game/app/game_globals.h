@@ -11,6 +11,7 @@
 #include "input.h"
 #include "msg_text.h"
 #include "music.h"
+#include "scene_stage.h"
 #include "sound.h"
 #include "stage.h"
 #include "stage_anims.h"
@@ -22,8 +23,6 @@ const int kGameFontCount = 4;
 
 extern cModelessList g_ModelessList;
 extern cThread thGame;
-extern cThread thPause;
-extern cThread thRanking;
 
 extern cCursorStack g_CursorStack;
 extern cVector<cInputState> g_InputState;  // element 0 = player 1
