@@ -57,16 +57,15 @@ protected:
 
 TEST_F(ExecutorTest, NotBuiltKindsLastTheirTimeCountCallsAndReportOnce)
 {
-    // 6 calls of kind 28, one of kind 31, 6 calls of a kind from no table, then the status
-    // operation: the flow ends in step 14.
-    cComChara& chara = CharaWith({MakeCommand(28, 1), MakeCommand(31), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
+    // 6 and 1 calls of kind 13 (acting on each call with a period of 1), 6 calls of a kind
+    // from no table, then the status operation: the flow ends in step 14.
+    cComChara& chara = CharaWith({MakeCommand(13, 1), MakeCommand(13), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
     for (int i = 0; i < 14; ++i) m_pStage->RunFrame();
-    EXPECT_EQ(6, NotBuiltCount("エフェクトの実行"));
-    EXPECT_EQ(1, NotBuiltCount("ピクチャーの表示"));
+    EXPECT_EQ(7, NotBuiltCount("ブロック召喚"));
     EXPECT_EQ(1, m_pStage->m_Scene.m_StageVars[0]);
     int nLines = 0;
     for (const std::string& line : ReportLines()) {
-        if (line.find("エフェクトの実行") != std::string::npos) ++nLines;
+        if (line.find("ブロック召喚") != std::string::npos) ++nLines;
     }
     EXPECT_EQ(1, nLines);
     EXPECT_EQ(0, chara.m_vFlows[0].m_bRunning);
