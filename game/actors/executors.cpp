@@ -23,11 +23,6 @@ void NotBuiltExecutor(cChara&, cCmdInst& state)
     CountNotBuilt(GetCommandKind(0, state.m_pCmd->m_nKind).pszName);
 }
 
-void NotBuiltWorker(cChara&, const cEdCommand& cmd)
-{
-    CountNotBuilt(GetCommandKind(0, cmd.CharaKind()).pszName);
-}
-
 // The actions of kinds 11..15 that the repeat wrapping calls.
 const CommandExecutor s_aRepeatingActions[kKindItemSummon + 1] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -104,10 +99,10 @@ CommandExecutor g_aCommandExecutors[kCharaCommandCount + 1] = {
 CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
     nullptr,        nullptr,        nullptr,           nullptr,        nullptr,        nullptr,        nullptr,
-    nullptr,        nullptr,        nullptr,           DoStageClear,   NotBuiltWorker, NotBuiltWorker, DoWarp,
-    DoSetTarget,    DoStatusOperation, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,    NotBuiltWorker, NotBuiltWorker, NotBuiltWorker, NotBuiltWorker,
-    NotBuiltWorker, RunCode,
+    nullptr,        nullptr,        nullptr,           DoStageClear,   DoGameWait,     DoMessage,      DoWarp,
+    DoSetTarget,    DoStatusOperation, DoStatus2,     DoGetItem,      DoChangeGraphic, DoChangeAnimeSet, DoRunAnime,
+    DoShowEffect,   DoCharaEffect,  DoScreenEffect,    DoShowPicture,  DoScreenColour, DoBackground,   DoPlaySound,
+    DoPlayBgm,      RunCode,
 };
 
 const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {

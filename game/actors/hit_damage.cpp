@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "character.h"
-#include "not_built.h"
+#include "scene_stage.h"
 #include "shot_obj.h"
 #include "stage.h"
 #include "stage_values.h"
@@ -18,6 +18,16 @@ int DamageOf(int nPower, int nDefense)
     if (nPower <= 0) return nPower;
     const long long d = static_cast<long long>(nPower) - nDefense;
     return static_cast<int>(std::max(0LL, std::min(d, 999999LL)));
+}
+
+BOX BoxOf(double dLeft, double dTop, double dRight, double dBottom)
+{
+    return {static_cast<int>(dLeft), static_cast<int>(dTop), static_cast<int>(dRight), static_cast<int>(dBottom)};
+}
+
+BOX BoxOf(const HITBOXDEF& box)
+{
+    return BoxOf(box.dLeft, box.dTop, box.dRight, box.dBottom);
 }
 
 }  // namespace
@@ -54,7 +64,9 @@ int cChara::TakeContactDamage(const cChara& attacker)
 {
     const int nPower = attacker.m_Entry.m_nBodyPower;
     const int bZero = ChangeHP(-DamageOf(nPower, m_Entry.m_nDefense), FALSE, TRUE);
-    if (attacker.m_Entry.m_nBodyEffect != 0) CountNotBuilt("cEffectAnim");
+    if (attacker.m_Entry.m_nBodyEffect != 0)
+        g_pStageScene->m_EffectList.emplace_back(attacker.m_Entry.m_nBodyEffect, BoxOf(m_BodyBox),
+                                                 BoxOf(attacker.m_BodyBox), attacker.Scale());
     ImpactFromBody(attacker);
     if (nPower != 0) FireTrigger(kTriggerDamaged);
     if (attacker.m_Entry.m_nBodyImpact != 0) FireTrigger(kTriggerImpact);
@@ -65,7 +77,10 @@ int cChara::TakeShotDamage(const cShotObj& shot)
 {
     const int nPower = shot.m_Shot.m_nPower;
     const int bZero = ChangeHP(-DamageOf(nPower, m_Entry.m_nDefense), FALSE, TRUE);
-    if (shot.m_Shot.m_nEffect != 0) CountNotBuilt("cEffectAnim");
+    if (shot.m_Shot.m_nEffect != 0)
+        g_pStageScene->m_EffectList.emplace_back(shot.m_Shot.m_nEffect, BoxOf(m_ShotBox),
+                                                 BoxOf(shot.m_dHitL, shot.m_dHitT, shot.m_dHitR, shot.m_dHitB),
+                                                 static_cast<signed char>(shot.m_Shot.m_nScale));
     ImpactFromShot(shot);
     if (nPower != 0) FireTrigger(kTriggerDamaged);
     if (shot.m_nImpact != 0) FireTrigger(kTriggerImpact);

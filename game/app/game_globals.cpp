@@ -20,14 +20,8 @@ SurfaceVector g_StageBmpSurface;
 PictureVector g_StageBmpData;
 SurfaceVector g_SwordSurface;
 PictureVector g_SwordBmpData;
-SurfaceVector g_EffectSurface;
-PictureVector g_EffectBmpData;
-SurfaceVector g_PictureSurface;
-PictureVector g_PictureBmpData;
 SurfaceVector g_SceneSurface;
 PictureVector g_SceneBmpData;
-SurfaceList g_MsgSurface;
-PictureList g_MsgBmpData;
 
 // The system pictures, the fonts and their work surfaces.
 DDSURFACEDATA g_SysSurface[kSysPictureCount];

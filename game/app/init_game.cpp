@@ -146,6 +146,7 @@ bool InitFonts()
     g_pGameFonts = g_Font;
     g_Font[1].m_bHasIcons = g_System.m_bSymbolImages;
     g_Font[1].m_bCentred = g_System.m_bEvenCharSpacing;
+    g_pMsgFont = &g_Font[1];
     return CreateDigitPictures(g_FontSurface, g_FontBmpData, kGameFontCount, g_Font, g_FontDesc) != 0;
 }
 
@@ -225,6 +226,7 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return FailDataFile("データベースの読み込みに失敗…");
     g_Database.CopySpareEffectTables();
     BuildAnimeFrames(g_Database, &g_AnimeFrames);
+    BuildEffectFrames(g_Database, &g_EffectFrames);
     BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
     BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
     if (!g_System.Load(kSystemPath)) {

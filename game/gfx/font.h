@@ -44,6 +44,9 @@ public:
     void PrintfWindow(DDSURFACEDATA* lpDst, int x, int y, int w, int h, const char* pszFormat, ...)
         __attribute__((format(printf, 7, 8)));
     void OnResetDevice();
+    // The text's size: the widest line and the lines' height (0 x 0 in Direct3D without
+    // fixed cells).
+    void MeasureText(const char* pszText, int* pnW, int* pnH);
 
     int m_nId = 0;
     HFONT m_hFont = nullptr;
@@ -68,7 +71,6 @@ private:
     void DrawIcons(DDSURFACEDATA* lpDst, int x, int y, const char* pszText);
     void DrawPiece(HDC hdc, int x, int y, const char* p, int nLength);
     SIZE MeasurePiece(HDC hdc, const char* p, int nLength);
-    void MeasureText(const char* pszText, int* pnW, int* pnH);
 };
 
 // Every font created in Direct3D mode, for the device-loss recovery. It is never destroyed,

@@ -8,9 +8,12 @@
 #include "containers.h"
 #include "contact_box.h"
 #include "cstring.h"
+#include "effect_inst.h"
+#include "msg_text.h"
 #include "scene_base.h"
 #include "screen_effect.h"
 #include "scroll_axis.h"
+#include "stage_anims.h"
 #include "thread.h"
 #include "wait_obj.h"
 
@@ -90,6 +93,12 @@ public:
     cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
     cScreenEffect m_ScreenEffect;
     cWaitDesc m_Wait;
+    // Drawn over the stage every frame; an item whose draw answers 1 is removed (a picture
+    // with its surface).
+    cList<cMsgText> m_MsgList;
+    cList<cEffectAnim> m_EffectList;
+    cList<cPictureInst> m_PictureList;
+    cEffectInst m_ScrEffect;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
     // Flow-start context: the character whose flows run, the flow and the command.

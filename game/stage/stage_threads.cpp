@@ -1,6 +1,8 @@
 // The blocking actions of the stage: the game thread waits while the pause thread draws the
 // frozen stage with the action's display object on top, reads input and paces the frames;
 // the ranking display after a registration runs the same way on its own thread.
+#include <algorithm>
+
 #include "actor_globals.h"
 #include "input.h"
 #include "mainwnd.h"
@@ -149,8 +151,11 @@ void cSceneStage::RunBlocking(cWaitObj* pObj, const cWaitDesc& wait, BOOL bWakeU
     m_WaitObjList.push_back(pObj);
     m_Wait = wait;
     RunThread(thPause, PauseThreadBody, this, bWakeUp);
-    delete m_WaitObjList.back();
-    m_WaitObjList.pop_back();
+    // The object is let go by identity: the stage's drawing may have removed it already.
+    const auto it = std::find(m_WaitObjList.begin(), m_WaitObjList.end(), pObj);
+    if (it == m_WaitObjList.end()) return;
+    delete *it;
+    m_WaitObjList.erase(it);
 }
 
 void cSceneStage::ShowExtraLife()

@@ -7,17 +7,21 @@
 #include "mainwnd.h"
 #include "not_built.h"
 #include "report_fixture.h"
+#include "run_anime.h"
 #include "sound_request.h"
+#include "stage.h"
 #include "stage_values.h"
 
 namespace {
 
 std::vector<WPARAM> s_Sounds;
+std::vector<std::pair<WPARAM, LPARAM>> s_Music;
 WNDPROC s_pfnBase = nullptr;
 
 LRESULT CALLBACK SoundWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     if (uMsg == kMsgPlaySound) s_Sounds.push_back(wParam);
+    if (uMsg == kMsgPlayBgm) s_Music.emplace_back(wParam, lParam);
     return CallWindowProcA(s_pfnBase, hWnd, uMsg, wParam, lParam);
 }
 
@@ -28,6 +32,7 @@ protected:
     {
         ReportFixture::SetUp();
         s_Sounds.clear();
+        s_Music.clear();
         s_pfnBase = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SoundWndProc)));
         m_pStage.reset(new cActorStage(20, 15, 1));
@@ -52,16 +57,15 @@ protected:
 
 TEST_F(ExecutorTest, NotBuiltKindsLastTheirTimeCountCallsAndReportOnce)
 {
-    // 6 calls of kind 24, one of kind 25, 6 calls of a kind from no table, then the status
-    // operation: the flow ends in step 14.
-    cComChara& chara = CharaWith({MakeCommand(24, 1), MakeCommand(25), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
+    // 6 and 1 calls of kind 13 (acting on each call with a period of 1), 6 calls of a kind
+    // from no table, then the status operation: the flow ends in step 14.
+    cComChara& chara = CharaWith({MakeCommand(13, 1), MakeCommand(13), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
     for (int i = 0; i < 14; ++i) m_pStage->RunFrame();
-    EXPECT_EQ(6, NotBuiltCount("アイテムの取得"));
-    EXPECT_EQ(1, NotBuiltCount("グラフィックの変更"));
+    EXPECT_EQ(7, NotBuiltCount("ブロック召喚"));
     EXPECT_EQ(1, m_pStage->m_Scene.m_StageVars[0]);
     int nLines = 0;
     for (const std::string& line : ReportLines()) {
-        if (line.find("アイテムの取得") != std::string::npos) ++nLines;
+        if (line.find("ブロック召喚") != std::string::npos) ++nLines;
     }
     EXPECT_EQ(1, nLines);
     EXPECT_EQ(0, chara.m_vFlows[0].m_bRunning);
@@ -122,6 +126,130 @@ TEST_F(ExecutorTest, ItemCommandsShareTheWorkers)
     cEdCommand unknown = MakeCommand(30);
     unknown.m_bItemCmd = 1;
     EXPECT_EQ(0, RunItemCommand(chara, unknown));
+}
+
+TEST_F(ExecutorTest, SoundAndMusicCommandsReachTheMainWindow)
+{
+    cComChara& chara = CharaWith({});
+    chara.m_nScreenState = 0;
+    cEdCommand none = MakeCommand(34);
+    cEdCommand sound = MakeCommand(34);
+    sound.m_vParam[0] = 5;
+    sound.m_bMuteOffScreen = 0;
+    cEdCommand muted = sound;
+    muted.m_bMuteOffScreen = 1;
+    g_aCommandWorkers[34](chara, none);
+    g_aCommandWorkers[34](chara, muted);  // the user is off screen
+    g_aCommandWorkers[34](chara, sound);
+    chara.m_nScreenState = 1;
+    g_aCommandWorkers[34](chara, muted);
+    EXPECT_EQ((std::vector<WPARAM>{5 + 16, 5 + 16}), s_Sounds);
+
+    cEdCommand bgm = MakeCommand(35);
+    bgm.m_vParam[0] = 3;
+    bgm.m_vParam[1] = 1;
+    bgm.m_bItemCmd = 1;
+    bgm.m_nKind = 20;  // the item form runs the same worker
+    EXPECT_EQ(0, RunItemCommand(chara, bgm));
+    EXPECT_EQ((std::vector<std::pair<WPARAM, LPARAM>>{{4, 3}}), s_Music);
+    EXPECT_EQ(1, g_SaveData.m_bBgmLoop);
+}
+
+TEST_F(ExecutorTest, StatusTwoSetsFlagsVanishesAndSwitchesAutoScroll)
+{
+    cComChara& chara = CharaWith({});
+    cComChara& other = CharaWith({});
+    cPlayer& player = g_Players[0];
+    auto status2 = [](int nWhose, int nWhich, int nValue) {
+        cEdCommand cmd = MakeCommand(23);
+        cmd.m_vParam = {nWhose, nWhich, nValue};
+        return cmd;
+    };
+    m_pStage->m_Scene.m_pCurChara = &chara;
+    chara.SetTarget(nullptr);
+    g_aCommandWorkers[23](chara, status2(1, 0, 1));  // no target: nothing
+    EXPECT_EQ(0, m_pStage->m_Scene.m_bHpCheck);
+    chara.SetTarget(&other);
+    g_aCommandWorkers[23](chara, status2(1, 0, 1));
+    EXPECT_EQ(1, other.m_bVanish);
+    EXPECT_EQ(1, m_pStage->m_Scene.m_bHpCheck);
+    g_aCommandWorkers[23](chara, status2(0, 1, 1));
+    g_aCommandWorkers[23](chara, status2(0, 2, 1));
+    g_aCommandWorkers[23](chara, status2(0, 4, 2));
+    g_aCommandWorkers[23](chara, status2(0, 6, 1));
+    EXPECT_EQ(1, chara.m_Entry.m_bTransparent);
+    EXPECT_EQ(1, chara.m_Entry.m_bFixFacing);
+    EXPECT_EQ(2, chara.m_Entry.m_nInvincible);
+    EXPECT_EQ(1, chara.m_Entry.m_bScrollSync);
+    EXPECT_EQ(1, chara.m_bAutoScrollSync);
+    const int nPicW = chara.m_nPicW;
+    g_aCommandWorkers[23](chara, status2(0, 5, 2));
+    EXPECT_EQ(2, chara.m_Entry.m_nScale);
+    EXPECT_EQ(2 * nPicW, chara.m_nPicW);
+    g_aCommandWorkers[23](chara, status2(0, 3, 1));  // flying is the player's only
+    EXPECT_EQ(0, NotBuiltCount("cPlayer::SetFlyMode"));
+    g_aCommandWorkers[23](player, status2(0, 3, 1));
+    EXPECT_EQ(1, NotBuiltCount("cPlayer::SetFlyMode"));
+    chara.SetTarget(&player);
+    g_aCommandWorkers[23](chara, status2(1, 0, 1));
+    EXPECT_EQ(0, player.m_nHP);
+
+    g_StageValues.nScrollSpeedX = 30;
+    g_aCommandWorkers[23](chara, status2(2, 0, 1));
+    EXPECT_EQ(1, m_pStage->m_Scene.m_ScrollX.bAuto);
+    EXPECT_DOUBLE_EQ(3.0, m_pStage->m_Scene.m_ScrollX.dSpeed);
+    g_aCommandWorkers[23](chara, status2(2, 1, 1));
+    EXPECT_EQ(1, m_pStage->m_Scene.m_ScrollY.bAuto);
+    g_aCommandWorkers[23](chara, status2(2, 0, 0));
+    EXPECT_EQ(0, m_pStage->m_Scene.m_ScrollX.bAuto);
+    EXPECT_EQ(0.0, m_pStage->m_Scene.m_ScrollX.dSpeed);
+}
+
+TEST_F(ExecutorTest, GraphicAnimeAndBackgroundCommands)
+{
+    cComChara& chara = CharaWith({});
+    cEdCommand graphic = MakeCommand(25);
+    graphic.m_vParam = {2, 17, 3};
+    g_aCommandWorkers[25](chara, graphic);
+    EXPECT_EQ(2, chara.m_Entry.m_nGraphicSet);
+    EXPECT_EQ(17, chara.m_Entry.m_nGraphic);
+    EXPECT_EQ(3, chara.m_Entry.m_nGraphicOffset);
+    EXPECT_EQ(17, chara.m_nSetup);
+
+    g_AnimeFrames.assign(2, cVector<cVector<ANIMEFRAME>>(1, cVector<ANIMEFRAME>{{7, 6, 1}, {kAnimeEnd, 0, 1}}));
+    cFlowInst flow;
+    flow.m_nSerial = 41;
+    m_pStage->m_Scene.m_pCurFlow = &flow;
+    cEdCommand anime = MakeCommand(27);
+    anime.m_vParam[0] = 1;
+    const size_t nBefore = chara.m_RunAnimes.size();
+    g_aCommandWorkers[27](chara, anime);
+    ASSERT_EQ(nBefore + 1, chara.m_RunAnimes.size());
+    EXPECT_EQ(41, chara.m_RunAnimes.front().nKey);
+    EXPECT_EQ(7, chara.m_RunAnimes.front().player.GetValue());
+    m_pStage->m_Scene.m_pCurFlow = nullptr;
+    g_AnimeFrames.clear();
+
+    const cVector<cEdStageBack> savedBacks = g_Stage.m_vBack;
+    g_Stage.m_vBack.assign(2, cEdStageBack());
+    g_Stage.m_vBack[1].m_bShown = 0;
+    cEdCommand back = MakeCommand(33);
+    const struct {
+        int nNo, nAction, bShown0, bShown1;
+    } steps[] = {{2, 0, 0, 1}, {2, 2, 0, 0}, {1, 2, 1, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {3, 0, 0, 0}};
+    g_Stage.m_vBack[0].m_bShown = 0;
+    for (const auto& step : steps) {
+        back.m_vParam = {step.nNo, step.nAction};
+        g_aCommandWorkers[33](chara, back);
+        EXPECT_EQ(step.bShown0, g_Stage.m_vBack[0].m_bShown) << step.nNo << " " << step.nAction;
+        EXPECT_EQ(step.bShown1, g_Stage.m_vBack[1].m_bShown) << step.nNo << " " << step.nAction;
+    }
+    g_Stage.m_vBack = savedBacks;
+
+    cEdCommand effect = MakeCommand(29);
+    g_aCommandWorkers[29](chara, effect);
+    g_aCommandWorkers[30](chara, MakeCommand(30));
+    EXPECT_EQ(2, NotBuiltCount("cEffectInst::Start"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "actor_fixture.h"
 #include "map_cell.h"
+#include "database.h"
 #include "not_built.h"
 #include "report_fixture.h"
 #include "shot_obj.h"
@@ -86,6 +87,8 @@ TEST_F(HitTest, ContactDamageTable)
 
 TEST_F(HitTest, ShotDamageAndTheHitEffect)
 {
+    const cVector<cEdEffect> savedEffects = g_Database.m_vEffect;
+    g_Database.m_vEffect.resize(4);
     cShotObj shot;
     shot.m_Shot.m_nPower = 25;
     shot.m_Shot.m_nEffect = 3;
@@ -97,7 +100,9 @@ TEST_F(HitTest, ShotDamageAndTheHitEffect)
     EXPECT_EQ(80, m_pDefender->m_nHP);
     EXPECT_EQ(1, Var(1));
     EXPECT_EQ(1, Var(2));
-    EXPECT_EQ(1, NotBuiltCount("cEffectAnim"));  // the hit-effect animation comes later
+    ASSERT_EQ(1u, m_pStage->m_Scene.m_EffectList.size());  // the hit effect
+    EXPECT_EQ(3, m_pStage->m_Scene.m_EffectList.front().m_nEffect);
+    g_Database.m_vEffect = savedEffects;
 }
 
 TEST_F(HitTest, ImmunityByTimeAndByAttacker)

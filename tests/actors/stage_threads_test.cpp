@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "actor_globals.h"
+#include "command.h"
+#include "command_layout.h"
+#include "database.h"
+#include "executors.h"
 #include "main_window_recorder.h"
+#include "mainwnd.h"
+#include "move_commands.h"
 #include "not_built.h"
 #include "ranking.h"
 #include "scene_stage.h"
@@ -48,7 +54,8 @@ public:
     cString m_strAsked;
 };
 
-// Counts the frames drawn.
+// Counts the frames drawn; with m_bDropLast the first draw removes the last wait object,
+// as the stage's drawing does with a finished one.
 class CountingScene : public cSceneStage {
 public:
     void DrawStage(int bPlay, int bFreeze, int, int bBottomText) override
@@ -57,8 +64,14 @@ public:
         EXPECT_EQ(bFreeze, 1);
         EXPECT_EQ(bBottomText, 1);
         ++m_nDraws;
+        if (m_bDropLast && !m_WaitObjList.empty()) {
+            delete m_WaitObjList.back();
+            m_WaitObjList.pop_back();
+            m_bDropLast = false;
+        }
     }
     int m_nDraws = 0;
+    bool m_bDropLast = false;
 };
 
 // Counts its frames and tells when it is deleted.
@@ -157,6 +170,103 @@ TEST_F(StageThreads, AFrameInWhichTheReplayKeysSavedDoesNothingElse)
     OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
     EXPECT_EQ(m_Host.m_nFrames, 7);
     EXPECT_EQ(m_Scene.m_nDraws, 5);
+}
+
+TEST_F(StageThreads, ABlockingActionLetsGoOnlyItsOwnObjectIfStillListed)
+{
+    bool bOtherDeleted = false, bDeleted = false;
+    m_Scene.m_WaitObjList.push_back(new CountingObj(&bOtherDeleted));
+    m_Scene.m_bDropLast = true;
+    cWaitDesc wait;
+    wait.Set(0, 0, 3, 0);
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_TRUE(bDeleted);
+    EXPECT_FALSE(bOtherDeleted);
+    EXPECT_EQ(m_Scene.m_WaitObjList.size(), 1u);
+}
+
+// The commands that block, through their workers: each holds its own item for exactly its
+// frames and leaves the stage's lists as they were.
+class BlockingCommands : public StageThreads {
+protected:
+    void SetUp() override
+    {
+        StageThreads::SetUp();
+        g_pStageScene = &m_Scene;
+        m_savedEffects = g_Database.m_vEffect;
+        g_Database.m_vEffect.resize(2);
+        g_Database.m_vEffect[1].m_nWidth = 16;
+        g_Database.m_vEffect[1].m_nHeight = 16;
+        g_Database.m_vEffect[1].m_vFrames.resize(2);
+        g_Database.m_vEffect[1].m_vFrames[0].m_nTime = 1;
+        g_Database.m_vEffect[1].m_vFrames[1].m_nTime = 2;
+        BuildEffectFrames(g_Database, &g_EffectFrames);
+    }
+    void TearDown() override
+    {
+        g_Database.m_vEffect = m_savedEffects;
+        BuildEffectFrames(g_Database, &g_EffectFrames);
+        g_pStageScene = nullptr;
+        StageThreads::TearDown();
+    }
+    static cEdCommand Command(int nKind, std::vector<int> params)
+    {
+        cEdCommand cmd;
+        cmd.m_nKind = static_cast<BYTE>(nKind);
+        cmd.m_vParam.assign(static_cast<size_t>(GetCommandLayout(0, nKind).nCount), 0);
+        for (size_t i = 0; i < params.size(); ++i) cmd.m_vParam[i] = params[i];
+        return cmd;
+    }
+
+    cComChara m_Chara;
+    cVector<cEdEffect> m_savedEffects;
+};
+
+TEST_F(BlockingCommands, GameWaitAndEffectHoldForTheirFrames)
+{
+    OnGameThread([&] { g_aCommandWorkers[18](m_Chara, Command(18, {5})); });
+    EXPECT_EQ(m_Host.m_nFrames, 31);  // 30 frames drawn, the 31st ends it
+    EXPECT_EQ(m_Scene.m_Wait.nKind, 0);
+    EXPECT_TRUE(m_Scene.m_MsgList.empty());
+    EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
+
+    g_aCommandWorkers[28](m_Chara, Command(28, {1, 0, 0, 0, 0, 0, 150, 0}));  // runs by itself
+    ASSERT_EQ(m_Scene.m_EffectList.size(), 1u);
+    EXPECT_EQ(m_Scene.m_EffectList.front().m_nWidth, 24);
+    m_Host.m_nFrames = 0;
+    OnGameThread([&] { g_aCommandWorkers[28](m_Chara, Command(28, {1, 0, 0, 0, 0, 0, 100, 1})); });
+    EXPECT_EQ(m_Host.m_nFrames, 19);  // (1 + 2) x 6 frames
+    EXPECT_EQ(m_Scene.m_Wait.nKind, 2);
+    EXPECT_EQ(m_Scene.m_EffectList.size(), 1u);  // the other effect stays
+    EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
+    g_aCommandWorkers[28](m_Chara, Command(28, {0}));
+    EXPECT_TRUE(m_Scene.m_EffectList.empty());
+}
+
+TEST_F(BlockingCommands, MessagesUntilTheKeyOpenWithSoundAndDelayUnlessContinued)
+{
+    cEdCommand message = Command(19, {0, 0, 0, 0, 0, 0, 0, 0, 1});
+    message.m_strText.Set("ABC");
+    m_Host.m_Buttons = std::vector<int>(10, 0);
+    m_Host.m_Buttons.push_back(1);
+    OnGameThread([&] { ShowMessage(m_Chara, message, FALSE); });
+    EXPECT_EQ(m_Host.m_nFrames, 11);
+    EXPECT_EQ(m_Window.m_Sounds, (std::vector<WPARAM>{11, 1}));
+    EXPECT_TRUE(m_Scene.m_MsgList.empty());
+    EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
+
+    m_Window.m_Sounds.clear();
+    m_Host.m_nFrames = 0;
+    m_Host.m_Buttons = {0, 1};
+    OnGameThread([&] { ShowMessage(m_Chara, message, TRUE); });
+    EXPECT_EQ(m_Host.m_nFrames, 2);
+    EXPECT_EQ(m_Window.m_Sounds, (std::vector<WPARAM>{1}));
+
+    message.m_vParam[kMsgPause] = 0;  // without the pause it stays and runs by itself
+    g_aCommandWorkers[19](m_Chara, message);
+    ASSERT_EQ(m_Scene.m_MsgList.size(), 1u);
+    EXPECT_EQ(m_Scene.m_MsgList.front().m_strText, "ABC");
+    m_Scene.m_MsgList.front().ReleaseSurface();
 }
 
 TEST_F(StageThreads, TwoExtraLivesShowTheMessageTwiceOneAfterTheOther)

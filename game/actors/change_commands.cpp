@@ -1,0 +1,149 @@
+// The commands that change a status, a picture, an animation, an effect or a sound at once:
+// kinds 23 to 27, 29, 30 and 32 to 35. They run once and are shared with the item commands.
+#include "actor_globals.h"
+#include "character.h"
+#include "command.h"
+#include "command_layout.h"
+#include "executors.h"
+#include "move_commands.h"
+#include "not_built.h"
+#include "palette.h"
+#include "scene_stage.h"
+#include "sound_request.h"
+#include "stage.h"
+#include "stage_values.h"
+
+namespace {
+
+enum { kWhoSelf, kWhoTarget, kWhoSystem };
+enum { kFlagVanish, kFlagTransparent, kFlagFixFacing, kFlagFly, kFlagInvincible, kFlagGiant, kFlagScrollSync };
+enum { kBackShow, kBackHide, kBackToggle };
+
+void SetCharaFlag(cChara& chara, int nWhich, int nValue)
+{
+    switch (nWhich) {
+    case kFlagVanish:
+        if (chara.m_bCom)
+            chara.m_bVanish = 1;
+        else
+            chara.m_nHP = 0;
+        if (&chara != g_pStageScene->m_pCurChara) g_pStageScene->m_bHpCheck = 1;
+        break;
+    case kFlagTransparent: chara.m_Entry.m_bTransparent = static_cast<BYTE>(nValue); break;
+    case kFlagFixFacing: chara.m_Entry.m_bFixFacing = static_cast<BYTE>(nValue); break;
+    case kFlagFly:
+        // Player 1's flight mode belongs to the player's own operations.
+        if (!chara.m_bCom) CountNotBuilt("cPlayer::SetFlyMode");
+        break;
+    case kFlagInvincible: chara.m_Entry.m_nInvincible = static_cast<BYTE>(nValue); break;
+    case kFlagGiant:
+        chara.SetScale(nValue, chara.m_Entry.m_nScale);
+        chara.m_Entry.m_nScale = static_cast<BYTE>(nValue);
+        if (!chara.m_bCom) CountNotBuilt("cPlayer hit boxes");
+        break;
+    case kFlagScrollSync:
+        chara.m_Entry.m_bScrollSync = static_cast<BYTE>(nValue);
+        chara.m_bAutoScrollSync = nValue;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void DoStatus2(cChara& chara, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    const int nWhich = p.At(kStat2State), nValue = p.At(kStat2Value);
+    switch (p.At(kStat2Whose)) {
+    case kWhoSelf: SetCharaFlag(chara, nWhich, nValue); break;
+    case kWhoTarget:
+        if (chara.m_pTarget) SetCharaFlag(*chara.m_pTarget, nWhich, nValue);
+        break;
+    case kWhoSystem:
+        if (nWhich == 0) g_pStageScene->m_ScrollX.SetAutoScroll(nValue, g_StageValues.nScrollSpeedX);
+        if (nWhich == 1) g_pStageScene->m_ScrollY.SetAutoScroll(nValue, g_StageValues.nScrollSpeedY);
+        break;
+    default: break;
+    }
+}
+
+void DoGetItem(cChara&, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    const cVector<cEdItem>& items = p.At(kGetItemPalette) == 0 ? g_CommonPalette.m_vItem : g_Stage.m_vPltItem;
+    items.At(p.At(kGetItemIndex));
+    // Player 1 runs the item's commands with the player's own item run.
+    CountNotBuilt("cPlayer::RunItemCommands");
+}
+
+void DoChangeGraphic(cChara& chara, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    chara.m_Entry.m_nGraphicSet = static_cast<BYTE>(p.At(kGraphicSet));
+    chara.m_Entry.m_nGraphic = static_cast<short>(p.At(kGraphicNo));
+    chara.m_Entry.m_nGraphicOffset = static_cast<short>(p.At(kGraphicOffset));
+    chara.m_nSetup = chara.m_Entry.m_nGraphic;
+}
+
+void DoChangeAnimeSet(cChara& chara, const cEdCommand& cmd)
+{
+    chara.SetAnimeSet(static_cast<short>(cmd.m_vParam.At(kDatabaseIndex)), FALSE);
+}
+
+void DoRunAnime(cChara& chara, const cEdCommand& cmd)
+{
+    const cVector<cVector<ANIMEFRAME>>& frames = g_AnimeFrames.At(cmd.m_vParam.At(kDatabaseIndex));
+    const cFlowInst* pFlow = g_pStageScene->m_pCurFlow;
+    chara.m_RunAnimes.emplace_front();
+    RUNANIME& anime = chara.m_RunAnimes.front();
+    anime.player.SetAnimations(frames);
+    anime.nKey = pFlow ? static_cast<int>(pFlow->m_nSerial) : 0;
+    anime.player.RestartAnime(0, TRUE);
+}
+
+void DoCharaEffect(cChara& chara, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    chara.m_CharaEffect.Start(static_cast<short>(p.At(kPixelEffectIndex)), p.At(kPixelEffectMode),
+                              p.At(kPixelEffectLoop));
+}
+
+void DoScreenEffect(cChara&, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    g_pStageScene->m_ScrEffect.Start(static_cast<short>(p.At(kPixelEffectIndex)), p.At(kPixelEffectMode),
+                                     p.At(kPixelEffectLoop));
+}
+
+void DoScreenColour(cChara&, const cEdCommand&)
+{
+    // The stage's screen-colour state takes the command.
+    CountNotBuilt("cScreenColor::Set");
+}
+
+void DoBackground(cChara&, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    const int nBack = p.At(kBackgroundNo);
+    if (nBack < 1 || nBack > g_Stage.m_vBack.GetSize()) return;
+    int& bShown = g_Stage.m_vBack[static_cast<size_t>(nBack - 1)].m_bShown;
+    switch (p.At(kBackgroundAction)) {
+    case kBackShow: bShown = 1; break;
+    case kBackHide: bShown = 0; break;
+    case kBackToggle: bShown = !bShown; break;
+    default: break;
+    }
+}
+
+void DoPlaySound(cChara& chara, const cEdCommand& cmd)
+{
+    if (cmd.m_bMuteOffScreen && !IsCharaOnScreen(chara)) return;
+    RequestDbSE(static_cast<short>(cmd.m_vParam.At(kDatabaseIndex)));
+}
+
+void DoPlayBgm(cChara&, const cEdCommand& cmd)
+{
+    const cVector<int>& p = cmd.m_vParam;
+    cSceneStage::RequestBgm(g_SaveData, p.At(kBgmIndex), p.At(kBgmLoop));
+}
