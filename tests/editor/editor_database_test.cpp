@@ -1,7 +1,9 @@
 // The real Editor's database window on a copy of the sample: it opens from the stage-edit
 // window's command in place of the other windows; OK saves what the pages show into all ten
-// database files, Cancel writes nothing; a file that cannot be written and a special bitmap
-// that cannot be loaded are reported while the other files are still written.
+// database files and leaves the files of databases not edited byte for byte as they were,
+// Cancel writes nothing; the pattern dialog, 参照 and 再生, the list's keys, pop-up
+// menu, クリア and データ数 under real input; a file that cannot be written and a special
+// bitmap that cannot be loaded are reported while the other files are still written.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -63,12 +65,74 @@ protected:
         EXPECT_FALSE(IsWindowVisible(m_hStage));
         return hSheet;
     }
-    static HWND Page(HWND hSheet, int nTab)
+    // Shows the tab of that caption; its page.
+    static HWND Page(HWND hSheet, const char* pszCaption)
     {
-        SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nTab), 0);
-        HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        Sync(hPage);
-        return hPage;
+        HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+        const int nTabs = static_cast<int>(SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < nTabs; ++i) {
+            SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
+            HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            Sync(hPage);
+            if (WindowText(hPage) == pszCaption) return hPage;
+        }
+        ADD_FAILURE() << pszCaption;
+        return nullptr;
+    }
+    // Texts of the Editor's controls, read as UTF-16 across the processes.
+    static std::string FromWide(const wchar_t* pszWide)
+    {
+        char szText[1024] = "";
+        WideCharToMultiByte(932, 0, pszWide, -1, szText, sizeof(szText), nullptr, nullptr);
+        return szText;
+    }
+    static std::string Text(HWND hWnd, int nId)
+    {
+        wchar_t szWide[512] = L"";
+        SendDlgItemMessageW(hWnd, nId, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(szWide));
+        return FromWide(szWide);
+    }
+    static int Rows(HWND hWnd, int nListId)
+    {
+        return static_cast<int>(SendDlgItemMessageA(hWnd, nListId, LB_GETCOUNT, 0, 0));
+    }
+    static std::string Row(HWND hWnd, int nListId, int nRow)
+    {
+        wchar_t szWide[256] = L"";
+        SendDlgItemMessageW(hWnd, nListId, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(szWide));
+        return FromWide(szWide);
+    }
+    static POINT Centre(HWND hCtrl)
+    {
+        const RECT rc = ClientRectOnScreen(hCtrl);
+        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+    // A real click of the mouse on the control (a row of a list box when nRow is given).
+    static void ClickReal(HWND hWnd, int nId, int nRow = -1, bool bRight = false)
+    {
+        HWND hCtrl = GetDlgItem(hWnd, nId);
+        POINT pt = Centre(hCtrl);
+        if (nRow >= 0) {
+            RECT rc = {};
+            SendMessageA(hCtrl, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+            const RECT client = ClientRectOnScreen(hCtrl);
+            pt = POINT{client.left + 20, client.top + (rc.top + rc.bottom) / 2};
+        }
+        HWND hTop = GetAncestor(hWnd, GA_ROOT);
+        SetForegroundWindow(hTop);
+        MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    }
+    // Clicks a button that opens a modal window of that caption; the window.
+    HWND OpenModal(HWND hWnd, int nButton, const char* pszCaption)
+    {
+        PostMessageA(GetDlgItem(hWnd, nButton), BM_CLICK, 0, 0);
+        return s_pEditor->WaitForWindow("#32770", pszCaption, 15000);
+    }
+    static void EndModal(HWND hDlg, int nButton)
+    {
+        PostMessageA(hDlg, WM_COMMAND, static_cast<WPARAM>(nButton), 0);
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     }
     static void SetText(HWND hPage, int nId, const char* pszText)
     {
@@ -106,10 +170,10 @@ TEST_F(EditorDatabaseTest, CancelWritesNoFile)
 {
     const std::map<std::string, Bytes> before = DatabaseFiles();
     HWND hSheet = Open();
-    HWND hAnimeSet = Page(hSheet, 0);
+    HWND hAnimeSet = Page(hSheet, "基本アニメセット");
     SetText(hAnimeSet, 1002, "取り消す");
     Click(hAnimeSet, 1066);
-    HWND hBgm = Page(hSheet, 3);
+    HWND hBgm = Page(hSheet, "BGM");
     SetText(hBgm, 1002, "取り消す");
     Close(hSheet, PSBTN_CANCEL);
     EXPECT_EQ(DatabaseFiles(), before);
@@ -118,11 +182,12 @@ TEST_F(EditorDatabaseTest, CancelWritesNoFile)
 
 TEST_F(EditorDatabaseTest, OkSavesWhatThePagesShow)
 {
+    const std::map<std::string, Bytes> before = DatabaseFiles();
     HWND hSheet = Open();
-    HWND hAnimeSet = Page(hSheet, 0);
+    HWND hAnimeSet = Page(hSheet, "基本アニメセット");
     SetText(hAnimeSet, 1002, "歩き");
     SetText(hAnimeSet, 1201, "3");
-    HWND hBgm = Page(hSheet, 3);
+    HWND hBgm = Page(hSheet, "BGM");
     const int nShown = static_cast<int>(SendDlgItemMessageA(hBgm, 1198, LB_GETCOUNT, 0, 0)) - 1;
     Click(hBgm, 1066);
     Click(hBgm, 14390);
@@ -144,11 +209,128 @@ TEST_F(EditorDatabaseTest, OkSavesWhatThePagesShow)
     EXPECT_STREQ(bgms.back().m_strName.GetStr(), "Stage1");
     EXPECT_STREQ(bgms.back().m_strPath.GetStr(), "bgm\\Stage1.ogg");
     EXPECT_EQ(bgms.back().m_bSameAsFile, 1);
-    // Every file is written, from version 410 on.
+    // Every file is written, from version 410 on; those of the databases not edited hold
+    // the same bytes as before.
     for (const auto& file : DatabaseFiles()) {
         ASSERT_GE(file.second.size(), 4u) << file.first;
         EXPECT_EQ(file.second[0] | file.second[1] << 8, 410) << file.first;
+        if (file.first != "AnimeSet.dat" && file.first != "Bgm.dat") EXPECT_EQ(file.second, before.at(file.first)) << file.first;
     }
+}
+
+// The pattern dialog works on a copy: Cancel keeps the frames; the last frame is never
+// deleted; opened for a state of a basic anime set it offers no command box.
+TEST_F(EditorDatabaseTest, PatternDialogCancelLastFrameAndCommandBox)
+{
+    HWND hSheet = Open();
+    HWND hAnime = Page(hSheet, "アニメ");
+    HWND hDlg = OpenModal(hAnime, 1226, "アニメパターン");
+    ASSERT_NE(hDlg, nullptr);
+    const int nRows = Rows(hDlg, 1206);
+    ASSERT_GE(nRows, 2);  // at least one frame and the end row
+    ClickReal(hDlg, 1066);  // 挿入
+    EXPECT_EQ(Rows(hDlg, 1206), nRows + 1);
+    EndModal(hDlg, 1001);
+
+    hDlg = OpenModal(hAnime, 1226, "アニメパターン");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(Rows(hDlg, 1206), nRows);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1201)));
+    for (int i = 0; i < nRows; ++i) {
+        ClickReal(hDlg, 1206, 0);
+        ClickReal(hDlg, 1067);  // 削除
+    }
+    EXPECT_EQ(Rows(hDlg, 1206), 2);  // the last frame stays
+    EndModal(hDlg, 1001);
+
+    HWND hAnimeSet = Page(hSheet, "基本アニメセット");
+    hDlg = OpenModal(hAnimeSet, 1067, "アニメパターン");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1201)));
+    EndModal(hDlg, 1001);
+    Close(hSheet, PSBTN_CANCEL);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+}
+
+// "参照" offers bgm\ and stores the chosen file relative to the project folder, the name
+// following it; "再生" plays an Ogg file, reports a missing file and does nothing for an
+// empty path.
+TEST_F(EditorDatabaseTest, BrowseAndPlayMusic)
+{
+    HWND hSheet = Open();
+    HWND hBgm = Page(hSheet, "BGM");
+    ClickReal(hBgm, 1198, 0);
+    ClickReal(hBgm, 14390);
+    EXPECT_EQ(IsDlgButtonChecked(hBgm, 14390), BST_CHECKED);
+    HWND hFiles = OpenModal(hBgm, 1055, "BGMの選択");
+    ASSERT_NE(hFiles, nullptr);
+    // The file name box: an edit inside the combo box of an extended combo box.
+    HWND hNameEdit = FindWindowExA(FindWindowExA(GetDlgItem(hFiles, 1148), nullptr, "ComboBox", nullptr), nullptr, "Edit", nullptr);
+    ASSERT_NE(hNameEdit, nullptr);
+    SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("stage.mid"));
+    EndModal(hFiles, IDOK);
+    Sync(hBgm);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+    EXPECT_EQ(Text(hBgm, 1003), "bgm\\stage.mid");
+    EXPECT_EQ(Text(hBgm, 1002), "stage");
+    EXPECT_EQ(Row(hBgm, 1198, 0), "1 stage");
+    SetText(hBgm, 1003, "bgm\\title.ogg");
+    ClickReal(hBgm, 1309);
+    Sync(hBgm);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+
+    SetText(hBgm, 1003, "bgm\\none.ogg");
+    ClickReal(hBgm, 1309);
+    ASSERT_TRUE(s_pEditor->WaitForBoxes(m_nBoxes + 1));
+    EXPECT_EQ(NewBoxes().back().text, "読み込み失敗！");
+    SetText(hBgm, 1003, "");
+    ClickReal(hBgm, 1309);
+    Sync(hBgm);
+    EXPECT_EQ(NewBoxes().size(), 1u) << DescribeBoxes(NewBoxes());
+    Close(hSheet, PSBTN_CANCEL);
+}
+
+// The record list's keys and pop-up menu act on the rows under the user's hand; "クリア"
+// clears every selected record; "データ数" clamps a count past the maximum.
+TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
+{
+    HWND hSheet = Open();
+    HWND hBgm = Page(hSheet, "BGM");
+    HWND hList = GetDlgItem(hBgm, 1198);
+    ASSERT_EQ(Row(hBgm, 1198, 0), "1 タイトル");
+    ASSERT_EQ(Row(hBgm, 1198, 1), "2 ステージ");
+    ClickReal(hBgm, 1198, 0);
+    PressKey(hList, VK_DELETE);
+    EXPECT_EQ(Row(hBgm, 1198, 0), "1 ");
+    EXPECT_EQ(Text(hBgm, 1003), "");
+
+    // A right click selects its row and opens the menu; its last item clears the record.
+    ClickReal(hBgm, 1198, 1, true);
+    HWND hMenu = s_pEditor->WaitForWindow("#32768", "", 5000);
+    ASSERT_NE(hMenu, nullptr);
+    EXPECT_EQ(SendMessageA(hList, LB_GETCARETINDEX, 0, 0), 1);
+    PressKey(hMenu, VK_UP);
+    PressKey(hMenu, VK_RETURN);
+    Sync(hBgm);
+    EXPECT_EQ(Row(hBgm, 1198, 1), "2 ");
+
+    // Two named records, both selected (the second with Shift held), cleared at once.
+    SetText(hBgm, 1002, "B");
+    ClickReal(hBgm, 1198, 0);
+    SetText(hBgm, 1002, "A");
+    PressKey(hList, VK_DOWN, true);
+    ClickReal(hBgm, 1056);
+    EXPECT_EQ(Row(hBgm, 1198, 0), "1 ");
+    EXPECT_EQ(Row(hBgm, 1198, 1), "2 ");
+
+    HWND hCount = OpenModal(hBgm, 11071, "データ数");
+    ASSERT_NE(hCount, nullptr);
+    SendMessageA(GetDlgItem(hCount, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("1000"));
+    EndModal(hCount, 1000);
+    Sync(hBgm);
+    EXPECT_EQ(Rows(hBgm, 1198), 1000);  // 999 records and the end row
+    Close(hSheet, PSBTN_CANCEL);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
 }
 
 TEST_F(EditorDatabaseTest, FailedWriteAndMissingBitmapAreReportedTheOtherFilesAreWritten)
@@ -158,7 +340,7 @@ TEST_F(EditorDatabaseTest, FailedWriteAndMissingBitmapAreReportedTheOtherFilesAr
     ASSERT_TRUE(DeleteFileA(blocked.c_str()));
     ASSERT_TRUE(CreateDirectoryA(blocked.c_str(), nullptr));
     HWND hSheet = Open();
-    HWND hCharaBmp = Page(hSheet, 2);
+    HWND hCharaBmp = Page(hSheet, "キャラの専用bmp");
     SetText(hCharaBmp, 1002, "ボス");
     SetText(hCharaBmp, 1003, "bmp\\chara_sp\\Missing.bmp");
     Close(hSheet, PSBTN_OK);
@@ -180,6 +362,7 @@ TEST_F(EditorDatabaseTest, FailedWriteAndMissingBitmapAreReportedTheOtherFilesAr
     ASSERT_EQ(LoadDatabaseFile(bitmaps, DataPath("Bmp_CharaExc.dat").c_str()), 1);
     ASSERT_GE(bitmaps.size(), 2u);
     EXPECT_STREQ(bitmaps[1].m_strPath.GetStr(), "bmp\\chara_sp\\Missing.bmp");
+    RemoveDirectoryA(blocked.c_str());  // the next apply writes the file again
 }
 
 }  // namespace
