@@ -1,7 +1,7 @@
 // The real Editor's database window on a copy of the sample: it opens from the stage-edit
 // window's command in place of the other windows; OK saves what the pages show into all ten
 // database files and leaves the files of databases not edited byte for byte as they were,
-// Cancel writes nothing; the pattern dialog, 参照 and 再生, the list's keys, pop-up
+// Cancel writes nothing; the pattern and item dialogs, 参照 and 再生, the list's keys, pop-up
 // menu, クリア and データ数 under real input; a file that cannot be written and a special
 // bitmap that cannot be loaded are reported while the other files are still written.
 #include <gtest/gtest.h>
@@ -173,8 +173,12 @@ TEST_F(EditorDatabaseTest, CancelWritesNoFile)
     HWND hAnimeSet = Page(hSheet, "基本アニメセット");
     SetText(hAnimeSet, 1002, "取り消す");
     Click(hAnimeSet, 1066);
-    HWND hBgm = Page(hSheet, "BGM");
-    SetText(hBgm, 1002, "取り消す");
+    for (const char* pszTab : {"アニメ", "キャラの専用bmp", "ソードタイプ", "エフェクト", "キャラエフェクト", "画面エフェクト",
+                               "ピクチャー", "効果音", "BGM"}) {
+        HWND hPage = Page(hSheet, pszTab);
+        SetText(hPage, 1002, "取り消す");
+        Click(hPage, 1066);
+    }
     Close(hSheet, PSBTN_CANCEL);
     EXPECT_EQ(DatabaseFiles(), before);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
@@ -331,6 +335,145 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
     EXPECT_EQ(Rows(hBgm, 1198), 1000);  // 999 records and the end row
     Close(hSheet, PSBTN_CANCEL);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+}
+
+// The sword type, effect, character and screen effect, picture and sound pages: a sword
+// position, an effect frame, effect types changed with their defaults, a picture path and a
+// sound name, saved by OK as the pages showed them.
+TEST_F(EditorDatabaseTest, OkSavesTheEffectPictureSoundAndSwordPages)
+{
+    HWND hSheet = Open();
+    HWND hSword = Page(hSheet, "ソードタイプ");
+    ClickReal(hSword, 14390);
+    EXPECT_EQ(IsDlgButtonChecked(hSword, 14390), BST_CHECKED);
+    SetText(hSword, 1208, "bmp\\sword\\Blade.bmp");
+    EXPECT_EQ(Text(hSword, 1002), "Blade");
+    HWND hDlg = OpenModal(hSword, 1212, "ソードの位置");
+    ASSERT_NE(hDlg, nullptr);
+    SendMessageA(GetDlgItem(hDlg, 1040), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12"));
+    SendDlgItemMessageA(hDlg, 1128, CB_SETCURSEL, 2, 0);
+    EndModal(hDlg, 1000);
+    Sync(hSword);
+    EXPECT_EQ(Row(hSword, 1215, 0), "上(12,0) 横0 縦0 時間1");
+
+    HWND hEffect = Page(hSheet, "エフェクト");
+    hDlg = OpenModal(hEffect, 1227, "アニメ");
+    ASSERT_NE(hDlg, nullptr);
+    SendMessageA(GetDlgItem(hDlg, 1202), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3"));
+    SendMessageA(GetDlgItem(hDlg, 1204), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0"));
+    EndModal(hDlg, 1000);
+    Sync(hEffect);
+    EXPECT_EQ(Row(hEffect, 1206, 0), "3-0");
+
+    const auto pickType = [](HWND hPage, int nItem) {
+        SendDlgItemMessageA(hPage, 1040, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(1040, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1040)));
+        Sync(hPage);
+    };
+    pickType(Page(hSheet, "キャラエフェクト"), 5);  // 点滅
+    pickType(Page(hSheet, "画面エフェクト"), 8);    // 回転
+    HWND hPicture = Page(hSheet, "ピクチャー");
+    Click(hPicture, 1066);
+    SetText(hPicture, 1002, "タイトル");
+    SetText(hPicture, 1003, "bmp\\picture\\Title.bmp");
+    HWND hSound = Page(hSheet, "効果音");
+    SetText(hSound, 1002, "跳ぶ");
+    Close(hSheet, PSBTN_OK);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+
+    cEdDatabase saved;
+    saved.ForEachList([&](auto& v, const char* pszName, int) { EXPECT_EQ(LoadDatabaseFile(v, DataPath(pszName).c_str()), 1); });
+    ASSERT_EQ(saved.m_vSwordType.GetSize(), 1);
+    const cEdSwordType& sword = saved.m_vSwordType.At(0);
+    EXPECT_STREQ(sword.m_strName.GetStr(), "Blade");
+    EXPECT_STREQ(sword.m_strBmpLeft.GetStr(), "bmp\\sword\\Blade.bmp");
+    ASSERT_EQ(sword.m_vPositions.GetSize(), 1);
+    EXPECT_EQ(sword.m_vPositions.At(0).m_nOffsetX, 12);
+    EXPECT_EQ(sword.m_vPositions.At(0).m_nDir, 2);
+    ASSERT_EQ(saved.m_vEffect.At(1).m_vFrames.GetSize(), 1);
+    EXPECT_EQ(saved.m_vEffect.At(1).m_vFrames.At(0).m_nFrame, 3);
+    EXPECT_EQ(saved.m_vEffect.At(1).m_vFrames.At(0).m_nTime, 0);
+    const cEdCharaEffect& blink = saved.m_vCharaEffect.At(1);
+    EXPECT_EQ(blink.m_nType, 6);
+    EXPECT_EQ(std::vector<int>(blink.m_anParam, blink.m_anParam + 5), (std::vector<int>{10, 2, 0, 0, 0}));
+    EXPECT_EQ(saved.m_vCharaEffect.At(0).m_nType, 0);
+    const cEdScrEffect& turn = saved.m_vScrEffect.At(1);
+    EXPECT_EQ(turn.m_nType, 9);
+    EXPECT_EQ(std::vector<int>(turn.m_anParam, turn.m_anParam + 5), (std::vector<int>{10, 0, 1440, 0, 0}));
+    EXPECT_STREQ(saved.m_vPicture.back().m_strName.GetStr(), "タイトル");
+    EXPECT_STREQ(saved.m_vPicture.back().m_strPath.GetStr(), "bmp\\picture\\Title.bmp");
+    EXPECT_STREQ(saved.m_vSound.At(1).m_strName.GetStr(), "跳ぶ");
+}
+
+// The item dialogs work on the item in place: "挿入" then Cancel leaves the list as it was,
+// the only item is never deleted, and cancelling the position dialog keeps the position
+// but for its flip X, which the dialog ticks as it opens.
+TEST_F(EditorDatabaseTest, ItemDialogsCancel)
+{
+    HWND hSheet = Open();
+    HWND hEffect = Page(hSheet, "エフェクト");
+    const int nFrameRows = Rows(hEffect, 1206);
+    HWND hDlg = OpenModal(hEffect, 1227, "アニメ");
+    ASSERT_NE(hDlg, nullptr);
+    ClickReal(hDlg, 1001);
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEffect);
+    EXPECT_EQ(Rows(hEffect, 1206), nFrameRows);
+
+    HWND hSword = Page(hSheet, "ソードタイプ");
+    ASSERT_EQ(Rows(hSword, 1215), 2);
+    hDlg = OpenModal(hSword, 1214, "ソードの位置");
+    ASSERT_NE(hDlg, nullptr);
+    EndModal(hDlg, 1001);
+    Sync(hSword);
+    EXPECT_EQ(Rows(hSword, 1215), 2);
+    ClickReal(hSword, 1215, 0);
+    ClickReal(hSword, 1213);  // 削除 of the only position: refused
+    EXPECT_EQ(Rows(hSword, 1215), 2);
+
+    hDlg = OpenModal(hSword, 1212, "ソードの位置");
+    ASSERT_NE(hDlg, nullptr);
+    SendDlgItemMessageA(hDlg, 1053, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageA(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7"));
+    EndModal(hDlg, 1000);
+    Sync(hSword);
+    const std::string shown = Row(hSword, 1215, 0);
+    EXPECT_EQ(shown.substr(shown.size() - 5), "時間7");
+    hDlg = OpenModal(hSword, 1212, "ソードの位置");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(SendDlgItemMessageA(hDlg, 1053, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("9"));
+    EndModal(hDlg, 1001);
+    Sync(hSword);
+    EXPECT_EQ(Row(hSword, 1215, 0), shown);
+    SetText(hSword, 1002, "刀");  // the next store takes the position along
+    Close(hSheet, PSBTN_OK);
+    cVector<cEdSwordType> swords;
+    ASSERT_EQ(LoadDatabaseFile(swords, DataPath("SwordType.dat").c_str()), 1);
+    ASSERT_EQ(swords.At(0).m_vPositions.GetSize(), 1);
+    EXPECT_EQ(swords.At(0).m_vPositions.At(0).m_nTime, 7);
+    EXPECT_EQ(swords.At(0).m_vPositions.At(0).m_bFlipX, 1);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+}
+
+// "再生" of the sound page plays through the Editor's sound preview; the extension is
+// compared exactly, so "Wav" fails although the file exists; an empty path does nothing.
+TEST_F(EditorDatabaseTest, SoundPreviewFailsOnAnInexactExtension)
+{
+    HWND hSheet = Open();
+    HWND hSound = Page(hSheet, "効果音");
+    SetText(hSound, 1003, "wave\\jump.wav");
+    ClickReal(hSound, 1309);
+    ClickReal(hSound, 1309);  // again: restarts
+    SetText(hSound, 1003, "");
+    ClickReal(hSound, 1309);
+    Sync(hSound);
+    EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+    SetText(hSound, 1003, "wave\\jump.Wav");
+    ClickReal(hSound, 1309);
+    ASSERT_TRUE(s_pEditor->WaitForBoxes(m_nBoxes + 1));
+    EXPECT_EQ(NewBoxes().back().text, "読み込み失敗！");
+    Close(hSheet, PSBTN_CANCEL);
 }
 
 TEST_F(EditorDatabaseTest, FailedWriteAndMissingBitmapAreReportedTheOtherFilesAreWritten)
