@@ -52,6 +52,8 @@ cEdDatabase SampleDatabase()
     db.m_vBgm.resize(3);
     file(db.m_vBgm[kTitleBgm], "タイトル", "bgm\\title.ogg");
     file(db.m_vBgm[kStageBgm], "ステージ", "bgm\\stage.mid");
+    // The files hold what the Editor saves: entry 0 of the typed effects is "no effect".
+    db.ResetEffectNone();
     return db;
 }
 

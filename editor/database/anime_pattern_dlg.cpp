@@ -92,13 +92,8 @@ INT_PTR cAnimePatternDlg::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     const INT_PTR result = cRecordDlg::DlgProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CONTEXTMENU: {
-        cCtrlList<cEdAnimeFrame>& list = List();
         POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (reinterpret_cast<HWND>(wParam) == list.GetHwnd() && list.GetPopup() && list.SelectAtPoint(pt)) {
-            RefreshOthers(&list);
-            RedrawList();
-            TrackPopupMenu(list.GetPopup(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        }
+        OpenMenuAt(List(), reinterpret_cast<HWND>(wParam), pt);
         break;
     }
     case WM_CLOSE:

@@ -15,12 +15,12 @@ cBgmPage::cBgmPage(cDlg* pParent, cModelessList* pList)
     : cFileEntryPage<cEdBgm>(kList, kFile, g_Database.m_vBgm, pParent, pList)
 {
     m_vButton.resize(m_vButton.GetSize() + 1);
-    m_vButton.back().m_Param.Set(IDC_BGM_PLAY);
+    m_vButton.back().m_Param.Set(IDC_PLAY);
 }
 
 int cBgmPage::OnPageCommand(WPARAM wParam)
 {
-    if (LOWORD(wParam) != IDC_BGM_PLAY || HIWORD(wParam) != BN_CLICKED)
+    if (LOWORD(wParam) != IDC_PLAY || HIWORD(wParam) != BN_CLICKED)
         return cFileEntryPage<cEdBgm>::OnPageCommand(wParam);
     if (m_Edit.m_strPath.IsEmpty()) return 1;
     // The extension decides the player; a path without one leaves the slot without a file.

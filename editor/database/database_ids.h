@@ -6,6 +6,14 @@
 #define IDD_DB_CHARABMP 141
 #define IDD_DB_BGM 220
 #define IDD_ANIME_PATTERN 221
+#define IDD_DB_SWORDTYPE 222
+#define IDD_DB_EFFECT 211
+#define IDD_DB_CHARAEFFECT 210
+#define IDD_DB_SCREFFECT 235
+#define IDD_DB_PICTURE 237
+#define IDD_DB_SOUND 199
+#define IDD_EFFECT_FRAME 236
+#define IDD_SWORD_POS 223
 
 // The list keys and pop-up menu of the record lists and of the frame list.
 #define IDR_DB_LIST_ACCEL 105
@@ -13,7 +21,9 @@
 #define IDR_FRAME_LIST_ACCEL 108
 #define IDR_FRAME_LIST_MENU 115
 
-// Every page.
+// Every page and the item dialogs.
+#define IDC_ITEM_OK 1000
+#define IDC_ITEM_CANCEL 1001
 #define IDC_DB_CORNER 1006
 #define IDC_DB_NAME 1002
 #define IDC_DB_NEW 1066
@@ -54,9 +64,80 @@
 #define IDC_CHARABMP_GIANT 14391
 #define IDC_CHARABMP_SCALE 1266
 
-// BGM page.
+// BGM and sound pages.
 #define IDC_BGM_LIST 1198
-#define IDC_BGM_PLAY 1309
+#define IDC_PLAY 1309
+#define IDC_SOUND_LIST 1057
+
+// Picture page.
+#define IDC_PICTURE_LIST 1232
+
+// Effect page and its frame dialog.
+#define IDC_EFFECT_LIST 1158
+#define IDC_EFFECT_WIDTH 11210
+#define IDC_EFFECT_WIDTH_SPIN 11212
+#define IDC_EFFECT_HEIGHT 11211
+#define IDC_EFFECT_HEIGHT_SPIN 11166
+#define IDC_EFFECT_ENLARGE 1225
+#define IDC_EFFECT_FRAMES 1206
+#define IDC_EFFECT_INSERT 1227
+#define IDC_EFFECT_EDIT 1228
+#define IDC_EFFECT_DELETE 1229
+#define IDC_FRAME_CELL 1202
+#define IDC_FRAME_CELL_SPIN 1203
+#define IDC_FRAME_TIME 1204
+#define IDC_FRAME_TIME_SPIN 1205
+
+// Character and screen effect pages: the type, five parameters with their spins and labels,
+// the note and the colour swatch.
+#define IDC_CHARAEFFECT_LIST 1157
+#define IDC_SCREFFECT_LIST 1224
+#define IDC_EFFECT_TYPE 1040
+#define IDC_PARAM1 1160
+#define IDC_PARAM2 1161
+#define IDC_PARAM3 1162
+#define IDC_PARAM4 1169
+#define IDC_PARAM5 1171
+#define IDC_PARAM1_SPIN 1163
+#define IDC_PARAM2_SPIN 1164
+#define IDC_PARAM3_SPIN 1057
+#define IDC_PARAM4_SPIN 1058
+#define IDC_PARAM5_SPIN 1059
+#define IDC_PARAM1_LABEL 1165
+#define IDC_PARAM2_LABEL 1166
+#define IDC_PARAM3_LABEL 1167
+#define IDC_PARAM4_LABEL 1168
+#define IDC_PARAM5_LABEL 1170
+#define IDC_EFFECT_NOTE 1455
+#define IDC_EFFECT_SWATCH 1185
+
+// Sword type page and its position dialog.
+#define IDC_SWORD_LIST 1207
+#define IDC_SWORD_LEFT 1208
+#define IDC_SWORD_LEFT_BROWSE 1209
+#define IDC_SWORD_RIGHT 1210
+#define IDC_SWORD_RIGHT_BROWSE 1211
+#define IDC_SWORD_POSITIONS 1215
+#define IDC_SWORD_INSERT 1214
+#define IDC_SWORD_EDIT 1212
+#define IDC_SWORD_DELETE 1213
+#define IDC_POS_X 1040
+#define IDC_POS_X_SPIN 1045
+#define IDC_POS_Y 1048
+#define IDC_POS_Y_SPIN 1049
+#define IDC_POS_FLIP_X 1053
+#define IDC_POS_FLIP_Y 1055
+#define IDC_POS_DIR 1128
+#define IDC_POS_SRC_X 1216
+#define IDC_POS_SRC_X_SPIN 1217
+#define IDC_POS_SRC_Y 1218
+#define IDC_POS_SRC_Y_SPIN 1219
+#define IDC_POS_WIDTH 11210
+#define IDC_POS_WIDTH_SPIN 11212
+#define IDC_POS_HEIGHT 11211
+#define IDC_POS_HEIGHT_SPIN 11166
+#define IDC_POS_TIME 1113
+#define IDC_POS_TIME_SPIN 1114
 
 // Anime pattern dialog.
 #define IDC_PATTERN_EXEC 1201

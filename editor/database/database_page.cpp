@@ -43,9 +43,7 @@ void cRecordDlg::StoreValueCtrls()
 
 void cRecordDlg::RefreshOthers(const cCtrl* pFrom)
 {
-    ++m_nRefreshing;
-    RefreshOtherCtrls(0, pFrom);
-    --m_nRefreshing;
+    Quietly([&] { RefreshOtherCtrls(0, pFrom); });
 }
 
 void cRecordDlg::EnableItem(WORD wId, BOOL bEnable)

@@ -50,6 +50,25 @@ protected:
     // meanwhile are their own echoes, not the user's (IsRefreshing).
     void RefreshOthers(const cCtrl* pFrom);
     int IsRefreshing() const { return m_nRefreshing; }
+    // Runs f with the controls' change reports taken as echoes, as in a refresh.
+    template <class F>
+    void Quietly(F f)
+    {
+        ++m_nRefreshing;
+        f();
+        --m_nRefreshing;
+    }
+    // A right click on a row of the list: selects the row, shows its record and opens the
+    // list's pop-up menu; 1 when it opened.
+    template <class X>
+    int OpenMenuAt(cCtrlList<X>& list, HWND hList, POINT pt)
+    {
+        if (hList != list.GetHwnd() || !list.GetPopup() || !list.SelectAtPoint(pt)) return 0;
+        RefreshOthers(&list);
+        RedrawList();
+        TrackPopupMenu(list.GetPopup(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
+        return 1;
+    }
     // The enable state of a bound control.
     void EnableItem(WORD wId, BOOL bEnable);
 
@@ -90,6 +109,8 @@ protected:
 template <class T>
 class cDatabasePage : public cDatabasePageBase {
 public:
+    using Record = T;
+
     cDatabasePage(const DBPAGE_LIST<T>& layout, cVector<T>& database, cDlg* pParent, cModelessList* pList)
         : cDatabasePageBase(layout.wTemplateId, pParent, pList), m_pDatabase(&database), m_Layout(layout)
     {
@@ -169,16 +190,10 @@ protected:
     virtual int OnPageCommand(WPARAM) { return 1; }
     virtual void Rule() {}
     virtual void AfterStore() {}
+    // Runs before the controls show a record the list has just loaded into the edit copy.
+    virtual void BeforeLoad() {}
 
-    int OpenListMenu(HWND hList, POINT pt) override
-    {
-        cCtrlList<T>& list = List();
-        if (hList != list.GetHwnd() || !list.GetPopup() || !list.SelectAtPoint(pt)) return 0;
-        RefreshOthers(&list);
-        RedrawList();
-        TrackPopupMenu(list.GetPopup(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
-        return 1;
-    }
+    int OpenListMenu(HWND hList, POINT pt) override { return OpenMenuAt(List(), hList, pt); }
 
     cVector<T>* m_pDatabase;
     DBPAGE_LIST<T> m_Layout;
@@ -199,9 +214,9 @@ private:
         else if (wCode == BN_CLICKED && wId == IDC_DB_CLEAR) bDone = list.ClearData();
         else if (wCode == LBN_SELCHANGE && wId == m_Layout.wListId) bDone = (list.OnSelChange(), TRUE);
         else if (wCode == BN_CLICKED && wId == IDC_DB_COUNT) bDone = AskCount();
-        if (bDone) RefreshOthers(&list);
+        if (bDone) ShowLoaded();
         if (!OnPageCommand(wParam)) return FALSE;
-        if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) RefreshOthers(&list);
+        if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) ShowLoaded();
         if (m_bInitialised) {
             Rule();
             if (GetChangedCtrlId(wParam)) {
@@ -214,6 +229,11 @@ private:
             AfterStore();
         }
         return TRUE;
+    }
+    void ShowLoaded()
+    {
+        BeforeLoad();
+        RefreshOthers(&List());
     }
     // The values into the edit copy and the edit copy into the selected record; its row is
     // drawn again once the outer command ends.

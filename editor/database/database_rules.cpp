@@ -16,6 +16,26 @@ void AnimeFrameItemText(cString* pOut, int, const cEdAnimeFrame* pFrame)
     else pOut->Format("%d-%d", pFrame->m_nFrame, pFrame->m_nTime);
 }
 
+void EffectFrameItemText(cString* pOut, int, const cEdEffectFrame* pFrame)
+{
+    pOut->Format("%d-%d", pFrame->m_nFrame, pFrame->m_nTime);
+}
+
+void SwordPosItemText(cString* pOut, int, const cEdSwordPos* pPos)
+{
+    // A direction outside the table (a damaged file) shows as the first.
+    const int nDir = static_cast<unsigned>(pPos->m_nDir) < static_cast<unsigned>(kSwordDirectionCount) ? pPos->m_nDir : 0;
+    pOut->Format("%s(%d,%d) 横%d 縦%d 時間%d", g_apszSwordDirections[nDir], pPos->m_nOffsetX, pPos->m_nOffsetY,
+                 pPos->m_nWidth, pPos->m_nHeight, pPos->m_nTime);
+}
+
+cVector<cString> TextItems(const char* const* ppszTexts)
+{
+    cVector<cString> items;
+    for (; **ppszTexts; ++ppszTexts) items.push_back(cString(*ppszTexts));
+    return items;
+}
+
 SAMPLERULE GetSampleRule(int nKind, int nCharaExcEntries)
 {
     switch (nKind) {

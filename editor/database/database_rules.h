@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "anime_db.h"
+#include "bitmap_db.h"
+#include "effect_db.h"
 #include "animeplayer.h"
 #include "containers.h"
 #include "cstring.h"
@@ -27,6 +29,13 @@ void NameItemText(cString* pOut, int, const T* pRecord)
 void AnimeStateItemText(cString* pOut, int nIndex, const cEdAnime* pState);
 // A frame: "実行 3-10" with the command flag, else "3-10" (frame number, display time).
 void AnimeFrameItemText(cString* pOut, int nIndex, const cEdAnimeFrame* pFrame);
+
+// An effect frame: "3-10" (cell number, display time).
+void EffectFrameItemText(cString* pOut, int nIndex, const cEdEffectFrame* pFrame);
+// A sword position: "前(0,0) 横0 縦0 時間1" (direction, offset, size, display time).
+void SwordPosItemText(cString* pOut, int nIndex, const cEdSwordPos* pPos);
+// Items of a combo box from a table of texts ended by an empty one.
+cVector<cString> TextItems(const char* const* ppszTexts);
 
 // The sample graphic's controls for a graphic kind: the start frame edit and its range, the
 // range of the graphic number and the picker button.

@@ -7,6 +7,10 @@
 #include "anime_set_page.h"
 #include "bgm_page.h"
 #include "chara_bmp_page.h"
+#include "effect_page.h"
+#include "effect_type_page.h"
+#include "picture_sound_page.h"
+#include "sword_type_page.h"
 #include "database.h"
 #include "msgbox.h"
 #include "stage_edit_wnd.h"
@@ -45,9 +49,14 @@ int cDatabaseSheet::CreatePages()
     m_apPages[kTabAnimeSet] = new cAnimeSetPage(m_pParentDlg, m_pModelessList);
     m_apPages[kTabAnime] = new cAnimePage(m_pParentDlg, m_pModelessList);
     m_apPages[kTabCharaBmp] = new cCharaBmpPage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabSwordType] = new cSwordTypePage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabEffect] = new cEffectPage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabCharaEffect] = new cCharaEffectPage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabScrEffect] = new cScrEffectPage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabPicture] = new cPicturePage(m_pParentDlg, m_pModelessList);
+    m_apPages[kTabSound] = new cSoundPage(m_pParentDlg, m_pModelessList);
     m_apPages[kTabBgm] = new cBgmPage(m_pParentDlg, m_pModelessList);
-    for (cDatabasePageBase* pPage : m_apPages)
-        if (pPage) m_Pages.push_back(pPage);
+    for (cDatabasePageBase* pPage : m_apPages) m_Pages.push_back(pPage);
     if (!Create()) return 0;
     SetWindowTextA(m_hSheet, "データベース");
     return 1;
@@ -132,4 +141,16 @@ int AnimeSetShownFlyShift()
 {
     const cDatabaseSheet* pSheet = DatabaseWindow();
     return pSheet && pSheet->AnimeSetPage() ? pSheet->AnimeSetPage()->ShownFlyShift() : 0;
+}
+
+cEdEffectFrame* EffectPageFrame()
+{
+    const cDatabaseSheet* pSheet = DatabaseWindow();
+    return pSheet ? static_cast<cEffectPage*>(pSheet->Page(cDatabaseSheet::kTabEffect))->CurrentItem() : nullptr;
+}
+
+cEdSwordPos* SwordPagePosition()
+{
+    const cDatabaseSheet* pSheet = DatabaseWindow();
+    return pSheet ? static_cast<cSwordTypePage*>(pSheet->Page(cDatabaseSheet::kTabSwordType))->CurrentItem() : nullptr;
 }

@@ -5,14 +5,16 @@
 // idle step draws it 60 times a second.
 #pragma once
 
+#include "bitmap_db.h"
 #include "database_page.h"
+#include "effect_db.h"
 #include "propsheet.h"
 
 class cAnimeSetPage;
 
 class cDatabaseSheet : public cPropSheet {
 public:
-    // The databases in tab order; a tab whose page is not built yet is left out.
+    // The databases in tab order.
     enum : int { kTabAnimeSet, kTabAnime, kTabCharaBmp, kTabSwordType, kTabEffect, kTabCharaEffect, kTabScrEffect,
                  kTabPicture, kTabSound, kTabBgm, kTabCount };
 
@@ -55,3 +57,7 @@ void OnDatabaseWindowClosed();
 // which the pattern dialog's preview adds.
 int AnimeSetStateRow();
 int AnimeSetShownFlyShift();
+// The item the effect frame dialog and the sword position dialog edit: the current row of
+// the page's item list; null without one.
+cEdEffectFrame* EffectPageFrame();
+cEdSwordPos* SwordPagePosition();

@@ -1,6 +1,7 @@
-// The pages whose records name one file of the project (the character special bitmaps and
-// the music here): the name, "ファイル名と同じ", the path and "参照", driven by a row that
-// says which folder and files the file dialog offers.
+// The pages whose records name one file of the project (special bitmaps, effects, pictures,
+// sounds, music): the name, "ファイル名と同じ", the path and "参照", driven by a row that says
+// which folder and files the file dialog offers. The sword type page uses the two steps
+// for its two bitmaps.
 #pragma once
 
 #include "database_page.h"
@@ -15,10 +16,10 @@ struct FILEENTRYROW {
 // "参照": the chosen file's path relative to the project folder goes into the path edit.
 // 0 when the path cannot be made relative (the command ends there); 1 otherwise, also when
 // the dialog was cancelled.
-int BrowseEntryFile(HWND hPage, const FILEENTRYROW& row);
+int BrowseEntryFile(HWND hPage, const FILEENTRYROW& row, WORD wPathId = IDC_ENTRY_PATH);
 // With "ファイル名と同じ" ticked the name edit shows the path's file name without folder
 // and extension (a path without extension leaves it); 1 when the box is ticked.
-int FollowFileName(HWND hPage);
+int FollowFileName(HWND hPage, WORD wPathId = IDC_ENTRY_PATH);
 
 template <class T>
 class cFileEntryPage : public cDatabasePage<T> {

@@ -22,18 +22,22 @@ int PlaySelectedSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<T>>>& groups, 
     if (!pGroup) return 0;
     const int i = static_cast<int>(pGroup->m_Ctrl.GetCurData());
     if (i < 1 || i >= g_Database.m_vSound.GetSize()) return 0;
+    return PlayPreviewSound(hNotify, &g_SoundPreview, g_Database.m_vSound.At(i).m_strPath.Std());
+}
+
+}  // namespace
+
+int PlayPreviewSound(HWND hNotify, MCISOUNDDATA* pPreview, const std::string& path)
+{
     // The player may rewrite the extension in place: it gets a copy of the path.
-    const std::string& path = g_Database.m_vSound.At(i).m_strPath.Std();
     std::vector<char> file(path.begin(), path.end());
     file.push_back('\0');
-    if (!MciPlayFile(hNotify, &g_SoundPreview, 0, file.data(), 0)) {
+    if (!MciPlayFile(hNotify, pPreview, 0, file.data(), 0)) {
         ErrorMsgf("読み込み失敗！");
         return 0;
     }
     return 1;
 }
-
-}  // namespace
 
 void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks)
 {

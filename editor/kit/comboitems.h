@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <string>
 #include <mmsystem.h>
 
 #include "block.h"
@@ -17,6 +18,9 @@
 
 // The Editor's sound preview; the Editor opens it at start-up and closes it at exit.
 extern MCISOUNDDATA g_SoundPreview;
+// Plays a wave or MIDI file once on slot 0 of the preview; "読み込み失敗！" and 0 when it
+// cannot be played.
+int PlayPreviewSound(HWND hNotify, MCISOUNDDATA* pPreview, const std::string& path);
 
 // One item per database entry from index nFirst on: pszFirst for entry nFirst when given,
 // else the number nBase + index zero-padded to nDigits, a blank and the entry's name.
