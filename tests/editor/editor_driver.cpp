@@ -5,7 +5,11 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
+
 #include "beside_program.h"
+#include "saved_project_records.h"
+#include "stage.h"
 #include "window_probe.h"
 #include "window_search.h"
 
@@ -87,6 +91,14 @@ int Answer(const std::string& caption, int nQuestion)
 }
 
 }  // namespace
+
+bool LoadProjectStage(const std::string& folder, const char* pszStagePath, cEdStage* pStage)
+{
+    SavedProjectRecords saved;
+    const std::string palettePath = folder + "\\data\\CommonPalette.cplt4";
+    const std::string stagePath = folder + "\\" + pszStagePath;
+    return g_CommonPalette.LoadFile(palettePath.c_str()) && pStage->Load(stagePath.c_str());
+}
 
 int AnswerYes(const std::string& caption)
 {
@@ -200,6 +212,33 @@ std::string WindowText(HWND hWnd)
     return szText;
 }
 
+std::string ControlText(HWND hControl)
+{
+    char szText[1024] = {};
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hControl, WM_GETTEXT, sizeof(szText), reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, 5000, &result);
+    return szText;
+}
+
+HWND FindDialogTitled(DWORD dwProcessId, const std::string& title)
+{
+    for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32770"))
+        if (WindowText(hWnd) == title) return hWnd;
+    return nullptr;
+}
+
+POINT StageCellPoint(HWND hStage, int x, int y)
+{
+    const RECT rc = ClientRectOnScreen(GetDlgItem(hStage, 1006));
+    return POINT{rc.left + x * 32 + 16, rc.top + y * 32 + 16};
+}
+
+POINT PaletteEntryPoint(HWND hPalette, int n)
+{
+    const RECT rc = ClientRectOnScreen(GetDlgItem(hPalette, 1006));
+    return POINT{rc.left + (n % 8) * 32 + 16, rc.top + (n / 8) * 32 + 16};
+}
+
 std::string StatusBarText(HWND hStatus)
 {
     PROBEREQUEST request = {};
@@ -218,6 +257,12 @@ RECT ClientRectOnScreen(HWND hWnd)
     return rc;
 }
 
+HWND FileDialogNameEdit(HWND hDialog)
+{
+    HWND hNameCombo = FindWindowExA(GetDlgItem(hDialog, 1148), nullptr, "ComboBox", nullptr);
+    return hNameCombo ? FindWindowExA(hNameCombo, nullptr, "Edit", nullptr) : nullptr;
+}
+
 UINT MenuItemState(HWND hWnd, UINT nId)
 {
     PROBEREQUEST request = {};
@@ -226,6 +271,19 @@ UINT MenuItemState(HWND hWnd, UINT nId)
     request.nCount = 1;
     request.aIds[0] = nId;
     return Probe(&request) ? request.aStates[0] : static_cast<UINT>(-1);
+}
+
+std::vector<PopupMenuItem> PopupMenuItems(HWND hMenuWnd, const std::vector<UINT>& ids)
+{
+    PROBEREQUEST request = {};
+    request.nKind = kProbePopupMenu;
+    request.hWnd = hMenuWnd;
+    request.nCount = static_cast<UINT>(std::min<size_t>(ids.size(), 64));
+    for (UINT i = 0; i < request.nCount; ++i) request.aIds[i] = ids[i];
+    std::vector<PopupMenuItem> items(ids.size());
+    if (!Probe(&request)) return items;
+    for (UINT i = 0; i < request.nCount; ++i) items[i] = PopupMenuItem{request.aStates[i], request.aRects[i]};
+    return items;
 }
 
 int ToolButtonState(HWND hToolbar, UINT nId)
@@ -274,7 +332,7 @@ void SendCommand(HWND hWnd, UINT nId)
     SendMessageTimeoutA(hWnd, WM_COMMAND, nId, 0, SMTO_NORMAL, 5000, &result);
 }
 
-void PressKey(HWND hWnd, WORD vk, bool bShift)
+void PressKey(HWND hWnd, WORD vk, WORD modifier)
 {
     SetForegroundWindow(hWnd);
     Sync(hWnd);
@@ -286,10 +344,10 @@ void PressKey(HWND hWnd, WORD vk, bool bShift)
         in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(in);
     };
-    if (bShift) key(VK_SHIFT, false);
+    if (modifier) key(modifier, false);
     key(vk, false);
     key(vk, true);
-    if (bShift) key(VK_SHIFT, true);
+    if (modifier) key(modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Sync(hWnd);
 }

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
-enum : int { kProbeMenuStates = 0, kProbeStatusText = 1 };
+// kProbePopupMenu: hWnd is an open pop-up menu's window (class "#32768"); the states and
+// the screen rectangles of the ids are read from the menu it shows.
+enum : int { kProbeMenuStates = 0, kProbeStatusText = 1, kProbePopupMenu = 2 };
 
 struct PROBEREQUEST {
     int nKind;
@@ -12,6 +14,7 @@ struct PROBEREQUEST {
     UINT nCount;
     UINT aIds[64];
     UINT aStates[64];  // GetMenuState of each id
+    RECT aRects[64];   // the item of each id on the screen (pop-up menus)
     char szText[512];  // the simple text of a status bar
 };
 
