@@ -5,8 +5,6 @@
 #include <commctrl.h>
 #include <psapi.h>
 
-#include <algorithm>
-
 #include "beside_program.h"
 #include "saved_project_records.h"
 #include "stage.h"
@@ -271,19 +269,6 @@ UINT MenuItemState(HWND hWnd, UINT nId)
     request.nCount = 1;
     request.aIds[0] = nId;
     return Probe(&request) ? request.aStates[0] : static_cast<UINT>(-1);
-}
-
-std::vector<PopupMenuItem> PopupMenuItems(HWND hMenuWnd, const std::vector<UINT>& ids)
-{
-    PROBEREQUEST request = {};
-    request.nKind = kProbePopupMenu;
-    request.hWnd = hMenuWnd;
-    request.nCount = static_cast<UINT>(std::min<size_t>(ids.size(), 64));
-    for (UINT i = 0; i < request.nCount; ++i) request.aIds[i] = ids[i];
-    std::vector<PopupMenuItem> items(ids.size());
-    if (!Probe(&request)) return items;
-    for (UINT i = 0; i < request.nCount; ++i) items[i] = PopupMenuItem{request.aStates[i], request.aRects[i]};
-    return items;
 }
 
 int ToolButtonState(HWND hToolbar, UINT nId)

@@ -50,9 +50,6 @@ public:
     // Waits until the condition holds; false after the time-out.
     static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 10000);
 
-    // The pop-up menu the Editor has open (class "#32768").
-    HWND WaitForPopupMenu(DWORD dwMs = 10000) { return WaitForWindow("#32768", ""); }
-
     std::vector<SeenMessageBox> Boxes();
     // Waits until n boxes were answered.
     bool WaitForBoxes(size_t n, DWORD dwMs = 30000);
@@ -86,13 +83,6 @@ RECT ClientRectOnScreen(HWND hWnd);
 HWND FileDialogNameEdit(HWND hDialog);
 // Menu item state flags (MF_GRAYED, MF_CHECKED …) of the window's menu.
 UINT MenuItemState(HWND hWnd, UINT nId);
-// An item of an open pop-up menu: its state flags and its place on the screen.
-struct PopupMenuItem {
-    UINT nState = static_cast<UINT>(-1);
-    RECT rc = {};
-};
-// The items of the ids in the pop-up menu that the menu window shows.
-std::vector<PopupMenuItem> PopupMenuItems(HWND hMenuWnd, const std::vector<UINT>& ids);
 // TBSTATE_… flags of a toolbar button.
 int ToolButtonState(HWND hToolbar, UINT nId);
 // Sends the command and waits until the window has handled it.

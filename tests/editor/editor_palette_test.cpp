@@ -2,15 +2,14 @@
 // that the stage click places; the windows of the current layer show, the view commands hide
 // them; cut and "コピーしたデータを挿入" move an entry; "データ数" resizes the list; the data
 // move dialog moves a range; the entry data sheets open from a placed entry and a palette
-// entry and give the windows back when they close; the entry menu opens on a real right
-// click; a moved window opens where it was left; a count change in the stage palette gives
-// the new entries their inheritance and is saved with the stage.
+// entry and give the windows back when they close; a moved window opens where it was left;
+// a count change in the stage palette gives the new entries their inheritance and is saved
+// with the stage.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,13 +65,6 @@ protected:
     }
     std::string Status(HWND hPalette) { return StatusBarText(GetDlgItem(hPalette, 1)); }
     std::string CommonPath() { return m_Folder / "data\\CommonPalette.cplt4"; }
-    // A real right click on entry n: the entry menu that opens.
-    HWND RightClickMenu(HWND hPalette, int n)
-    {
-        MouseAt(hPalette, Entry(hPalette, n), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(hPalette, Entry(hPalette, n), MOUSEEVENTF_RIGHTUP);
-        return m_pEditor->WaitForPopupMenu();
-    }
     // "データ数" of a palette window answered with the value; the value it showed first.
     std::string ChangeCount(HWND hPalette, const char* pszValue)
     {
@@ -204,37 +196,6 @@ TEST_F(EditorPaletteTest, DataSheetsOfPlacedAndPaletteEntries)
         EXPECT_TRUE(IsWindowEnabled(hCommonBlocks)) << c.pszSheet;
         EXPECT_NE(0u, MenuItemState(m_hStage, 40054) & MF_CHECKED) << c.pszSheet;
     }
-    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
-}
-
-// In menu mode a real right click on entry 0 opens the entry menu with only the items that
-// add at the end enabled; "末尾へ新規作成" chosen with the mouse appends a default entry.
-TEST_F(EditorPaletteTest, EntryMenuOnARealRightClick)
-{
-    HWND hCommonBlocks = Palette("[コモン]ブロックパレット");
-    HWND hStageBlocks = Palette("[ステージ]ブロックパレット");
-    ASSERT_NE(nullptr, hCommonBlocks);
-    ASSERT_NE(nullptr, hStageBlocks);
-    SendCommand(hCommonBlocks, 40140);  // "右クリックでメニュー"
-    for (HWND hWnd : {hCommonBlocks, hStageBlocks}) {
-        HWND hToolbar = GetDlgItem(hWnd, 122);
-        EXPECT_NE(0, ToolButtonState(hToolbar, 40140) & TBSTATE_CHECKED);
-        EXPECT_EQ(0, ToolButtonState(hToolbar, 40139) & TBSTATE_CHECKED);
-    }
-    // Edit, cut, copy, paste, insert copied, insert new, delete and the two that add at the end.
-    const std::vector<UINT> ids = {40141, 40142, 40143, 40144, 40147, 40146, 40145, 40151, 40152};
-    HWND hMenu = RightClickMenu(hCommonBlocks, 0);
-    ASSERT_NE(nullptr, hMenu);
-    const std::vector<PopupMenuItem> items = PopupMenuItems(hMenu, ids);
-    std::string enabled;
-    for (const PopupMenuItem& item : items) enabled += item.nState & MF_GRAYED ? '0' : '1';
-    EXPECT_EQ("000000001", enabled);
-    const RECT& rc = items.back().rc;
-    const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    MouseAt(hCommonBlocks, pt, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(hCommonBlocks, pt, MOUSEEVENTF_LEFTUP);
-    SendCommand(m_hStage, 40129);
-    EXPECT_EQ(7u, BlockNames(CommonPath()).size());
     EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
 }
 

@@ -11,16 +11,6 @@ extern "C" __declspec(dllexport) DWORD WINAPI ProbeWindow(void* pRequest)
         for (UINT i = 0; i < p->nCount && i < 64; ++i) p->aStates[i] = GetMenuState(hMenu, p->aIds[i], MF_BYCOMMAND);
         return 1;
     }
-    case kProbePopupMenu: {
-        HMENU hMenu = reinterpret_cast<HMENU>(SendMessageA(p->hWnd, MN_GETHMENU, 0, 0));
-        if (!hMenu) return 0;
-        for (UINT i = 0; i < p->nCount && i < 64; ++i) {
-            p->aStates[i] = GetMenuState(hMenu, p->aIds[i], MF_BYCOMMAND);
-            for (int nPos = 0; nPos < GetMenuItemCount(hMenu); ++nPos)
-                if (GetMenuItemID(hMenu, nPos) == p->aIds[i]) GetMenuItemRect(nullptr, hMenu, nPos, &p->aRects[i]);
-        }
-        return 1;
-    }
     case kProbeStatusText:
         // A simple bar's text is read as part 0.
         p->szText[0] = 0;

@@ -4,9 +4,7 @@
 
 #include <windows.h>
 
-// kProbePopupMenu: hWnd is an open pop-up menu's window (class "#32768"); the states and
-// the screen rectangles of the ids are read from the menu it shows.
-enum : int { kProbeMenuStates = 0, kProbeStatusText = 1, kProbePopupMenu = 2 };
+enum : int { kProbeMenuStates = 0, kProbeStatusText = 1 };
 
 struct PROBEREQUEST {
     int nKind;
@@ -14,7 +12,6 @@ struct PROBEREQUEST {
     UINT nCount;
     UINT aIds[64];
     UINT aStates[64];  // GetMenuState of each id
-    RECT aRects[64];   // the item of each id on the screen (pop-up menus)
     char szText[512];  // the simple text of a status bar
 };
 
