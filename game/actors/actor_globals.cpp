@@ -5,6 +5,7 @@
 
 cVector<cPlayer> g_Players;
 cList<cComChara> g_CharaList;
+cList<cItemObj> g_ItemList;
 cSaveData g_SaveData;
 cVector<cVector<cVector<ANIMEFRAME>>> g_AnimeFrames;
 

@@ -4,6 +4,7 @@
 
 #include "animeplayer.h"
 #include "com_chara.h"
+#include "item_obj.h"
 #include "player.h"
 #include "save_data.h"
 
@@ -13,6 +14,7 @@ class cEdDatabase;
 // players before any character targets one.
 extern cVector<cPlayer> g_Players;
 extern cList<cComChara> g_CharaList;
+extern cList<cItemObj> g_ItemList;
 extern cSaveData g_SaveData;
 // Per Anime database entry its frame table: one animation of {picture, time x 6, 1} per
 // pattern, ended by the end marker -4 where the first end-marked pattern stands (or after

@@ -109,6 +109,7 @@ void cChara::CopyChara(const cChara& o)
     m_RunAnimes = o.m_RunAnimes;
     m_CharaEffect = o.m_CharaEffect;
     m_bVanish = o.m_bVanish;
+    m_bCondHeld = o.m_bCondHeld;
     m_nSight = o.m_nSight;
     m_BodyBox = o.m_BodyBox;
     m_ShotBox = o.m_ShotBox;
@@ -265,15 +266,20 @@ void cChara::WarpToY(int y, cCmdInst* pState)
     if (pState) pState->m_dVX = pState->m_dVY = 0.0;
 }
 
-void cChara::LandOnBlock()
+void cChara::StopFalling()
 {
     m_dVY = 0.0;
     m_dMoveY = 0.0;
-    m_bHitD = 1;
     m_nAirTime = 0;
     m_bAir = m_bJumpCut = m_bJump = 0;
     m_bKnock = 0;
     if (m_bCom) m_bStopJump = 0;
+}
+
+void cChara::LandOnBlock()
+{
+    StopFalling();
+    m_bHitD = 1;
     m_dY -= (DoubleToInt(m_dY2) & 31) + 1;
     LimitY();
     FireTrigger(9);

@@ -80,6 +80,7 @@ public:
     cList<RUNANIME> m_RunAnimes;
     cEffectInst m_CharaEffect;
     int m_bVanish = 0;
+    int m_bCondHeld = 0;  // the appearance conditions held once (with the entry's latch switch)
     int m_nSight = 0;
     HITBOXDEF m_BodyBox, m_ShotBox;
 
@@ -114,6 +115,8 @@ public:
     int Scale() const { return m_Entry.m_nScale < 1 ? 1 : m_Entry.m_nScale; }
 
     // Map and contacts
+    // The fall ends: speed and acceleration down 0, on the ground, the jump state cleared.
+    void StopFalling();
     void LandOnBlock();
     void HitCeiling();
     void LeaveBlockChara(BOOL bMark);

@@ -25,6 +25,7 @@ cShotObj& cShotObj::operator=(const cShotObj& o)
     m_dHitT = o.m_dHitT;
     m_dHitR = o.m_dHitR;
     m_dHitB = o.m_dHitB;
+    m_Shot = o.m_Shot;
     m_pTarget = nullptr;
     SetTarget(o.m_pTarget);
     return *this;

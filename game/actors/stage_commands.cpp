@@ -189,7 +189,7 @@ void DoWarp(cChara& chara, const cEdCommand& cmd)
     default: return;
     }
     chara.UpdateScreenRect();
-    if (chara.IsInStage(FALSE) && !g_pStageScene->IsSolidFor(chara)) {
+    if (chara.IsInStage(FALSE) && !g_pStageScene->IsBlocked(chara)) {
         if (!chara.m_bFly) chara.m_dVY = 0.0;
         return;
     }
@@ -249,21 +249,4 @@ void DoSetTarget(cChara& chara, const cEdCommand& cmd)
     }
     chara.m_pTarget = pNew;
     if (pNew && !IsInCharaList(pNew->m_vTargetedBy, &chara)) pNew->m_vTargetedBy.push_back(&chara);
-}
-
-int cSceneStage::IsSolidFor(cChara& chara)
-{
-    if (chara.m_bFly && chara.m_nBlockMode == 0) return 0;
-    const int nCol2 = CellOf(chara.m_dX2), nRow2 = CellOf(chara.m_dY2);
-    for (int row = CellOf(chara.m_dY); row <= nRow2; ++row) {
-        for (int col = CellOf(chara.m_dX); col <= nCol2; ++col) {
-            if (col < 0 || row < 0 || col >= m_ScrollX.nGridCells || row >= m_ScrollY.nGridCells) continue;
-            if (MapCellAt(col, row).GetHitAttr(chara.m_nCellKey)) return 1;
-        }
-    }
-    for (const cComChara& other : g_CharaList) {
-        if (&other == &chara || !other.m_Entry.m_bBlock || other.m_bDead) continue;
-        if (chara.IsInBox(other.m_dX, other.m_dY, other.m_dX2, other.m_dY2)) return 1;
-    }
-    return 0;
 }

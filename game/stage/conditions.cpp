@@ -3,6 +3,7 @@
 #include "actor_globals.h"
 #include "cond_eval.h"
 #include "flow.h"
+#include "item_obj.h"
 #include "scene_stage.h"
 #include "shared_ops.h"
 
@@ -46,9 +47,18 @@ BOOL EvalConditions(const cVector<cEdCond>& conds, int nJudge, cChara& chara)
 BOOL IsFlowStartable(cFlowInst& inst, cChara& chara)
 {
     const cEdFlow& flow = *inst.m_pFlow;
-    if (flow.m_vCond.empty()) return TRUE;
-    if (flow.m_bLatch && inst.m_bCondLatched) return TRUE;
-    if (!EvalConditions(flow.m_vCond, flow.m_nJudge, chara)) return FALSE;
-    inst.m_bCondLatched = 1;
-    return TRUE;
+    return IsPresentLatched(flow.m_vCond, flow.m_nJudge, flow.m_bLatch, inst.m_bCondLatched, &chara);
+}
+
+BOOL IsCharaPresent(cChara& chara)
+{
+    const cEdChara& e = chara.m_Entry;
+    return IsPresentLatched(e.m_vCond, e.m_nCondJudge, e.m_bCondLatch, chara.m_bCondHeld, &chara);
+}
+
+BOOL IsItemPresent(cItemObj& item)
+{
+    const cEdItem& e = item.m_Entry;
+    return IsPresentLatched(e.m_vCond, e.m_nCondJudge, e.m_bCondLatch, item.m_bCondHeld,
+                            g_Players.empty() ? nullptr : &g_Players.front());
 }

@@ -9,19 +9,15 @@ cVector<cMapCell> g_MapCells;
 int cMapCell::GetHitAttr(int nForce) const
 {
     if (m_nGraphic == 0) return 0;
-    if (!m_vCond.empty() && !(g_pStageScene && g_pStageScene->CheckCellConds(*this))) return 0;
+    if (!m_vCond.empty() && !(g_pStageScene && g_pStageScene->IsCellPresent(*this))) return 0;
     if (m_nIgnoreForce == nForce) return 0;
     return m_nBlockType;
 }
 
-BOOL cSceneStage::CheckCellConds(const cMapCell& cell)
+BOOL cSceneStage::IsCellPresent(const cMapCell& cell)
 {
-    if (cell.m_vCond.empty()) return TRUE;
-    if (cell.m_bCondLatch && cell.m_bCondHeld) return TRUE;
-    if (g_Players.empty()) return FALSE;
-    if (!EvalConditions(cell.m_vCond, cell.m_nCondJudge, g_Players[0])) return FALSE;
-    cell.m_bCondHeld = 1;
-    return TRUE;
+    return IsPresentLatched(cell.m_vCond, cell.m_nCondJudge, cell.m_bCondLatch, cell.m_bCondHeld,
+                            g_Players.empty() ? nullptr : &g_Players.front());
 }
 
 cMapCell& MapCellAt(int nCol, int nRow)

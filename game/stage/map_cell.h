@@ -25,3 +25,5 @@ public:
 extern cVector<cMapCell> g_MapCells;
 // The cell at grid column and row, through the checked path when outside the grid.
 cMapCell& MapCellAt(int nCol, int nRow);
+// The cell of a grid index; null outside the grid.
+cMapCell* CellAt(int nCell);

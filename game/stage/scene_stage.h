@@ -6,13 +6,19 @@
 #include <windows.h>
 
 #include "containers.h"
+#include "contact_box.h"
 #include "cstring.h"
 #include "scene_base.h"
 #include "scroll_axis.h"
+#include "thread.h"
+#include "wait_obj.h"
 
 class cChara;
+class cComChara;
 class cFlowInst;
+class cItemObj;
 class cMapCell;
+class cPlayer;
 class cCmdInst;
 class cSaveData;
 class cShotObj;
@@ -69,6 +75,7 @@ public:
     cList<cShotObj> m_ShotList;  // the live shots and swords
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
+    cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
     cWaitDesc m_Wait;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
@@ -123,12 +130,84 @@ public:
     void ScreenEdgeX(cChara& chara);
     int ScreenEdgeY(cChara& chara);
 
-    // The map's solid test for a character (the warp's): its box touches a colliding cell
-    // or overlaps a block character; a flying character passing through blocks never is.
-    int IsSolidFor(cChara& chara);
     // The appearance conditions of a cell against player 1: none, or held once with the
     // cell's latch switch on, or holding now (which sets the latch).
-    BOOL CheckCellConds(const cMapCell& cell);
+    BOOL IsCellPresent(const cMapCell& cell);
+
+    // Map collision of a character after its move on one axis, and again after the body
+    // contact pushed it: 0 when nothing happened or the character was pushed back to a cell
+    // boundary, 2 when the block kills it. A flyer passing through blocks takes no part.
+    // The cell sampling answers cell indexes of g_MapCells.
+    int LineCell(cChara& chara, double x1, double y1, double x2, double y2);
+    int FootCell(cChara& chara);
+    int CornerCell(int nLeft, int nTop, int nRight, int nBottom, int nForce);
+    int CollideLeft(cChara& chara);
+    int CollideRight(cChara& chara);
+    int CollideTop(cChara& chara);
+    int CollideBottom(cChara& chara);
+    int CollideX(cChara& chara);
+    int CollideY(cChara& chara);
+    int PushOutX(cChara& chara);
+    int PushOutY(cChara& chara);
+    // 1 when the character would stand inside a block: a corner cell of its cell box is
+    // solid for it, or it overlaps a block character (summons and the warp test it).
+    int IsBlocked(cChara& chara);
+
+    // Body contact of a character with the block characters of the list (living, active,
+    // other than itself): standing and riding on them, bumping into them, being pushed and
+    // squeezed. BodyContact answers 2 when the character is squeezed or embedded.
+    int BodyContact(cChara& chara, cList<cComChara>& list);
+    // A rider takes its carrier's move since the carrier's box was copied.
+    int FollowCarrier(cChara& chara, cList<cComChara>& list);
+    void RetestOtherAxis(cChara& chara, cList<cComChara>& list, BOOL bVertical);
+    // 1 when each corner of the character, now or at its start box, lies in a block character.
+    int IsEmbedded(cChara& chara, const CONTACTBOX& start);
+    // Within 5 dots below the character: its carrier, or any block character.
+    int IsCarrierBelow(cChara& chara);
+    int IsBlockCharaBelow(cChara& chara);
+    int OverlapsOtherBlockChara(cChara& chara, const CONTACTBOX& box, cList<cComChara>& list, int nExcluded);
+    int OverlapsBlockChara(cChara& chara, cList<cComChara>& list);
+
+    // Once per sub-step: player 1 is active and on screen; characters and items are active
+    // while they appear and then on screen by their boxes; shots are active.
+    void ActivityPass();
+
+    // The "アクション" of the block player 1 stands on, before its horizontal move: a jump,
+    // no jumping, or a speed factor or push for one frame, restarted while it stays on it.
+    void BlockAction(cPlayer& player);
+    // The "取得アイテム" of the block player 1 stands on, once per second or per landing:
+    // 0, or the stage-end (1) or miss (2) code of the item's effect.
+    int BlockItem(cPlayer& player);
+    // Items touching player 1's item box: trigger 8 and the item's effect, once per touch
+    // for the kind kept on the stage (1), removing the kind taken (0). 0, 1 or 2.
+    int ItemPass(cPlayer& player);
+    // The item given to the player: its sound and its commands; 0, 1 (stage cleared) or 2
+    // (the player misses). Nothing for no item, an item never taken or an inactive one.
+    int ItemEffect(cItemObj* pItem, cPlayer& player);
+
+    // Shots of each pair of forces i < j whose hit boxes overlap: the ones that vanish on
+    // shots leave the stage by their vanish values.
+    void ShotsAgainstShots();
+    // Takes the shot out of its force's list and destroys it.
+    void RemoveShot(cShotObj* pShot);
+
+    // The frame's one draw: play, freeze, status window and bottom text flags.
+    virtual void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText);
+
+    // A blocking action on the game thread: pObj (owned from now on) is shown over the
+    // frozen stage while the pause thread waits as wait says; bWakeUp posts WM_APP until the
+    // thread's queue exists. Returns when the thread has ended (at once when it could not
+    // start).
+    void RunBlocking(cWaitObj* pObj, const cWaitDesc& wait, BOOL bWakeUp);
+    // One extra life's mark over player 1 for 30 frames.
+    void ShowExtraLife();
+    // Registers a ranked result once (by the registration mode), then shows the ranking.
+    void RegisterRanking();
+    // The newest file of stage n of the running sequence into strOut: 1 when found, else 0
+    // with strOut empty.
+    int BuildNextStagePath(cString& strOut, int n);
+    // 1 when stage n of the running sequence has no file.
+    int HasNoNextStage(int n);
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
@@ -142,3 +221,11 @@ public:
 };
 
 extern cSceneStage* g_pStageScene;
+
+// The thread of the blocking actions and the thread of the ranking display.
+extern cThread thPause;
+extern cThread thRanking;
+
+// Bodies of the two threads (their parameter: the stage scene).
+unsigned __stdcall PauseThreadBody(void* pScene);
+unsigned __stdcall RankingThreadBody(void* pScene);

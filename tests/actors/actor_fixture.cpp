@@ -96,6 +96,39 @@ void cActorStage::RecordInput(int nDir, int nActions)
     m_Input.UpdateDerivedWords();
 }
 
+void PutChara(cChara& chara, double x, double y, double vx, double vy)
+{
+    chara.m_dX = x - vx;
+    chara.m_dY = y - vy;
+    chara.LimitX();
+    chara.LimitY();
+    chara.SaveBox();
+    chara.m_dX = x;
+    chara.m_dY = y;
+    chara.LimitX();
+    chara.LimitY();
+    chara.m_dVX = vx;
+    chara.m_dVY = vy;
+    chara.ClearContacts();
+}
+
+void WatchTriggers(cChara& chara, std::initializer_list<int> triggers)
+{
+    for (int nTrigger : triggers) chara.m_Entry.m_vFlow.push_back(MakeFlow(nTrigger, {MakeCommand(1, 10)}));
+    chara.BuildFlows(chara.m_Entry.m_vFlow, 0, FALSE, 0);
+}
+
+std::string FiredTriggers(cChara& chara)
+{
+    std::string str;
+    for (cFlowInst& inst : chara.m_vFlows) {
+        if (!inst.m_bRunning) continue;
+        str += (str.empty() ? "" : " ") + std::to_string(inst.m_pFlow->m_nTrigger);
+        inst.m_bRunning = inst.m_bStartedNow = 0;
+    }
+    return str;
+}
+
 cEdChara MakeEntry(int nHp)
 {
     cEdChara entry;

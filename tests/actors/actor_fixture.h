@@ -35,6 +35,14 @@ public:
     int m_nStep = 0;  // update steps run
 };
 
+// Puts a character at (x, y) with the speed (vx, vy): its previous box is where it was one
+// step before, its contact flags are cleared.
+void PutChara(cChara& chara, double x, double y, double vx = 0.0, double vy = 0.0);
+// Gives the character a flow for each trigger, so that FiredTriggers shows which fired.
+void WatchTriggers(cChara& chara, std::initializer_list<int> triggers);
+// The triggers whose flows were started since the last call, in flow order; the flows are
+// made idle again.
+std::string FiredTriggers(cChara& chara);
 // Character entry of a 32 x 32 character with the given flows' owner fields left default.
 cEdChara MakeEntry(int nHp = 100);
 cEdCommand MakeCommand(int nKind, int nTime = 0, bool bParallel = false);

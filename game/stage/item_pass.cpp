@@ -1,0 +1,62 @@
+// Player 1 against the items of the stage, and the effect of an item given to the player.
+#include <algorithm>
+
+#include "actor_globals.h"
+#include "not_built.h"
+#include "scene_stage.h"
+#include "sound_request.h"
+
+namespace {
+
+enum eTakeType { kTakeRemoved = 0, kTakeKept = 1, kTakeNever = 2 };
+constexpr char kTrigItem = 8;
+
+bool TouchesItem(const cPlayer& player, const cItemObj& item)
+{
+    const HITBOXDEF& b = player.m_ItemBox;
+    return item.IsInBox(b.dLeft, b.dTop, b.dRight, b.dBottom) != 0;
+}
+
+bool IsTouched(const cPlayer& player, int nSerial)
+{
+    return std::find(player.m_TouchedItems.begin(), player.m_TouchedItems.end(), nSerial) != player.m_TouchedItems.end();
+}
+
+}  // namespace
+
+int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
+{
+    if (!pItem || pItem->m_Entry.m_nTakeType == kTakeNever || !pItem->m_bActive) return 0;
+    if (pItem->m_Entry.m_bShowOnTake) CountNotBuilt("cItemObj::ShowGet");
+    RequestDbSE(pItem->m_Entry.m_nSound);
+    return pItem->RunEffect(player);
+}
+
+int cSceneStage::ItemPass(cPlayer& player)
+{
+    for (auto it = g_ItemList.begin(); it != g_ItemList.end();) {
+        cItemObj& item = *it;
+        const int nType = item.m_Entry.m_nTakeType;
+        if (!item.m_bActive || nType == kTakeNever) {
+            ++it;
+            continue;
+        }
+        if (!TouchesItem(player, item)) {
+            if (nType == kTakeKept) player.m_TouchedItems.remove(item.m_nSerial);
+            ++it;
+            continue;
+        }
+        player.FireTrigger(kTrigItem);
+        if (nType == kTakeKept) {
+            if (IsTouched(player, item.m_nSerial)) {
+                ++it;
+                continue;
+            }
+            player.m_TouchedItems.push_back(item.m_nSerial);
+        }
+        const int nResult = ItemEffect(&item, player);
+        it = nType == kTakeRemoved ? g_ItemList.erase(it) : std::next(it);
+        if (nResult != 0) return nResult;
+    }
+    return 0;
+}
