@@ -36,6 +36,13 @@ void WriteSampleProject(const std::string& folder)
     ASSERT_TRUE(WriteSample(folder.c_str(), TitleOggBesideProgram().c_str()).bOk);
 }
 
+// The stage-edit window that replaced hOld after a command that rebuilds it.
+HWND RebuiltStageWindow(EditorProcess& editor, HWND hOld)
+{
+    if (!EditorProcess::WaitUntil([&] { return !IsWindow(hOld); }, 30000)) return nullptr;
+    return editor.StageWindow();
+}
+
 class EditorStageBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -143,10 +150,9 @@ TEST(EditorNewStage, YesThenCancelledSaveKeepsTheWindow)
     });
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);
-    SendCommand(hStage, 40079);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hStage); })) << DescribeBoxes(editor.Boxes());
-    hStage = editor.StageWindow();
-    ASSERT_NE(hStage, nullptr);
+    PostMessageA(hStage, WM_COMMAND, 40079, 0);
+    hStage = RebuiltStageWindow(editor, hStage);
+    ASSERT_NE(hStage, nullptr) << DescribeBoxes(editor.Boxes());
     EXPECT_EQ("Tarnwick4", WindowText(hStage));  // a new stage has no file yet
     MouseAt(hStage, StageCellPoint(hStage, 1, 1), MOUSEEVENTF_LEFTDOWN);
     MouseAt(hStage, StageCellPoint(hStage, 1, 1), MOUSEEVENTF_LEFTUP);
@@ -172,13 +178,6 @@ void AnswerFileDialog(EditorProcess& editor, const char* pszTitle, const char* p
     ASSERT_NE(hNameEdit, nullptr) << pszTitle;
     SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszName));
     PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-}
-
-// The stage-edit window that replaced hOld after a command that rebuilds it.
-HWND RebuiltStageWindow(EditorProcess& editor, HWND hOld)
-{
-    if (!EditorProcess::WaitUntil([&] { return !IsWindow(hOld); }, 30000)) return nullptr;
-    return editor.StageWindow();
 }
 
 // "ステージの新規作成" with the template data\stg4\Default.stg4_410 reads its newest version
@@ -215,7 +214,7 @@ TEST(EditorNewStage, FromTheNewestTemplateBuiltAndSavedUnderAName)
     ASSERT_TRUE(EditorProcess::WaitUntil([&] {
         hStageBlocks = FindDialogTitled(editor.Id(), "[ステージ]ブロックパレット");
         return hStageBlocks && IsWindowVisible(hStageBlocks);
-    }));
+    }, 30000));
     for (const auto& click : {std::make_pair(hStageBlocks, PaletteEntryPoint(hStageBlocks, 4)),
                               std::make_pair(hStage, StageCellPoint(hStage, 5, 5))}) {
         MouseAt(click.first, click.second, MOUSEEVENTF_LEFTDOWN);

@@ -8,6 +8,7 @@
 #include "file_bytes.h"
 #include "sample.h"
 #include "sample_records.h"
+#include "small_project.h"
 #include "temp_folder.h"
 #include "worldmap.h"
 
@@ -137,11 +138,12 @@ TEST_F(EditorStartTest, SecondInstanceIsRefused)
 
 TEST_F(EditorStartTest, MissingDataFolderIsCreatedFromDefaultOnYes)
 {
-    // The sample with its data\ as default\ and no last stage.
+    // A project with default\ alone (the sample always writes data\).
     TempFolder folder;
-    WriteSampleProject(folder.Path());
-    ASSERT_TRUE(MoveFileA((folder / "data").c_str(), (folder / "default").c_str()));
-    ASSERT_TRUE(DeleteFileA((folder / "e_data\\EditConfig.dat").c_str()));
+    SmallProjectOptions options;
+    options.bStage = false;
+    options.bDataFolder = false;
+    WriteSmallProject(folder.Path(), options);
     {
         EditorProcess editor(folder.Path(), AnswerNo);
         EXPECT_EQ(editor.WaitForExit(), 0);
