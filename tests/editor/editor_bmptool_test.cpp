@@ -54,9 +54,7 @@ TEST(EditorBmpToolTest, FilesChosenInTheDialogAreConverted)
     PostMessageA(hTool, WM_COMMAND, 1008, 0);
     HWND hOpen = WaitForDialog(editor, "bmpの選択");
     ASSERT_NE(hOpen, nullptr);
-    // The file name box: an edit inside the combo box of an extended combo box.
-    HWND hNameCombo = FindWindowExA(GetDlgItem(hOpen, 1148), nullptr, "ComboBox", nullptr);
-    HWND hNameEdit = FindWindowExA(hNameCombo, nullptr, "Edit", nullptr);
+    HWND hNameEdit = FileDialogNameEdit(hOpen);
     ASSERT_NE(hNameEdit, nullptr);
     SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a.bmp"));
     PostMessageA(hOpen, WM_COMMAND, IDOK, 0);

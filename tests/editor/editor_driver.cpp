@@ -6,6 +6,8 @@
 #include <psapi.h>
 
 #include "beside_program.h"
+#include "saved_project_records.h"
+#include "stage.h"
 #include "window_probe.h"
 #include "window_search.h"
 
@@ -87,6 +89,14 @@ int Answer(const std::string& caption, int nQuestion)
 }
 
 }  // namespace
+
+bool LoadProjectStage(const std::string& folder, const char* pszStagePath, cEdStage* pStage)
+{
+    SavedProjectRecords saved;
+    const std::string palettePath = folder + "\\data\\CommonPalette.cplt4";
+    const std::string stagePath = folder + "\\" + pszStagePath;
+    return g_CommonPalette.LoadFile(palettePath.c_str()) && pStage->Load(stagePath.c_str());
+}
 
 int AnswerYes(const std::string& caption)
 {
@@ -200,6 +210,33 @@ std::string WindowText(HWND hWnd)
     return szText;
 }
 
+std::string ControlText(HWND hControl)
+{
+    char szText[1024] = {};
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hControl, WM_GETTEXT, sizeof(szText), reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, 5000, &result);
+    return szText;
+}
+
+HWND FindDialogTitled(DWORD dwProcessId, const std::string& title)
+{
+    for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32770"))
+        if (WindowText(hWnd) == title) return hWnd;
+    return nullptr;
+}
+
+POINT StageCellPoint(HWND hStage, int x, int y)
+{
+    const RECT rc = ClientRectOnScreen(GetDlgItem(hStage, 1006));
+    return POINT{rc.left + x * 32 + 16, rc.top + y * 32 + 16};
+}
+
+POINT PaletteEntryPoint(HWND hPalette, int n)
+{
+    const RECT rc = ClientRectOnScreen(GetDlgItem(hPalette, 1006));
+    return POINT{rc.left + (n % 8) * 32 + 16, rc.top + (n / 8) * 32 + 16};
+}
+
 std::string StatusBarText(HWND hStatus)
 {
     PROBEREQUEST request = {};
@@ -216,6 +253,12 @@ RECT ClientRectOnScreen(HWND hWnd)
     GetClientRect(hWnd, &rc);
     MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
+}
+
+HWND FileDialogNameEdit(HWND hDialog)
+{
+    HWND hNameCombo = FindWindowExA(GetDlgItem(hDialog, 1148), nullptr, "ComboBox", nullptr);
+    return hNameCombo ? FindWindowExA(hNameCombo, nullptr, "Edit", nullptr) : nullptr;
 }
 
 UINT MenuItemState(HWND hWnd, UINT nId)
@@ -274,7 +317,7 @@ void SendCommand(HWND hWnd, UINT nId)
     SendMessageTimeoutA(hWnd, WM_COMMAND, nId, 0, SMTO_NORMAL, 5000, &result);
 }
 
-void PressKey(HWND hWnd, WORD vk, bool bShift)
+void PressKey(HWND hWnd, WORD vk, WORD modifier)
 {
     SetForegroundWindow(hWnd);
     Sync(hWnd);
@@ -286,10 +329,10 @@ void PressKey(HWND hWnd, WORD vk, bool bShift)
         in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(in);
     };
-    if (bShift) key(VK_SHIFT, false);
+    if (modifier) key(modifier, false);
     key(vk, false);
     key(vk, true);
-    if (bShift) key(VK_SHIFT, true);
+    if (modifier) key(modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Sync(hWnd);
 }

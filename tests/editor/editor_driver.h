@@ -19,6 +19,12 @@ using BoxAnswers = std::function<int(const std::string& caption)>;
 int AnswerYes(const std::string& caption);
 int AnswerNo(const std::string& caption);
 
+class cEdStage;
+
+// Reads a stage file of the project folder as the Editor does, with the project's common
+// palette as the parent of its inheritance (the test program's own records are kept).
+bool LoadProjectStage(const std::string& folder, const char* pszStagePath, cEdStage* pStage);
+
 class EditorProcess {
 public:
     // Starts Editor.exe (beside the test program) with the folder as its current folder.
@@ -61,18 +67,29 @@ std::string DescribeBoxes(const std::vector<SeenMessageBox>& boxes);
 
 // Window helpers that work across processes.
 std::string WindowText(HWND hWnd);
+// The text of a control of another process (an edit's contents), asked with WM_GETTEXT.
+std::string ControlText(HWND hControl);
+// A top-level dialog window of the process by its exact title, shown or not.
+HWND FindDialogTitled(DWORD dwProcessId, const std::string& title);
+// The screen point in the middle of a stage cell whose view starts at cell (0, 0).
+POINT StageCellPoint(HWND hStage, int x, int y);
+// The screen point in the middle of entry n of a palette window (its first rows shown).
+POINT PaletteEntryPoint(HWND hPalette, int n);
 // The simple text of a status bar (read through the other process's memory).
 std::string StatusBarText(HWND hStatus);
 RECT ClientRectOnScreen(HWND hWnd);
+// The file name box of an open or save dialog (an edit inside the combo box of an extended
+// combo box); null when there is none.
+HWND FileDialogNameEdit(HWND hDialog);
 // Menu item state flags (MF_GRAYED, MF_CHECKED …) of the window's menu.
 UINT MenuItemState(HWND hWnd, UINT nId);
 // TBSTATE_… flags of a toolbar button.
 int ToolButtonState(HWND hToolbar, UINT nId);
 // Sends the command and waits until the window has handled it.
 void SendCommand(HWND hWnd, UINT nId);
-// A real key press (SendInput) into the window, brought to the foreground first; with bShift
-// Shift is held around it.
-void PressKey(HWND hWnd, WORD vk, bool bShift = false);
+// A real key press (SendInput) into the window, brought to the foreground first; a modifier
+// key (VK_SHIFT, VK_CONTROL) is held around it.
+void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
 // Waits until the window's thread has handled everything sent before.
 void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button

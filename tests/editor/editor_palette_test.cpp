@@ -2,23 +2,26 @@
 // that the stage click places; the windows of the current layer show, the view commands hide
 // them; cut and "コピーしたデータを挿入" move an entry; "データ数" resizes the list; the data
 // move dialog moves a range; the entry data sheets open from a placed entry and a palette
-// entry and give the windows back when they close.
+// entry and give the windows back when they close; a moved window opens where it was left;
+// a count change in the stage palette gives the new entries their inheritance and is saved
+// with the stage.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "editor_driver.h"
 #include "editconfig.h"
 #include "palette.h"
+#include "prjoption.h"
 #include "project_paths.h"
 #include "sample.h"
 #include "sample_records.h"
 #include "stage.h"
 #include "temp_folder.h"
-#include "window_search.h"
 
 namespace {
 
@@ -28,14 +31,6 @@ int AnswerPaletteBoxes(const std::string& caption)
     if (caption == "保存確認") return IDNO;
     if (caption == "エラー" || caption == "警告") return IDOK;
     return 0;  // the Editor's own windows and dialogs
-}
-
-// A window of the Editor by its exact title, shown or not.
-HWND FindTitled(DWORD dwProcessId, const std::string& title)
-{
-    for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32770"))
-        if (WindowText(hWnd) == title) return hWnd;
-    return nullptr;
 }
 
 std::vector<std::string> BlockNames(const std::string& path)
@@ -59,20 +54,10 @@ protected:
         Sync(m_hStage);
     }
 
-    HWND Palette(const char* pszTitle) { return FindTitled(m_pEditor->Id(), pszTitle); }
-
-    // The screen point in the middle of entry n of a palette window (the first rows show).
-    POINT Entry(HWND hPalette, int n)
-    {
-        const RECT rc = ClientRectOnScreen(GetDlgItem(hPalette, 1006));
-        return POINT{rc.left + (n % 8) * 32 + 16, rc.top + (n / 8) * 32 + 16};
-    }
+    HWND Palette(const char* pszTitle) { return FindDialogTitled(m_pEditor->Id(), pszTitle); }
+    POINT Entry(HWND hPalette, int n) { return PaletteEntryPoint(hPalette, n); }
     // The sample stage's view starts at cell (0, 0).
-    POINT Cell(int x, int y)
-    {
-        const RECT rc = ClientRectOnScreen(GetDlgItem(m_hStage, 1006));
-        return POINT{rc.left + x * 32 + 16, rc.top + y * 32 + 16};
-    }
+    POINT Cell(int x, int y) { return StageCellPoint(m_hStage, x, y); }
     void Click(HWND hWnd, POINT pt)
     {
         MouseAt(hWnd, pt, MOUSEEVENTF_LEFTDOWN);
@@ -80,6 +65,19 @@ protected:
     }
     std::string Status(HWND hPalette) { return StatusBarText(GetDlgItem(hPalette, 1)); }
     std::string CommonPath() { return m_Folder / "data\\CommonPalette.cplt4"; }
+    // "データ数" of a palette window answered with the value; the value it showed first.
+    std::string ChangeCount(HWND hPalette, const char* pszValue)
+    {
+        PostMessageA(hPalette, WM_COMMAND, 40088, 0);
+        HWND hInput = m_pEditor->WaitForWindow("#32770", "データ数");
+        if (!hInput) return "no input dialog";
+        const std::string shown = ControlText(GetDlgItem(hInput, 1003));
+        SendMessageA(GetDlgItem(hInput, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszValue));
+        PostMessageA(hInput, WM_COMMAND, 1000, 0);
+        EditorProcess::WaitUntil([&] { return !IsWindow(hInput); });
+        Sync(hPalette);
+        return shown;
+    }
 
     TempFolder m_Folder;
     std::unique_ptr<EditorProcess> m_pEditor;
@@ -141,13 +139,7 @@ TEST_F(EditorPaletteTest, PickPlaceShowEditAndMoveEntries)
     EXPECT_EQ((std::vector<std::string>{"", "地面", "？ブロック", "土", "レンガ", "石"}), BlockNames(CommonPath()));
 
     // "データ数" 8: three default entries more.
-    PostMessageA(hCommonBlocks, WM_COMMAND, 40088, 0);
-    HWND hInput = m_pEditor->WaitForWindow("#32770", "データ数");
-    ASSERT_NE(nullptr, hInput);
-    SendMessageA(GetDlgItem(hInput, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("8"));
-    PostMessageA(hInput, WM_COMMAND, 1000, 0);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hInput); }));
-    Sync(hCommonBlocks);
+    EXPECT_EQ("5", ChangeCount(hCommonBlocks, "8"));
     SendCommand(m_hStage, 40129);
     EXPECT_EQ(9u, BlockNames(CommonPath()).size());
 
@@ -203,6 +195,70 @@ TEST_F(EditorPaletteTest, DataSheetsOfPlacedAndPaletteEntries)
         Sync(m_hStage);
         EXPECT_TRUE(IsWindowEnabled(hCommonBlocks)) << c.pszSheet;
         EXPECT_NE(0u, MenuItemState(m_hStage, 40054) & MF_CHECKED) << c.pszSheet;
+    }
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+// A moved palette window opens at the same place after a restart.
+TEST_F(EditorPaletteTest, MovedWindowOpensWhereItWasLeft)
+{
+    HWND hCommonBlocks = Palette("[コモン]ブロックパレット");
+    ASSERT_NE(nullptr, hCommonBlocks);
+    RECT rcBefore = {};
+    GetWindowRect(hCommonBlocks, &rcBefore);
+    SetWindowPos(hCommonBlocks, nullptr, rcBefore.left - 40, rcBefore.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sync(hCommonBlocks);
+    RECT rcMoved = {};
+    GetWindowRect(hCommonBlocks, &rcMoved);
+    ASSERT_EQ(rcBefore.left - 40, rcMoved.left);
+    ASSERT_EQ(rcBefore.top + 30, rcMoved.top);
+
+    ASSERT_EQ(0, m_pEditor->Close());
+    m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerPaletteBoxes));
+    ASSERT_NE(nullptr, m_pEditor->StageWindow());
+    HWND hAgain = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hAgain = Palette("[コモン]ブロックパレット");
+        return hAgain && IsWindowVisible(hAgain);
+    }));
+    RECT rcAgain = {};
+    GetWindowRect(hAgain, &rcAgain);
+    EXPECT_EQ(rcMoved.left, rcAgain.left);
+    EXPECT_EQ(rcMoved.top, rcAgain.top);
+    EXPECT_EQ(rcMoved.bottom - rcMoved.top, rcAgain.bottom - rcAgain.top);
+}
+
+// "データ数" in the stage palette window: the new entries inherit from the common entries of
+// their numbers (the project option names the common palette), as far as those exist; the
+// stage is marked changed, so Ctrl+S writes it.
+TEST_F(EditorPaletteTest, CountChangeInTheStagePaletteIsSavedWithTheStage)
+{
+    ASSERT_EQ(0, m_pEditor->Close());
+    {
+        const std::string path = m_Folder / "data\\PrjOption.dat";
+        cEdPrjOption options;
+        ASSERT_TRUE(options.Load(path.c_str()));
+        options.InheritSrc(kInheritStage, kEntryBlock) = 1;
+        ASSERT_TRUE(options.Save(path.c_str()));
+    }
+    cEdStage before;
+    ASSERT_TRUE(before.Load((m_Folder / kSampleStagePath).c_str()));
+    const size_t nCommon = BlockNames(CommonPath()).size();
+    m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerPaletteBoxes));
+    m_hStage = m_pEditor->StageWindow();
+    ASSERT_NE(nullptr, m_hStage);
+    HWND hStageBlocks = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return (hStageBlocks = Palette("[ステージ]ブロックパレット")) != nullptr; }));
+
+    EXPECT_EQ(std::to_string(before.m_vPltBlock.size() - 1), ChangeCount(hStageBlocks, "8"));
+    PressKey(m_hStage, 'S', VK_CONTROL);
+    cEdStage saved;
+    ASSERT_TRUE(LoadProjectStage(m_Folder.Path(), kSampleStagePath, &saved));
+    ASSERT_EQ(9u, saved.m_vPltBlock.size());
+    for (size_t i = before.m_vPltBlock.size(); i < 9; ++i) {
+        const cEdBlock& entry = saved.m_vPltBlock.At(i);
+        EXPECT_EQ(i < nCommon ? 1 : 0, entry.m_nInheritSrc) << i;
+        EXPECT_EQ(i < nCommon ? static_cast<int>(i) : 0, entry.m_nInheritIdx) << i;
     }
     EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
 }

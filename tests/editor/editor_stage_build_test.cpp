@@ -1,24 +1,27 @@
-// The real Editor builds on its stage with the mouse: a right click picks a placed block as
-// the pen, left drags place it, the file saved reads back; undo and redo step through the
-// edits and save the same bytes again; a save that cannot write keeps the old file.
+// The real Editor builds on the sample's stage with the mouse: a right click picks a placed
+// block as the pen, left drags place it, the file saved reads back; undo and redo step through
+// the edits and save the same bytes again; a save that cannot write keeps the old file; a new
+// stage from the template's newest version is built with the palette windows and saved
+// through the save dialog; a stage of an older build saved with Ctrl+S gets this build's name,
+// and its old file is moved, kept or deleted as the project option says.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor_driver.h"
 #include "editconfig.h"
 #include "file_bytes.h"
+#include "prjoption.h"
 #include "project_paths.h"
-#include "small_project.h"
+#include "sample.h"
+#include "sample_records.h"
 #include "stage.h"
 #include "temp_folder.h"
 
 namespace {
-
-// The view of the small project's stage starts at cell (90, 43), the player in its middle.
-constexpr int kViewX = 90;
-constexpr int kViewY = 43;
 
 int AnswerBuildBoxes(const std::string& caption)
 {
@@ -28,12 +31,24 @@ int AnswerBuildBoxes(const std::string& caption)
     return 0;  // the Editor's own windows and dialogs
 }
 
+void WriteSampleProject(const std::string& folder)
+{
+    ASSERT_TRUE(WriteSample(folder.c_str(), TitleOggBesideProgram().c_str()).bOk);
+}
+
+// The stage-edit window that replaced hOld after a command that rebuilds it.
+HWND RebuiltStageWindow(EditorProcess& editor, HWND hOld)
+{
+    if (!EditorProcess::WaitUntil([&] { return !IsWindow(hOld); }, 30000)) return nullptr;
+    return editor.StageWindow();
+}
+
 class EditorStageBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteSmallProject(m_Folder.Path());
-        cEdStage stage;  // undo depth 3 (a new stage has 1)
+        WriteSampleProject(m_Folder.Path());
+        cEdStage stage;  // undo depth 3
         ASSERT_TRUE(stage.Load(StagePath().c_str()));
         stage.m_nUndoCount = 3;
         ASSERT_TRUE(stage.Save(StagePath().c_str()));
@@ -44,14 +59,10 @@ protected:
         Sync(m_hStage);
     }
 
-    // The screen point in the middle of a stage cell shown in the view.
-    POINT Cell(int x, int y)
-    {
-        const RECT rc = ClientRectOnScreen(GetDlgItem(m_hStage, 1006));
-        return POINT{rc.left + (x - kViewX) * 32 + 16, rc.top + (y - kViewY) * 32 + 16};
-    }
+    // The sample stage's view starts at cell (0, 0).
+    POINT Cell(int x, int y) { return StageCellPoint(m_hStage, x, y); }
 
-    std::string StagePath() { return m_Folder / kTestStagePath; }
+    std::string StagePath() { return m_Folder / kSampleStagePath; }
 
     short SavedBlock(int x, int y)
     {
@@ -69,39 +80,38 @@ protected:
 
 TEST_F(EditorStageBuildTest, PlacedWithTheMouseSavedUndoneAndRedone)
 {
-    const short nBlock = SavedBlock(101, 50);
+    const short nBlock = SavedBlock(9, 11);  // a brick platform
     ASSERT_NE(0, nBlock);
-    MouseAt(m_hStage, Cell(101, 50), MOUSEEVENTF_RIGHTDOWN);
-    MouseAt(m_hStage, Cell(101, 50), MOUSEEVENTF_RIGHTUP);
-    MouseDrag(m_hStage, Cell(92, 45), Cell(94, 45), false);
-    MouseAt(m_hStage, Cell(92, 47), MOUSEEVENTF_LEFTDOWN);
-    MouseAt(m_hStage, Cell(92, 47), MOUSEEVENTF_LEFTUP);
+    MouseAt(m_hStage, Cell(9, 11), MOUSEEVENTF_RIGHTDOWN);
+    MouseAt(m_hStage, Cell(9, 11), MOUSEEVENTF_RIGHTUP);
+    MouseDrag(m_hStage, Cell(2, 5), Cell(4, 5), false);
+    MouseAt(m_hStage, Cell(2, 7), MOUSEEVENTF_LEFTDOWN);
+    MouseAt(m_hStage, Cell(2, 7), MOUSEEVENTF_LEFTUP);
     Save();
-    for (int x = 92; x <= 94; ++x) EXPECT_EQ(nBlock, SavedBlock(x, 45)) << x;
-    EXPECT_EQ(nBlock, SavedBlock(92, 47));
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(nBlock, SavedBlock(x, 5)) << x;
+    EXPECT_EQ(nBlock, SavedBlock(2, 7));
     const Bytes edited = ReadAllBytes(StagePath());
     EXPECT_EQ(0u, MenuItemState(m_hStage, 40052) & MF_GRAYED);
 
     SendCommand(m_hStage, 40052);  // the click
     SendCommand(m_hStage, 40052);  // the drag
     Save();
-    EXPECT_EQ(0, SavedBlock(92, 45));
-    EXPECT_EQ(0, SavedBlock(92, 47));
+    EXPECT_EQ(0, SavedBlock(2, 5));
+    EXPECT_EQ(0, SavedBlock(2, 7));
     EXPECT_NE(0u, MenuItemState(m_hStage, 40052) & MF_GRAYED);
     SendCommand(m_hStage, 40053);
     SendCommand(m_hStage, 40053);
     Save();
     EXPECT_EQ(edited, ReadAllBytes(StagePath()));
     EXPECT_NE(0u, MenuItemState(m_hStage, 40053) & MF_GRAYED);
-    EXPECT_TRUE(m_Folder.List().size() > 0);
-    EXPECT_FALSE(FileExists(m_Folder / "data\\work\\Test.stg4_410"));
+    EXPECT_FALSE(FileExists(m_Folder / "data\\work\\Sample.stg4_410"));
 }
 
 TEST_F(EditorStageBuildTest, SaveThatCannotWriteKeepsTheOldFile)
 {
     const Bytes before = ReadAllBytes(StagePath());
-    MouseAt(m_hStage, Cell(95, 45), MOUSEEVENTF_LEFTDOWN);  // erases with the empty pen: a change
-    MouseAt(m_hStage, Cell(95, 45), MOUSEEVENTF_LEFTUP);
+    MouseAt(m_hStage, Cell(5, 5), MOUSEEVENTF_LEFTDOWN);  // erases with the empty pen: a change
+    MouseAt(m_hStage, Cell(5, 5), MOUSEEVENTF_LEFTUP);
     HANDLE hHeld = CreateFileA(StagePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
     Save();
@@ -116,16 +126,12 @@ TEST_F(EditorStageBuildTest, SaveThatCannotWriteKeepsTheOldFile)
     EXPECT_TRUE(bAsked) << DescribeBoxes(m_pEditor->Boxes());
 }
 
-}  // namespace
-
-namespace {
-
 // A new stage from the dialog (no template: the default stage), changed, then the window is
 // closed: "Yes" to the save question and Cancel in the save dialog keep the window open.
 TEST(EditorNewStage, YesThenCancelledSaveKeepsTheWindow)
 {
     TempFolder folder;
-    WriteSmallProject(folder.Path());
+    WriteSampleProject(folder.Path());
     {
         cEditConfig config;  // an empty template: the default stage
         const std::string path = folder / kEditConfigPath;
@@ -144,15 +150,12 @@ TEST(EditorNewStage, YesThenCancelledSaveKeepsTheWindow)
     });
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);
-    SendCommand(hStage, 40079);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hStage); })) << DescribeBoxes(editor.Boxes());
-    hStage = editor.StageWindow();
-    ASSERT_NE(hStage, nullptr);
+    PostMessageA(hStage, WM_COMMAND, 40079, 0);
+    hStage = RebuiltStageWindow(editor, hStage);
+    ASSERT_NE(hStage, nullptr) << DescribeBoxes(editor.Boxes());
     EXPECT_EQ("Tarnwick4", WindowText(hStage));  // a new stage has no file yet
-    const RECT rc = ClientRectOnScreen(GetDlgItem(hStage, 1006));
-    const POINT cell = {rc.left + 48, rc.top + 48};
-    MouseAt(hStage, cell, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(hStage, cell, MOUSEEVENTF_LEFTUP);
+    MouseAt(hStage, StageCellPoint(hStage, 1, 1), MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hStage, StageCellPoint(hStage, 1, 1), MOUSEEVENTF_LEFTUP);
 
     PostMessageA(hStage, WM_CLOSE, 0, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] {
@@ -164,6 +167,136 @@ TEST(EditorNewStage, YesThenCancelledSaveKeepsTheWindow)
     EXPECT_TRUE(IsWindow(hStage));
     EXPECT_TRUE(editor.IsRunning());
     bLeaving = true;
+}
+
+// Answers the file dialog with the name typed into its name box.
+void AnswerFileDialog(EditorProcess& editor, const char* pszTitle, const char* pszName)
+{
+    HWND hDialog = editor.WaitForWindow("#32770", pszTitle);
+    ASSERT_NE(hDialog, nullptr) << pszTitle;
+    HWND hNameEdit = FileDialogNameEdit(hDialog);
+    ASSERT_NE(hNameEdit, nullptr) << pszTitle;
+    SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszName));
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+}
+
+// "ステージの新規作成" with the template data\stg4\Default.stg4_410 reads its newest version
+// (here _999, the sample's stage) and copies the common palette into the stage palette, each
+// entry inheriting from its common twin. A stage palette entry is picked and placed; Ctrl+S
+// asks for a name and writes the stage there.
+TEST(EditorNewStage, FromTheNewestTemplateBuiltAndSavedUnderAName)
+{
+    TempFolder folder;
+    WriteSampleProject(folder.Path());
+    ASSERT_TRUE(CopyFileA((folder / kSampleStagePath).c_str(), (folder / "data\\stg4\\Default.stg4_999").c_str(), FALSE));
+    {
+        cEditConfig config;
+        const std::string path = folder / kEditConfigPath;
+        ASSERT_TRUE(config.Load(path.c_str()));
+        config.m_strNewStageTemplate.Set("data\\stg4\\Default.stg4_410");
+        config.m_nNewStagePalette = 2;  // "コモンパレットをコピー"
+        ASSERT_TRUE(config.Save(path.c_str()));
+    }
+    EditorProcess editor(folder.Path(), [](const std::string& caption) {
+        if (caption == "ステージの新規作成") return 1000;  // the dialog's OK
+        if (caption == "新規作成の確認") return IDYES;
+        return caption == "保存先のファイルの選択" ? 0 : AnswerBuildBoxes(caption);
+    });
+    HWND hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    PostMessageA(hStage, WM_COMMAND, 40079, 0);
+    hStage = RebuiltStageWindow(editor, hStage);
+    ASSERT_NE(hStage, nullptr) << DescribeBoxes(editor.Boxes());
+    EXPECT_EQ("Tarnwick4", WindowText(hStage));
+
+    // Stage palette entry 4 (石, inheriting from the common one) at (5, 5).
+    HWND hStageBlocks = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hStageBlocks = FindDialogTitled(editor.Id(), "[ステージ]ブロックパレット");
+        return hStageBlocks && IsWindowVisible(hStageBlocks);
+    }, 30000));
+    for (const auto& click : {std::make_pair(hStageBlocks, PaletteEntryPoint(hStageBlocks, 4)),
+                              std::make_pair(hStage, StageCellPoint(hStage, 5, 5))}) {
+        MouseAt(click.first, click.second, MOUSEEVENTF_LEFTDOWN);
+        MouseAt(click.first, click.second, MOUSEEVENTF_LEFTUP);
+    }
+    PressKey(hStage, 'S', VK_CONTROL);
+    AnswerFileDialog(editor, "保存先のファイルの選択", "Built.stg4_410");
+    const std::string builtPath = folder / "data\\stg4\\Built.stg4_410";
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return WindowText(hStage) == "Tarnwick4  data\\stg4\\Built.stg4_410"; }))
+        << WindowText(hStage) << DescribeBoxes(editor.Boxes());
+    const Bytes built = ReadAllBytes(builtPath);
+    ASSERT_GT(built.size(), 4u);
+    EXPECT_EQ((Bytes{0x15, 0xCD, 0x5B, 0x07}), Bytes(built.end() - 4, built.end()));
+    {
+        cEdStage stage;
+        ASSERT_TRUE(LoadProjectStage(folder.Path(), "data\\stg4\\Built.stg4_410", &stage));
+        EXPECT_EQ(40, stage.m_nWidth);  // the _999 template
+        ASSERT_EQ(6u, stage.m_vPltBlock.size());
+        for (int i = 1; i < 6; ++i) {
+            EXPECT_EQ(1, stage.m_vPltBlock.At(i).m_nInheritSrc) << i;
+            EXPECT_EQ(i, stage.m_vPltBlock.At(i).m_nInheritIdx) << i;
+        }
+        const cEdBlock& stone = stage.m_vBlock.At(stage.CellIndex(5, 5));
+        EXPECT_EQ("石", std::string(stone.m_strName.GetStr()));
+        EXPECT_EQ(2, stone.m_nInheritSrc);
+        EXPECT_EQ(4, stone.m_nInheritIdx);
+    }
+
+    const std::vector<SeenMessageBox> boxes = editor.Boxes();  // the dialog and its question only
+    EXPECT_TRUE(boxes.size() == 2 && boxes[1].caption == "新規作成の確認") << DescribeBoxes(boxes);
+}
+
+// The sample's stage as a file of an older build, opened at start: Ctrl+S asks for a name
+// with this build's extension proposed; after the save the old file is moved to old_ver\,
+// kept or deleted by the project option.
+TEST(EditorOldBuildStage, CtrlSProposesThisBuildsNameAndMovesKeepsOrDeletesTheOldFile)
+{
+    const char kOldPath[] = "data\\stg4\\Sample.stg4_400";
+    const struct Case {
+        int nOption;
+        bool bKept;
+        bool bMoved;
+    } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nOption);
+        TempFolder folder;
+        WriteSampleProject(folder.Path());
+        ASSERT_TRUE(MoveFileA((folder / kSampleStagePath).c_str(), (folder / kOldPath).c_str()));
+        const Bytes oldBytes = ReadAllBytes(folder / kOldPath);
+        {
+            cEdPrjOption options;
+            const std::string optionPath = folder / "data\\PrjOption.dat";
+            ASSERT_TRUE(options.Load(optionPath.c_str()));
+            options.m_nOldStageFile = c.nOption;
+            ASSERT_TRUE(options.Save(optionPath.c_str()));
+            cEditConfig config;
+            const std::string configPath = folder / kEditConfigPath;
+            ASSERT_TRUE(config.Load(configPath.c_str()));
+            config.m_strLastStagePath.Set(kOldPath);
+            ASSERT_TRUE(config.Save(configPath.c_str()));
+        }
+        EditorProcess editor(folder.Path(), AnswerBuildBoxes);
+        HWND hStage = editor.StageWindow();
+        ASSERT_NE(hStage, nullptr);
+        EXPECT_EQ(std::string("Tarnwick4  ") + kOldPath, WindowText(hStage));
+
+        PressKey(hStage, 'S', VK_CONTROL);
+        HWND hSave = editor.WaitForWindow("#32770", "保存先のファイルの選択");
+        ASSERT_NE(hSave, nullptr);
+        HWND hNameEdit = FileDialogNameEdit(hSave);
+        ASSERT_NE(hNameEdit, nullptr);
+        EXPECT_EQ("Sample.stg4_410", ControlText(hNameEdit));
+        PostMessageA(hSave, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+            return WindowText(hStage) == std::string("Tarnwick4  ") + kSampleStagePath;
+        })) << WindowText(hStage);
+
+        EXPECT_EQ(oldBytes, ReadAllBytes(folder / kSampleStagePath));  // the same stage, written again
+        EXPECT_EQ(c.bKept, FileExists(folder / kOldPath));
+        EXPECT_EQ(c.bMoved, ReadAllBytes(folder / "data\\stg4\\old_ver\\Sample.stg4_400") == oldBytes);
+        EXPECT_TRUE(editor.Boxes().empty()) << DescribeBoxes(editor.Boxes());
+    }
 }
 
 }  // namespace

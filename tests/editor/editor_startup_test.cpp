@@ -7,6 +7,7 @@
 #include "editor_driver.h"
 #include "file_bytes.h"
 #include "sample.h"
+#include "sample_records.h"
 #include "small_project.h"
 #include "temp_folder.h"
 #include "worldmap.h"
@@ -15,9 +16,14 @@ namespace {
 
 const char kLoadFailed[] = "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
 
+void WriteSampleProject(const std::string& folder)
+{
+    ASSERT_TRUE(WriteSample(folder.c_str(), TitleOggBesideProgram().c_str()).bOk);
+}
+
 class EditorStartTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteSmallProject(m_folder.Path()); }
+    void SetUp() override { WriteSampleProject(m_folder.Path()); }
 
     std::string Path(const std::string& name) const { return m_folder / name; }
     cEditConfig ReadConfig() const
@@ -38,7 +44,7 @@ TEST_F(EditorStartTest, CleanStartShowsTheLastStage)
     ASSERT_NE(hFrame, nullptr);
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);
-    EXPECT_EQ(WindowText(hStage), std::string("Tarnwick4  ") + kTestStagePath);
+    EXPECT_EQ(WindowText(hStage), std::string("Tarnwick4  ") + kSampleStagePath);
 
     RECT rcFrame = {};
     GetWindowRect(hFrame, &rcFrame);
@@ -56,22 +62,22 @@ TEST_F(EditorStartTest, CleanStartShowsTheLastStage)
     EXPECT_EQ(rcCanvas.right, 640);
     EXPECT_EQ(rcCanvas.bottom, 480);
 
-    // The player at (100, 50) on a 200 x 100 stage is in the middle of the view.
+    // The view centred on the player at (2, 12) of the 40 x 15 stage stays inside the stage.
     HWND hHorz = GetDlgItem(hStage, 1008);
     HWND hVert = GetDlgItem(hStage, 1009);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 90);
-    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 43);
+    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 0);
+    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 0);
     EXPECT_EQ(StatusBarText(GetDlgItem(hStage, 1)), "座標 (0,0)");
 
     // One wheel notch toward the user moves one cell along the stage's wheel direction
     // (horizontal by default); one away moves back.
-    PostMessageA(hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    PostMessageA(hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-3 * WHEEL_DELTA)), 0);
     Sync(hStage);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 91);
+    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 3);
     PostMessageA(hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0);
     Sync(hStage);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 89);
-    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 43);
+    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 1);
+    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 0);
 
     EXPECT_EQ(editor.Close(), 0);
     EXPECT_TRUE(editor.Boxes().size() == 1 && editor.Boxes()[0].caption == "終了確認") << DescribeBoxes(editor.Boxes());
@@ -97,7 +103,7 @@ TEST_F(EditorStartTest, ExitWritesTheSettingsAndVariableNames)
         EXPECT_EQ(editor.Close(), 0);
     }
     const cEditConfig config = ReadConfig();
-    EXPECT_EQ(config.m_strLastStagePath.GetStr(), std::string(kTestStagePath));
+    EXPECT_EQ(config.m_strLastStagePath.GetStr(), std::string(kSampleStagePath));
     const cEdWindowPos& pos = config.m_aWindowPos[kWndStageEdit];
     EXPECT_EQ(pos.m_bValid, 1);
     EXPECT_EQ(pos.m_nX, 120);
@@ -132,6 +138,7 @@ TEST_F(EditorStartTest, SecondInstanceIsRefused)
 
 TEST_F(EditorStartTest, MissingDataFolderIsCreatedFromDefaultOnYes)
 {
+    // A project with default\ alone (the sample always writes data\).
     TempFolder folder;
     SmallProjectOptions options;
     options.bStage = false;
@@ -167,7 +174,7 @@ TEST_F(EditorStartTest, MissingPicturesEndTheStart)
     for (const LoadFailureCase& c : kCases) {
         SCOPED_TRACE(c.pszRemoved);
         TempFolder folder;
-        ASSERT_TRUE(WriteSample(folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
+        WriteSampleProject(folder.Path());
         DeleteFileA((folder / c.pszRemoved).c_str());
         EditorProcess editor(folder.Path());
         EXPECT_EQ(editor.WaitForExit(), 0);
@@ -222,32 +229,32 @@ TEST_F(EditorStartTest, MissingStageBackgroundDoesNotStopTheStart)
 
 TEST_F(EditorStartTest, DamagedLastStageIsRepairedFromItsBackup)
 {
-    const Bytes good = ReadAllBytes(Path(kTestStagePath));
+    const Bytes good = ReadAllBytes(Path(kSampleStagePath));
     CreateDirectoryA(Path("data\\work").c_str(), nullptr);
-    WriteAllBytes(Path("data\\work\\Test.stg4_410"), good);
-    WriteAllBytes(Path(kTestStagePath), Bytes(good.begin(), good.end() - 40));
+    WriteAllBytes(Path("data\\work\\Sample.stg4_410"), good);
+    WriteAllBytes(Path(kSampleStagePath), Bytes(good.begin(), good.end() - 40));
 
     EditorProcess editor(m_folder.Path());
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);
-    EXPECT_EQ(WindowText(hStage), std::string("Tarnwick4  ") + kTestStagePath);
+    EXPECT_EQ(WindowText(hStage), std::string("Tarnwick4  ") + kSampleStagePath);
     ASSERT_EQ(editor.Boxes().size(), 1u) << DescribeBoxes(editor.Boxes());
     EXPECT_EQ(editor.Boxes()[0].caption, "ファイルの復旧");
-    EXPECT_EQ(ReadAllBytes(Path(kTestStagePath)), good);
+    EXPECT_EQ(ReadAllBytes(Path(kSampleStagePath)), good);
 }
 
 TEST_F(EditorStartTest, DamagedLastStageWithoutBackupStaysAndNoStageOpens)
 {
-    const Bytes good = ReadAllBytes(Path(kTestStagePath));
+    const Bytes good = ReadAllBytes(Path(kSampleStagePath));
     const Bytes cut(good.begin(), good.end() - 40);
-    WriteAllBytes(Path(kTestStagePath), cut);
+    WriteAllBytes(Path(kSampleStagePath), cut);
 
     EditorProcess editor(m_folder.Path());
     HWND hStage = editor.StageWindow();
     ASSERT_NE(hStage, nullptr);
     EXPECT_EQ(WindowText(hStage), "Tarnwick4");
     EXPECT_TRUE(editor.Boxes().empty()) << DescribeBoxes(editor.Boxes());
-    EXPECT_EQ(ReadAllBytes(Path(kTestStagePath)), cut);
+    EXPECT_EQ(ReadAllBytes(Path(kSampleStagePath)), cut);
     EXPECT_EQ(editor.Close(), 0);
     EXPECT_TRUE(ReadConfig().m_strLastStagePath.IsEmpty());
 }

@@ -7,8 +7,10 @@
 #include <commctrl.h>
 
 #include "editor_driver.h"
+#include "editconfig.h"
+#include "project_paths.h"
 #include "sample.h"
-#include "small_project.h"
+#include "sample_records.h"
 #include "temp_folder.h"
 
 namespace {
@@ -39,7 +41,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_pFolder = new TempFolder;
-        WriteSmallProject(s_pFolder->Path());
+        ASSERT_TRUE(WriteSample(s_pFolder->Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
         s_pEditor = new EditorProcess(s_pFolder->Path());
     }
     static void TearDownTestSuite()
@@ -123,9 +125,14 @@ TEST_F(EditorWindowTest, IdleEditorUsesNoProcessorTime)
 TEST(EditorWithoutStage, OnlyTheStageFreeCommandsWork)
 {
     TempFolder folder;
-    SmallProjectOptions options;
-    options.bStage = false;
-    WriteSmallProject(folder.Path(), options);
+    ASSERT_TRUE(WriteSample(folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
+    {
+        cEditConfig config;  // no last stage
+        const std::string path = folder / kEditConfigPath;
+        ASSERT_TRUE(config.Load(path.c_str()));
+        config.m_strLastStagePath.Set("");
+        ASSERT_TRUE(config.Save(path.c_str()));
+    }
     EditorProcess editor(folder.Path());
     HWND m_hStage = editor.StageWindow();
     ASSERT_NE(m_hStage, nullptr);
@@ -177,15 +184,18 @@ TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
 {
     HWND hFrame = s_pEditor->Frame();
     PressKey(m_hStage, VK_SPACE);
+    PostMessageA(m_hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 0);
+    Sync(m_hStage);
+    ASSERT_EQ(GetScrollPos(GetDlgItem(m_hStage, 1008), SB_CTL), 2);
     PostMessageA(hFrame, WM_USER, 1, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }));
     HWND hNew = s_pEditor->StageWindow();
     ASSERT_NE(hNew, nullptr);
-    EXPECT_EQ(WindowText(hNew), std::string("Tarnwick4  ") + kTestStagePath);
+    EXPECT_EQ(WindowText(hNew), std::string("Tarnwick4  ") + kSampleStagePath);
     m_hStage = hNew;
     m_hToolbar = GetDlgItem(hNew, 124);
-    EXPECT_EQ(ShownLayer(m_hStage), 0);  // a fresh state on the same stage
-    EXPECT_EQ(GetScrollPos(GetDlgItem(hNew, 1008), SB_CTL), 90);
+    EXPECT_EQ(ShownLayer(m_hStage), 0);  // a fresh state on the same stage, the view on the player
+    EXPECT_EQ(GetScrollPos(GetDlgItem(hNew, 1008), SB_CTL), 0);
 }
 
 TEST(EditorExit, ClosingTheStageWindowEndsTheEditor)
