@@ -243,7 +243,7 @@ LRESULT cCharaEntryPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
         break;
     case WM_CLOSE: End(0); return TRUE;
     case WM_DESTROY: OnDestroy(); break;
-    case WM_PAINT: Draw(); break;
+    case WM_DRAWITEM: Draw(); return TRUE;  // the previews are drawn by the page
     }
     return result;
 }

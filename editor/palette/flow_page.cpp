@@ -402,7 +402,7 @@ LRESULT cFlowPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         g_vKeyCondClip = m_vKeyList.At(0).m_Ctrl.GetClip();
         g_vCommandClip = CommandList().GetClip();
         break;
-    case WM_PAINT: Draw(); break;
+    case WM_DRAWITEM: Draw(); return TRUE;  // the preview is drawn by the page
     }
     return result;
 }
