@@ -38,7 +38,8 @@ int cThread::PostThreadMsg(UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 void cThread::PostUntilReceived(UINT uMsg)
 {
-    while (m_hThread && !PostThreadMsg(uMsg)) Sleep(1);
+    // A thread that has already ended never gets a queue: the posting stops then.
+    while (m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT && !PostThreadMsg(uMsg)) Sleep(1);
 }
 
 void cThread::Wait()

@@ -34,7 +34,8 @@ public:
 
     // 1 when a posted message arrived (the thread has a message queue).
     int PostThreadMsg(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
-    // Posts uMsg until the thread's message queue exists (Sleep(1) between tries).
+    // Posts uMsg until the thread's message queue exists (Sleep(1) between tries); nothing
+    // when there is no thread or it has ended.
     void PostUntilReceived(UINT uMsg);
 
     DWORD GetId() const { return m_nThreadId; }

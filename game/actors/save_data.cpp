@@ -151,6 +151,25 @@ void cSaveData::SetPlayerCount(int nCount)
     m_vStock.assign(static_cast<size_t>(std::max(nCount, 0)), cSaveStock());
 }
 
+void cSaveData::StepRankingItem(int nKind, int nStep)
+{
+    if (nKind < 0 || nKind >= g_System.m_vRanking.GetSize()) return;
+    const cVector<BYTE>& on = g_System.m_vRanking[nKind].m_vbColumns;
+    const int nItems = on.GetSize();
+    int nOn = 0;
+    for (BYTE b : on) nOn += b ? 1 : 0;
+    if (nOn == 0) return;
+    const int nDir = nStep < 0 ? -1 : 1;
+    auto next = [&](int n) { return (n + nDir + nItems) % nItems; };
+    int nItem = m_nRankingItem >= 0 && m_nRankingItem < nItems ? m_nRankingItem : 0;
+    for (int i = 0; i < (nStep < 0 ? -nStep : nStep); ++i) {
+        do nItem = next(nItem);
+        while (!on[nItem]);
+    }
+    while (!on[nItem]) nItem = next(nItem);
+    m_nRankingItem = nItem;
+}
+
 void cSaveData::ApplyLivesRule(int nGameMode)
 {
     if (g_System.m_vbInfiniteLives.At(nGameMode)) {

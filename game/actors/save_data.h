@@ -114,6 +114,10 @@ public:
     // cleared, 256 common variables 0, one world opened, no slot, the name "aaa".
     void Reset();
     void SetPlayerCount(int nCount);
+    // Steps the shown ranking item among those switched on for record kind nKind: nStep
+    // times to the next (5 wraps to 0), backwards for a negative step; 0 moves on only from
+    // an item that is off. Nothing when none is on.
+    void StepRankingItem(int nKind, int nStep);
 
     // Writes story slot nSlot (0..98) with the local time; 1 on success. On failure the
     // previous file, the record's save time and the slot header stay as they were.

@@ -5,12 +5,10 @@
 #include "option.h"
 #include "replay_requests.h"
 
-// Windows, threads and dialogs.
+// Windows, threads and dialogs (the stage's two threads are the stage engine's).
 cModelessList g_ModelessList;
 cGameWnd g_GameWnd;
 cThread thGame;
-cThread thPause;
-cThread thRanking;
 
 // Input and menus.
 cCursorStack g_CursorStack;

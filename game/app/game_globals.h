@@ -9,6 +9,7 @@
 #include "font.h"
 #include "input.h"
 #include "music.h"
+#include "scene_stage.h"
 #include "sound.h"
 #include "stage.h"
 #include "surface.h"
@@ -19,8 +20,6 @@ const int kGameFontCount = 4;
 
 extern cModelessList g_ModelessList;
 extern cThread thGame;
-extern cThread thPause;
-extern cThread thRanking;
 
 extern cCursorStack g_CursorStack;
 extern cVector<cInputState> g_InputState;  // element 0 = player 1

@@ -11,6 +11,7 @@
 #include "circle.h"
 #include "font.h"
 #include "game_globals.h"
+#include "game_stage_host.h"
 #include "game_wnd.h"
 #include "hook.h"
 #include "../../data/palette.h"  // the palette set (two headers share the name)
@@ -104,6 +105,7 @@ bool InitDisplay(int nCmdShow)
     LinkSystemTwins(g_SysSurface);
     g_PicSheets.pSys = g_SysSurface;
     g_PicSheets.nSys = kSysPictureCount;
+    g_pStageHost = &g_GameStageHost;
     WriteDebugLog("DDInit成功");
     return true;
 }

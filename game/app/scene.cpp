@@ -92,13 +92,17 @@ void cSceneManager::RunScene()
     if (cScene* pScene = GetScene(m_nScene)) pScene->Run();
 }
 
+void cSceneManager::WaitFrame()
+{
+    if (!g_bFramePacing) return;
+    // Frames start no earlier than every 1000 / m_nFps ms; the wait gives the processor away
+    // while more than a millisecond is left.
+    while (!CheckFrameTime(static_cast<UINT>(m_nFps))) Sleep(FrameTimeLeft() > 1 ? 1 : 0);
+}
+
 int cSceneManager::Step()
 {
-    if (g_bFramePacing) {
-        // Frames start no earlier than every 1000 / m_nFps ms; the wait gives the processor
-        // away while more than a millisecond is left.
-        while (!CheckFrameTime(static_cast<UINT>(m_nFps))) Sleep(FrameTimeLeft() > 1 ? 1 : 0);
-    }
+    WaitFrame();
     SetStartTime();
     if (!DDIsDirect3D() && !RestoreLostSurfaces()) return 0;
     ReadInput(&g_InputState);

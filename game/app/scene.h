@@ -37,6 +37,8 @@ public:
     void SwitchTo(int nScene);
     // One frame; 0 when lost DirectDraw surfaces could not be restored.
     int Step();
+    // With frame pacing on, waits until the next frame may start.
+    void WaitFrame();
     void Present();
     int RestoreLostSurfaces();
     void ReadInput(cVector<cInputState>* pInputs);

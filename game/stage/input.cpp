@@ -237,6 +237,16 @@ void cInputState::ClearDir()
 
 void cInputState::ClearButtons() { m_nButtons = 0; }
 
+void cInputState::ResetMenuState()
+{
+    m_nDir = 0;
+    m_nButtons = 0;
+    m_bLatch = FALSE;
+    m_wDirHistory = 0;
+    m_nRepeatLR = 0;
+    m_nRepeatUD = 0;
+}
+
 void cInputState::RefreshMenuInput()
 {
     RepeatKeys();

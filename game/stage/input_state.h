@@ -65,6 +65,8 @@ public:
     void ClearDir();
     void ClearButtons();
 
+    // No direction or button held, no latch and no repeat running: a fresh menu.
+    void ResetMenuState();
     // A menu frame: the auto-repeat, then decide and cancel pass once per press.
     void RefreshMenuInput();
     // A played frame, live or replayed: the keypad code, the run rings and the key histories

@@ -51,6 +51,7 @@ cSceneStage::cSceneStage()
 
 cSceneStage::~cSceneStage()
 {
+    for (cWaitObj* pObj : m_WaitObjList) delete pObj;
     if (g_pStageScene == this) g_pStageScene = nullptr;
 }
 
@@ -110,6 +111,12 @@ void cSceneStage::RequestBgm(cSaveData& save, int nBgm, BOOL bLoop)
 {
     save.m_bBgmLoop = bLoop;
     SendMessageA(g_hMainWnd, kMsgPlayBgm, kBgmOfStage, static_cast<LPARAM>(nBgm));
+}
+
+// The frame's draw is not written yet: it counts its calls.
+void cSceneStage::DrawStage(int, int, int, int)
+{
+    CountNotBuilt("cSceneStage::DrawStage");
 }
 
 // The state handlers that are not written yet count their calls.

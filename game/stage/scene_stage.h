@@ -9,6 +9,8 @@
 #include "cstring.h"
 #include "scene_base.h"
 #include "scroll_axis.h"
+#include "thread.h"
+#include "wait_obj.h"
 
 class cChara;
 class cFlowInst;
@@ -69,6 +71,7 @@ public:
     cList<cShotObj> m_ShotList;  // the live shots and swords
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
+    cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
     cWaitDesc m_Wait;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
@@ -130,6 +133,24 @@ public:
     // cell's latch switch on, or holding now (which sets the latch).
     BOOL CheckCellConds(const cMapCell& cell);
 
+    // The frame's one draw: play, freeze, status window and bottom text flags.
+    virtual void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText);
+
+    // A blocking action on the game thread: pObj (owned from now on) is shown over the
+    // frozen stage while the pause thread waits as wait says; bWakeUp posts WM_APP until the
+    // thread's queue exists. Returns when the thread has ended (at once when it could not
+    // start).
+    void RunBlocking(cWaitObj* pObj, const cWaitDesc& wait, BOOL bWakeUp);
+    // One extra life's mark over player 1 for 30 frames.
+    void ShowExtraLife();
+    // Registers a ranked result once (by the registration mode), then shows the ranking.
+    void RegisterRanking();
+    // The newest file of stage n of the running sequence into strOut: 1 when found, else 0
+    // with strOut empty.
+    int BuildNextStagePath(cString& strOut, int n);
+    // 1 when stage n of the running sequence has no file.
+    int HasNoNextStage(int n);
+
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
     // The handlers of states 1 to 6.
@@ -142,3 +163,11 @@ public:
 };
 
 extern cSceneStage* g_pStageScene;
+
+// The thread of the blocking actions and the thread of the ranking display.
+extern cThread thPause;
+extern cThread thRanking;
+
+// Bodies of the two threads (their parameter: the stage scene).
+unsigned __stdcall PauseThreadBody(void* pScene);
+unsigned __stdcall RankingThreadBody(void* pScene);

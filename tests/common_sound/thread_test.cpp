@@ -105,3 +105,23 @@ TEST(Thread, WaitJoinsAFinishedThread)
     EXPECT_EQ(state.nFinished, 1);
     EXPECT_EQ(thread.GetHandle(), nullptr);
 }
+
+namespace {
+
+// A worker that returns at once, before it ever has a message queue.
+unsigned __stdcall QuickWorker(void*)
+{
+    return 0;
+}
+
+}  // namespace
+
+TEST(Thread, PostingStopsWhenTheThreadEndedWithoutAQueue)
+{
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    WaitForSingleObject(thread.GetHandle(), INFINITE);
+    thread.PostUntilReceived(WM_APP);  // returns instead of posting forever
+    thread.Wait();
+    EXPECT_EQ(thread.GetHandle(), nullptr);
+}

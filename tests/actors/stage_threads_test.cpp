@@ -1,0 +1,381 @@
+// The blocking actions of the stage: the pause thread's protocol, the extra-life message, the
+// ranking registration with its display thread, and the next file of a stage sequence. A
+// game thread of the test runs the action while the test's thread plays the window thread.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "actor_globals.h"
+#include "mainwnd.h"
+#include "not_built.h"
+#include "ranking.h"
+#include "scene_stage.h"
+#include "sound_request.h"
+#include "stage_host.h"
+#include "system.h"
+#include "temp_folder.h"
+#include "test_window.h"
+
+namespace {
+
+std::vector<WPARAM> s_Sounds;
+
+LRESULT CALLBACK SoundWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == kMsgPlaySound) s_Sounds.push_back(wParam);
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// A host whose frames take the buttons of a script (one word per frame, 0 after its end) and
+// count what the thread asked for.
+class ScriptedHost : public cStageHost {
+public:
+    void ReadInput(cVector<cInputState>& inputs) override
+    {
+        inputs.At(0).m_nButtons = m_nFrames < static_cast<int>(m_Buttons.size()) ? m_Buttons[m_nFrames] : 0;
+        ++m_nFrames;
+        if (m_pfnOnFrame) m_pfnOnFrame(m_nFrames);
+    }
+    void Present() override { ++m_nPresents; }
+    int ReplaySaveKeys() override { return m_nFrames == m_nSaveFrame ? 1 : 0; }
+    int RecordKind() override { return 2; }
+    BOOL RankingOn() override { return TRUE; }
+    int RankingMode() override { return m_nRankingMode; }
+    cString FixedRankName() override { return cString("FIX"); }
+    void EnterRankName(cString& strName) override
+    {
+        m_strAsked = strName;
+        strName.Set("ABC");
+    }
+
+    std::vector<int> m_Buttons;
+    std::function<void(int)> m_pfnOnFrame;
+    int m_nFrames = 0;
+    int m_nPresents = 0;
+    int m_nSaveFrame = -1;
+    int m_nRankingMode = 1;
+    cString m_strAsked;
+};
+
+// Counts the frames drawn.
+class CountingScene : public cSceneStage {
+public:
+    void DrawStage(int bPlay, int bFreeze, int, int bBottomText) override
+    {
+        EXPECT_EQ(bPlay, 0);
+        EXPECT_EQ(bFreeze, 1);
+        EXPECT_EQ(bBottomText, 1);
+        ++m_nDraws;
+    }
+    int m_nDraws = 0;
+};
+
+// Counts its frames and tells when it is deleted.
+class CountingObj : public cWaitObj {
+public:
+    explicit CountingObj(bool* pbDeleted) : m_pbDeleted(pbDeleted) {}
+    ~CountingObj() override { *m_pbDeleted = true; }
+    int Draw(BOOL) override { return 0; }
+
+private:
+    bool* m_pbDeleted;
+};
+
+unsigned __stdcall RunJob(void* p)
+{
+    (*static_cast<std::function<void()>*>(p))();
+    return 0;
+}
+
+class StageThreads : public ::testing::Test {
+protected:
+    StageThreads() : m_Window("StageThreadsTest", SoundWndProc) {}
+    void SetUp() override
+    {
+        s_Sounds.clear();
+        g_hMainWnd = m_Window.Get();
+        g_pStageHost = &m_Host;
+        g_Ranking.Clear();
+        ResetNotBuiltCounts();
+    }
+    void TearDown() override
+    {
+        g_pStageHost = m_pNoHost;
+        g_hMainWnd = nullptr;
+        g_System.m_vRanking = m_SavedRanking;
+    }
+    // Runs job on a game thread of its own while this thread serves the window; the time it
+    // took in milliseconds.
+    DWORD OnGameThread(std::function<void()> job)
+    {
+        const DWORD dwStart = GetTickCount();
+        cThread game;
+        EXPECT_EQ(game.Create(RunJob, &job), 1);
+        HANDLE h = game.GetHandle();
+        while (MsgWaitForMultipleObjects(1, &h, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        }
+        game.Wait();
+        return GetTickCount() - dwStart;
+    }
+
+    cStageHost* m_pNoHost = g_pStageHost;
+    const cVector<cEdSysRanking> m_SavedRanking = g_System.m_vRanking;
+    TestWindow m_Window;
+    ScriptedHost m_Host;
+    CountingScene m_Scene;
+};
+
+TEST_F(StageThreads, AGameWaitOfOneSecondLasts61TicksWith60FramesDrawn)
+{
+    bool bDeleted = false;
+    cWaitDesc wait;
+    wait.Set(0, 0, 60, 0);
+    OnGameThread([&] {
+        m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE);
+    });
+    EXPECT_EQ(m_Host.m_nFrames, 61);
+    EXPECT_EQ(m_Scene.m_nDraws, 60);
+    EXPECT_EQ(m_Host.m_nPresents, 60);
+    EXPECT_TRUE(bDeleted);
+    EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
+    EXPECT_EQ(thPause.GetHandle(), nullptr);
+    EXPECT_TRUE(s_Sounds.empty());
+}
+
+TEST_F(StageThreads, AMessageEndsOnANewDecidePressAfterItsDelay)
+{
+    // Decide held from the start passes once (the thread's input starts released) but falls
+    // in the delay; it is then released and pressed again on frame 14.
+    m_Host.m_Buttons = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    bool bDeleted = false;
+    cWaitDesc wait;
+    wait.Set(1, 1, 0, 0);
+    EXPECT_EQ(wait.nDelay, 10);
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_EQ(m_Host.m_nFrames, 14);
+    EXPECT_EQ(m_Scene.m_nDraws, 13);
+    EXPECT_EQ(m_Scene.m_bButtonLatch, 1) << "the press does not also act in the next play frame";
+    EXPECT_EQ(s_Sounds, std::vector<WPARAM>{1});
+    EXPECT_TRUE(bDeleted);
+}
+
+TEST_F(StageThreads, AFrameInWhichTheReplayKeysSavedDoesNothingElse)
+{
+    m_Host.m_nSaveFrame = 3;
+    cWaitDesc wait;
+    wait.Set(0, 0, 5, 0);
+    bool bDeleted = false;
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_EQ(m_Host.m_nFrames, 7);
+    EXPECT_EQ(m_Scene.m_nDraws, 5);
+}
+
+TEST_F(StageThreads, TwoExtraLivesShowTheMessageTwiceOneAfterTheOther)
+{
+    OnGameThread([&] {
+        m_Scene.ShowExtraLife();
+        m_Scene.ShowExtraLife();
+    });
+    EXPECT_EQ(m_Host.m_nFrames, 62);
+    EXPECT_EQ(m_Scene.m_nDraws, 60);
+    EXPECT_EQ(m_Scene.m_Wait.nKind, 4);
+    EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
+}
+
+TEST_F(StageThreads, AThreadThatEndsAtOnceStopsTheWakeUp)
+{
+    // With the window closing the thread returns before it has a queue: the posting of
+    // WM_APP must stop, and the object is removed all the same.
+    m_Scene.m_bClosing = 1;
+    bool bDeleted = false;
+    const DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), cWaitDesc(), TRUE); });
+    EXPECT_LT(dwTook, 2000u);
+    EXPECT_EQ(m_Host.m_nFrames, 0);
+    EXPECT_TRUE(bDeleted);
+    EXPECT_EQ(thPause.GetHandle(), nullptr);
+}
+
+TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
+{
+    cWaitDesc wait;
+    wait.Set(1, 1, 0, 0);
+    // The window closes on frame 5, as its WM_CLOSE does: the flag, then WM_QUIT to the thread.
+    m_Host.m_pfnOnFrame = [&](int nFrame) {
+        if (nFrame != 5) return;
+        m_Scene.m_bClosing = 1;
+        thPause.PostThreadMsg(WM_QUIT);
+    };
+    bool bDeleted = false;
+    DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_LT(dwTook, 1000u);
+    EXPECT_EQ(m_Host.m_nFrames, 5);
+
+    // The WM_QUIT is lost: the thread quits by itself after 2000 ms.
+    m_Scene.m_bClosing = 0;
+    m_Host.m_nFrames = 0;
+    m_Host.m_pfnOnFrame = [&](int nFrame) {
+        if (nFrame == 5) m_Scene.m_bClosing = 1;
+    };
+    dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_GE(dwTook, 1900u);
+    EXPECT_LT(dwTook, 4000u);
+    EXPECT_EQ(m_Host.m_nFrames, 5);
+}
+
+TEST_F(StageThreads, NoFramesWhileTheGameIsNotActive)
+{
+    class InactiveHost : public ScriptedHost {
+        BOOL IsAppActive() override { return FALSE; }
+    } host;
+    g_pStageHost = &host;
+    m_Scene.m_Wait.Set(0, 0, 5, 0);
+    OnGameThread([&] {
+        ASSERT_EQ(thPause.Create(PauseThreadBody, &m_Scene), 1);
+        thPause.PostUntilReceived(WM_APP);
+        Sleep(100);
+        thPause.PostThreadMsg(WM_QUIT);
+        thPause.Wait();
+    });
+    EXPECT_EQ(host.m_nFrames, 0);
+    EXPECT_EQ(m_Scene.m_nDraws, 0);
+}
+
+// A result ranked in lists 0 and 2.
+void SetRankedResult(cSceneStage& scene)
+{
+    scene.m_bRanked = 1;
+    scene.m_bRankDone = 0;
+    scene.m_RankPos = cVector<int>(5, -1);
+    scene.m_RankPos[0] = 0;
+    scene.m_RankPos[2] = 0;
+    scene.m_RankValue = cVector<int>(5, 0);
+    scene.m_RankValue[0] = 1200;
+    scene.m_RankValue[2] = 4567;
+}
+
+TEST_F(StageThreads, RegistrationWithTheFixedNameThenTheRankingDisplay)
+{
+    g_System.m_vRanking[2].m_vbColumns = cVector<BYTE>{1, 0, 1, 0, 0};
+    g_SaveData.m_nRankingItem = 1;
+    SetRankedResult(m_Scene);
+    // The display: V switches to the next item on frame 2, decide ends it on frame 4.
+    m_Host.m_Buttons = {0, 8, 0, 1};
+    OnGameThread([&] { m_Scene.RegisterRanking(); });
+    EXPECT_EQ(m_Scene.m_RankName.Std(), "FIX");
+    EXPECT_EQ(m_Scene.m_bRankDone, 1);
+    const cRankEntry& score = g_Ranking.m_vLists[0].m_vEntries[0];
+    EXPECT_EQ(score.bRegistered, 1);
+    EXPECT_EQ(score.strName.Std(), "FIX");
+    EXPECT_EQ(score.nValue, 1200);
+    EXPECT_EQ(g_Ranking.m_vLists[2].m_vEntries[0].nValue, 4567);
+    EXPECT_EQ(g_Ranking.m_vLists[1].m_vEntries[0].bRegistered, 0);
+    // Sound 16, the page switch, the closing decide.
+    EXPECT_EQ(s_Sounds, (std::vector<WPARAM>{16, 6, 1}));
+    EXPECT_EQ(g_SaveData.m_nRankingItem, 0) << "item 1 is off: the display starts at 2, V goes on to 0";
+    EXPECT_EQ(m_Scene.m_nDraws, 3);
+    EXPECT_EQ(NotBuiltCount("cRanking::DrawList"), 3);
+    EXPECT_EQ(thRanking.GetHandle(), nullptr);
+
+    // Registered once only.
+    s_Sounds.clear();
+    m_Scene.RegisterRanking();
+    EXPECT_TRUE(s_Sounds.empty());
+}
+
+TEST_F(StageThreads, RegistrationWithAnEnteredNameKeepsItForNextTime)
+{
+    g_System.m_vRanking[2].m_vbColumns = cVector<BYTE>{1, 0, 0, 0, 0};
+    g_SaveData.m_strPlayerName.Set("aaa");
+    SetRankedResult(m_Scene);
+    m_Host.m_nRankingMode = 2;
+    m_Host.m_Buttons = {1};
+    OnGameThread([&] { m_Scene.RegisterRanking(); });
+    EXPECT_EQ(m_Host.m_strAsked.Std(), "aaa");
+    EXPECT_EQ(m_Scene.m_RankName.Std(), "ABC");
+    EXPECT_EQ(g_SaveData.m_strPlayerName.Std(), "ABC");
+    EXPECT_EQ(g_Ranking.m_vLists[0].m_vEntries[0].strName.Std(), "ABC");
+}
+
+TEST_F(StageThreads, NothingIsRegisteredUnlessRanked)
+{
+    SetRankedResult(m_Scene);
+    m_Scene.m_bRanked = 0;
+    m_Scene.RegisterRanking();
+    EXPECT_EQ(m_Scene.m_bRankDone, 0);
+    EXPECT_EQ(g_Ranking.m_vLists[0].m_vEntries[0].bRegistered, 0);
+}
+
+TEST(StageSequence, TheNextStageIsTheNewestBuildOfItsNumber)
+{
+    TempFolder folder;
+    for (const char* name : {"w-1.stg4_410", "w-2.stg4_400", "w-2.stg4_410", "w-3.txt"}) {
+        FILE* fp = fopen((folder / name).c_str(), "wb");
+        ASSERT_NE(fp, nullptr);
+        fclose(fp);
+    }
+    cSaveData saved = g_SaveData;
+    g_SaveData.m_strStageStem.Set((folder / "w.").c_str());
+    g_SaveData.m_bNumberedStages = 1;
+    cSceneStage scene;
+    cString path("old");
+    EXPECT_EQ(scene.BuildNextStagePath(path, 2), 1);
+    EXPECT_EQ(path.Std(), folder / "w-2.stg4_410");
+    EXPECT_EQ(scene.HasNoNextStage(2), 0);
+    EXPECT_EQ(scene.BuildNextStagePath(path, 3), 0);
+    EXPECT_EQ(path.Std(), "");
+    EXPECT_EQ(scene.HasNoNextStage(3), 1);
+    path.Set("old");
+    EXPECT_EQ(scene.BuildNextStagePath(path, 0), 0) << "no next stage chosen";
+    EXPECT_EQ(path.Std(), "");
+    g_SaveData.m_bNumberedStages = 0;
+    EXPECT_EQ(scene.HasNoNextStage(2), 1) << "not a sequence";
+    g_SaveData = saved;
+}
+
+TEST(Ranking, PlacesOfAList)
+{
+    cRankList list;
+    list.m_nOrder = 1;
+    EXPECT_EQ(list.FindPos(5), 0) << "an empty place always takes a result";
+    for (int v = 100; v > 80; --v) list.Insert(cString("x"), v);
+    EXPECT_EQ(list.m_vEntries.GetSize(), 20);
+    EXPECT_EQ(list.m_vEntries[0].nValue, 100);
+    EXPECT_EQ(list.FindPos(81), -1);
+    EXPECT_EQ(list.FindPos(82), 19);
+    EXPECT_EQ(list.FindPos(100), 1) << "a tie ranks below";
+    list.Insert(cString("y"), 82);
+    EXPECT_EQ(list.m_vEntries[19].strName.Std(), "y");
+    EXPECT_EQ(list.m_vEntries.GetSize(), 20);
+    list.Insert(cString("z"), 10);
+    EXPECT_EQ(list.m_vEntries[19].strName.Std(), "y");
+
+    cRankList times;  // smaller first
+    times.Insert(cString("a"), 500);
+    times.Insert(cString("b"), 300);
+    EXPECT_EQ(times.m_vEntries[0].nValue, 300);
+    EXPECT_EQ(times.FindPos(400), 1);
+}
+
+TEST(Ranking, StepOfTheShownItem)
+{
+    const cVector<cEdSysRanking> saved = g_System.m_vRanking;
+    cSaveData save;
+    g_System.m_vRanking[0].m_vbColumns = cVector<BYTE>{1, 0, 0, 1, 0};
+    save.m_nRankingItem = 3;
+    save.StepRankingItem(0, 1);
+    EXPECT_EQ(save.m_nRankingItem, 0);
+    save.StepRankingItem(0, -1);
+    EXPECT_EQ(save.m_nRankingItem, 3);
+    save.m_nRankingItem = 1;
+    save.StepRankingItem(0, 0);
+    EXPECT_EQ(save.m_nRankingItem, 3);
+    g_System.m_vRanking[0].m_vbColumns = cVector<BYTE>(5, 0);
+    save.StepRankingItem(0, 1);
+    EXPECT_EQ(save.m_nRankingItem, 3) << "nothing on: unchanged";
+    g_System.m_vRanking = saved;
+}
+
+}  // namespace
