@@ -271,6 +271,11 @@ void cDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
+    BeginListRedraw();
+}
+
+void cDlg::BeginListRedraw()
+{
     for (int i = 0; i < m_Ctrls.GetSize(); ++i) {
         cCtrl* pCtrl = m_Ctrls.At(i);
         if (pCtrl->GetKind() != kCtrlList) continue;

@@ -72,6 +72,9 @@ public:
     virtual INT_PTR DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void RedrawList() override;
+    // Switches the drawing of every list off until RedrawList: every command is bracketed so,
+    // and a dialog that refills its lists outside a command brackets the refill itself.
+    void BeginListRedraw();
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
 
     void DataToCtrls();

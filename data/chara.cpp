@@ -5,6 +5,16 @@
 #include "database.h"
 #include "inherit.h"
 
+const char* const g_apszCharaControls[3] = {"プレイヤー", "コンピューター", ""};
+const char* const g_apszPlayerNumbers[2] = {"1", ""};
+const char* const g_apszSightShapes[6] = {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形",
+                                          "キャラを中心とした正方形", "キャラの前方に正方形", ""};
+const char* const g_apszBodyHitRanges[5] = {"キャラ対キャラの当たり判定範囲（推奨）", "キャラ対ショットの当たり判定範囲",
+                                            "ショット対キャラの当たり判定範囲", "32×32", ""};
+const char* const g_apszActRanges[5] = {"画面内", "X座標のみ画面内", "Y座標のみ画面内", "全範囲", ""};
+const char* const g_apszActJudges[4] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
+                                        "範囲とグループが偽なら成立", ""};
+
 void cEdChara::SetDefault()
 {
     m_nX = m_nY = 0;

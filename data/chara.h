@@ -8,6 +8,14 @@
 
 constexpr int kCharaGroupCount = 37;
 
+// The option tables of a chara's own fields, each ended by an empty string.
+extern const char* const g_apszCharaControls[3];
+extern const char* const g_apszPlayerNumbers[2];
+extern const char* const g_apszSightShapes[6];
+extern const char* const g_apszBodyHitRanges[5];
+extern const char* const g_apszActRanges[5];
+extern const char* const g_apszActJudges[4];
+
 class cEdChara : public cRecord {
 public:
     short m_nX;

@@ -1,6 +1,7 @@
 // The data sheets of block, chara and item entries: modeless property sheets that edit the
-// entry StageEditState's edit pointer names. For now each shows one empty page; on closing
-// it tells the stage-edit window, which enables the Editor's windows again.
+// entry StageEditState's edit pointer names. The chara sheet has its own pages (the palette
+// library); the block and item sheets show one empty page for now. On closing a sheet tells
+// the stage-edit window, which enables the Editor's windows again.
 #pragma once
 
 #include "propsheet.h"
@@ -10,6 +11,8 @@ public:
     cEntrySheet(int nKind, cDlg* pParent, cModelessList* pList);
     // Deletes the pages; a sheet the user closed tells the stage-edit window.
     ~cEntrySheet() override;
+    // Makes the pages and shows the sheet under its title; 0 when it cannot be made.
+    virtual int Create();
     // Deleted by its owner, not closed by the user: no close notification.
     void Silence() { m_bNotify = false; }
     int Kind() const { return m_nKind; }
@@ -22,10 +25,6 @@ private:
 class cBlockDataSheet : public cEntrySheet {
 public:
     cBlockDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
-};
-class cCharaDataSheet : public cEntrySheet {
-public:
-    cCharaDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
 };
 class cItemDataSheet : public cEntrySheet {
 public:

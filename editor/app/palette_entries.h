@@ -11,8 +11,9 @@
 
 // Which palette: the common one or the open stage's.
 enum : int { kCommonPalette = 0, kStagePalette = 1 };
-// Where the entry open in a data sheet lives (m_nEditOwner).
-enum : int { kEditPlaced = 0, kEditStagePalette = 1, kEditCommonPalette = 2 };
+// Where the entry open in a data sheet lives (m_nEditOwner): placed in the stage, a palette
+// entry, or the project's default entry.
+enum : int { kEditPlaced = 0, kEditStagePalette = 1, kEditCommonPalette = 2, kEditDefault = 3, kEditTargetCount = 4 };
 // Inheritance sources of an entry.
 enum : int { kInheritNone = 0, kInheritFromCommon = 1, kInheritFromStage = 2 };
 // The number of entries a palette list may be given (entry 0 not counted).

@@ -5,6 +5,11 @@
 cBlockDataSheet* g_lpBlockSheet = nullptr;
 cCharaDataSheet* g_lpCharaSheet = nullptr;
 cItemDataSheet* g_lpItemSheet = nullptr;
+cVector<cEdCond> g_vEntryCondClip;
+cVector<cEdFlow> g_vFlowClip;
+cVector<cEdCond> g_vCondClip;
+cVector<cEdKeyCond> g_vKeyCondClip;
+cVector<cEdCommand> g_vCommandClip;
 
 const char* const* CondOwnerWords()
 {

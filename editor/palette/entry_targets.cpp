@@ -30,32 +30,32 @@ void StoreIntoList(cVector<cEdChara>& listCopy, int nIndex, const cEdChara& edit
 
 const EDIT_TARGET& GetEditTarget(int nTarget)
 {
-    return kTargets[IndexOutside(nTarget, kEditTargetCount) ? kEditTargetDefault : nTarget];
+    return kTargets[IndexOutside(nTarget, kEditTargetCount) ? kEditDefault : nTarget];
 }
 
 void ApplyCharaEdit(int nTarget, int nIndex, const cEdChara& edit, cVector<cEdChara>& listCopy, cEdChara* pPlaced)
 {
     switch (nTarget) {
-    case 0:
+    case kEditPlaced:
         if (!pPlaced) return;
         if (g_pStageEditWnd) g_pStageEditWnd->PushUndo(kUndoCharas);
         else StageEditState.PushUndo(g_Stage, kUndoCharas);
         *pPlaced = edit;
         StageEditState.m_bStageChanged = 1;
         break;
-    case 1:
+    case kEditStagePalette:
         StoreIntoList(listCopy, nIndex, edit);
         g_Stage.m_vPltChara = listCopy;
         g_Stage.ApplyStageInheritCharas();
         StageEditState.m_bStageChanged = 1;
         break;
-    case 2:
+    case kEditCommonPalette:
         StoreIntoList(listCopy, nIndex, edit);
         g_CommonPalette.m_vChara = listCopy;
         g_Stage.ApplyInheritCharas();
         StageEditState.m_bCommonChanged = 1;
         break;
-    case kEditTargetDefault: g_PrjOption.m_DefaultChara = edit; break;
+    case kEditDefault: g_PrjOption.m_DefaultChara = edit; break;
     default: break;
     }
 }

@@ -7,9 +7,7 @@
 
 #include "chara.h"
 #include "containers.h"
-
-constexpr int kEditTargetCount = 4;
-constexpr int kEditTargetDefault = 3;
+#include "palette_entries.h"
 
 struct EDIT_TARGET {
     const char* const* ppszInheritSources;  // the items of the inherit-source combo

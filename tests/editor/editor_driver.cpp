@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <cstring>
+
 #include "beside_program.h"
 #include "saved_project_records.h"
 #include "stage.h"
@@ -335,4 +337,49 @@ void PressKey(HWND hWnd, WORD vk, WORD modifier)
     if (modifier) key(modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Sync(hWnd);
+}
+
+void Click(HWND hTop, HWND hCtrl)
+{
+    RECT rc = {};
+    GetWindowRect(hCtrl, &rc);
+    const POINT centre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    MouseAt(hTop, centre, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hTop, centre, MOUSEEVENTF_LEFTUP);
+}
+
+void PressCtrlKey(HWND hTop, WORD vk)
+{
+    INPUT keys[4] = {};
+    const WORD vks[4] = {VK_CONTROL, vk, vk, VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vks[i];
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+    Sync(hTop);
+}
+
+bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
+{
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, strlen(pszText) + 1);
+    memcpy(GlobalLock(hText), pszText, strlen(pszText) + 1);
+    GlobalUnlock(hText);
+    SetClipboardData(CF_TEXT, hText);
+    CloseClipboard();
+    Click(hTop, hEdit);
+    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    PressCtrlKey(hTop, 'V');
+    return true;
+}
+
+void ChooseItem(HWND hTop, HWND hCombo, int nDown)
+{
+    Click(hTop, hCombo);
+    Click(hTop, hCombo);
+    PressKey(hTop, VK_HOME);
+    for (int i = 0; i < nDown; ++i) PressKey(hTop, VK_DOWN);
 }

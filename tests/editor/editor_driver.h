@@ -95,5 +95,16 @@ void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button
 // events of dwFlags (MOUSEEVENTF_LEFTDOWN …) follow; the window is synchronised after.
 void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags);
+// A left click (real input) in the middle of a control of the top-level window.
+void Click(HWND hTop, HWND hCtrl);
+// A key pressed with Ctrl held (real input) into the focused control of the window.
+void PressCtrlKey(HWND hTop, WORD vk);
+// Replaces the edit's text with Ctrl+V from the clipboard: a value edit shows a partial entry
+// clamped to its range while it is typed, so a value such as 25 in 19 .. 511 arrives whole.
+// False when the clipboard cannot be opened.
+bool TypeInto(HWND hTop, HWND hEdit, const char* pszText);
+// Takes the item nDown below the first with the keys of the closed combo box (a click opens
+// its list, a second closes it and leaves the focus in it).
+void ChooseItem(HWND hTop, HWND hCombo, int nDown);
 // A drag with the left or right button from one screen point to another, in steps.
 void MouseDrag(HWND hWnd, POINT from, POINT to, bool bRight);

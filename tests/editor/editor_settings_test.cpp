@@ -29,53 +29,6 @@ constexpr UINT kCmdSettings = 40013;
 constexpr UINT kCmdStageOption = 40085;
 constexpr UINT kCmdUndo = 40052;
 
-POINT Centre(HWND hWnd)
-{
-    RECT rc = {};
-    GetWindowRect(hWnd, &rc);
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
-
-void Click(HWND hTop, HWND hCtrl)
-{
-    MouseAt(hTop, Centre(hCtrl), MOUSEEVENTF_LEFTDOWN);
-    MouseAt(hTop, Centre(hCtrl), MOUSEEVENTF_LEFTUP);
-}
-
-// Replaces the edit's text with Ctrl+V from the clipboard: a value edit shows a partial entry
-// clamped to its range while it is typed, so a value such as 25 in 19 .. 511 arrives whole.
-void TypeInto(HWND hTop, HWND hEdit, const char* pszText)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, strlen(pszText) + 1);
-    memcpy(GlobalLock(hText), pszText, strlen(pszText) + 1);
-    GlobalUnlock(hText);
-    SetClipboardData(CF_TEXT, hText);
-    CloseClipboard();
-    Click(hTop, hEdit);
-    SendMessageA(hEdit, EM_SETSEL, 0, -1);
-    INPUT keys[4] = {};
-    const WORD vks[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = vks[i];
-        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    }
-    SendInput(4, keys, sizeof(INPUT));
-    Sync(hTop);
-}
-
-// Takes the item nDown below the first with the keys of the closed combo box (a click opens
-// its list, a second closes it and leaves the focus in it).
-void ChooseItem(HWND hTop, HWND hCombo, int nDown)
-{
-    Click(hTop, hCombo);
-    Click(hTop, hCombo);
-    PressKey(hTop, VK_HOME);
-    for (int i = 0; i < nDown; ++i) PressKey(hTop, VK_DOWN);
-}
-
 struct PlacedCell {
     int x, y;
     short nGraphic;
@@ -164,12 +117,12 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     ASSERT_NE(hSheet, nullptr) << DescribeBoxes(m_pEditor->Boxes());
     EXPECT_FALSE(IsWindowVisible(m_hStage));
     HWND hPage = Page(hSheet);
-    TypeInto(hSheet, GetDlgItem(hPage, 11210), "30");
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11210), "30"));
     EXPECT_NE(std::string::npos, WindowText(GetDlgItem(hPage, 1427)).find(" KB\r\n")) << WindowText(GetDlgItem(hPage, 1427));
     if (SendMessageA(GetDlgItem(hPage, 1266), BM_GETCHECK, 0, 0) != BST_CHECKED) Click(hSheet, GetDlgItem(hPage, 1266));
-    TypeInto(hSheet, GetDlgItem(hPage, 11216), "25");
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11216), "25"));
     EXPECT_EQ("隠れる幅 4(bl)", WindowText(GetDlgItem(hPage, 1430)));
-    TypeInto(hSheet, GetDlgItem(hPage, 11216), "40");
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11216), "40"));
     EXPECT_EQ("隠れる幅 0(bl)", WindowText(GetDlgItem(hPage, 1430)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1316)));
     Click(hSheet, GetDlgItem(hPage, 1285));
@@ -191,11 +144,11 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     hSheet = OpenSheet();
     ASSERT_NE(hSheet, nullptr);
     hPage = Page(hSheet);
-    TypeInto(hSheet, GetDlgItem(hPage, 11210), "45");
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11210), "45"));
     ChooseItem(hSheet, GetDlgItem(hPage, 1286), 1);
     SendMessageA(hSheet, PSM_SETCURSEL, 1, 0);
     hPage = Page(hSheet);
-    TypeInto(hSheet, GetDlgItem(hPage, 11222), "-");
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11222), "-"));
     ChooseItem(hSheet, GetDlgItem(hPage, 1271), 0);
     EXPECT_EQ(0, SendMessageA(GetDlgItem(hPage, 1271), CB_GETCURSEL, 0, 0));
     SendMessageA(hSheet, PSM_SETCURSEL, 2, 0);
