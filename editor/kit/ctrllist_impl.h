@@ -677,7 +677,12 @@ int cCtrlList<T>::InsertNewAndEdit(int nUnused, cDlg** ppDlg, WORD nTemplateId, 
     if (!InsertNew()) return 1;
     const int nResult = EditItem<TDlg>(ppDlg, nTemplateId, pModeless, nAppMode, bCentre);
     if (!nResult) {
+        // A cancelled insert takes back its own record, even where the list's minimum would
+        // refuse a delete: the list was valid without it.
+        const int nMinNum = m_nMinNum;
+        m_nMinNum = 0;
         Delete(m_nCurSel, TRUE);
+        m_nMinNum = nMinNum;
         return 0;
     }
     SelectNext(TRUE);

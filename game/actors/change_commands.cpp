@@ -112,14 +112,19 @@ void DoCharaEffect(cChara& chara, const cEdCommand& cmd)
 void DoScreenEffect(cChara&, const cEdCommand& cmd)
 {
     const cVector<int>& p = cmd.m_vParam;
-    g_pStageScene->m_ScrEffect.Start(static_cast<short>(p.At(kPixelEffectIndex)), p.At(kPixelEffectMode),
-                                     p.At(kPixelEffectLoop));
+    cScreenEffect& screen = g_pStageScene->m_ScreenEffect;
+    screen.m_Effect.StartScreen(static_cast<short>(p.At(kPixelEffectIndex)), p.At(kPixelEffectMode),
+                                p.At(kPixelEffectLoop));
+    screen.m_Values = SCREFFECTVALUES();
+    screen.m_Values.dProgress = screen.m_Effect.m_dProgress;
 }
 
-void DoScreenColour(cChara&, const cEdCommand&)
+void DoScreenColour(cChara&, const cEdCommand& cmd)
 {
-    // The stage's screen-colour state takes the command.
-    CountNotBuilt("cScreenColor::Set");
+    // Red, green, blue, degree, restore, duration, flash, flash count; a short list reads 0.
+    int anParam[8];
+    for (size_t i = 0; i < 8; ++i) anParam[i] = i < cmd.m_vParam.size() ? cmd.m_vParam[i] : 0;
+    g_pStageScene->m_ScreenEffect.m_Color.Set(anParam);
 }
 
 void DoBackground(cChara&, const cEdCommand& cmd)

@@ -98,7 +98,6 @@ public:
     cList<cMsgText> m_MsgList;
     cList<cEffectAnim> m_EffectList;
     cList<cPictureInst> m_PictureList;
-    cEffectInst m_ScrEffect;
     int m_bClosing = 0;  // the main window closed while the pause thread ran
 
     // Flow-start context: the character whose flows run, the flow and the command.

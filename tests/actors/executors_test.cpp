@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actor_fixture.h"
+#include "effect_inst.h"
 #include "executors.h"
 #include "mainwnd.h"
 #include "not_built.h"
@@ -246,10 +247,31 @@ TEST_F(ExecutorTest, GraphicAnimeAndBackgroundCommands)
     }
     g_Stage.m_vBack = savedBacks;
 
+    // Effects start from their templates; the screen colour takes the command's values.
+    const cVector<cEffectInst> savedChara = g_CharaEffectTemplate, savedScreen = g_ScrEffectTemplate;
+    g_CharaEffectTemplate.assign(2, cEffectInst());
+    g_ScrEffectTemplate.assign(2, cEffectInst());
+    g_ScrEffectTemplate[1].m_dProgress = 40.0;
     cEdCommand effect = MakeCommand(29);
+    effect.m_vParam = {1, 0, 1};
     g_aCommandWorkers[29](chara, effect);
-    g_aCommandWorkers[30](chara, MakeCommand(30));
-    EXPECT_EQ(2, NotBuiltCount("cEffectInst::Start"));
+    EXPECT_EQ(1, chara.m_CharaEffect.m_nEffect);
+    EXPECT_EQ(1, chara.m_CharaEffect.m_bLoop);
+    effect.m_vParam = {1, 0, 0};
+    g_aCommandWorkers[30](chara, effect);
+    const cScreenEffect& screen = m_pStage->m_Scene.m_ScreenEffect;
+    EXPECT_EQ(1, screen.m_Effect.m_nEffect);
+    EXPECT_EQ(1, screen.m_Effect.m_bScreen);
+    EXPECT_EQ(40.0, screen.m_Values.dProgress);
+    g_CharaEffectTemplate = savedChara;
+    g_ScrEffectTemplate = savedScreen;
+    cEdCommand colour = MakeCommand(32);
+    colour.m_vParam = {255, 0, 0, 60, 0, 10};  // short: the flash values read 0
+    g_aCommandWorkers[32](chara, colour);
+    EXPECT_EQ(1, screen.m_Color.m_bActive);
+    EXPECT_EQ(60, screen.m_Color.m_nDegree);
+    EXPECT_EQ(255, screen.m_Color.m_bRed);
+    EXPECT_EQ(0, NotBuiltCount("cEffectInst::Start"));
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
     SetText(hBgm, 1002, "B");
     ClickReal(hBgm, 1198, 0);
     SetText(hBgm, 1002, "A");
-    PressKey(hList, VK_DOWN, true);
+    PressKey(hList, VK_DOWN, VK_SHIFT);
     ClickReal(hBgm, 1056);
     EXPECT_EQ(Row(hBgm, 1198, 0), "1 ");
     EXPECT_EQ(Row(hBgm, 1198, 1), "2 ");
