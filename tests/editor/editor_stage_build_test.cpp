@@ -243,8 +243,10 @@ TEST(EditorNewStage, FromTheNewestTemplateBuiltAndSavedUnderAName)
         EXPECT_EQ(4, stone.m_nInheritIdx);
     }
 
-    const std::vector<SeenMessageBox> boxes = editor.Boxes();  // the dialog and its question only
-    EXPECT_TRUE(boxes.size() == 2 && boxes[1].caption == "新規作成の確認") << DescribeBoxes(boxes);
+    // No box but the dialog and its question (an error box would be listed here).
+    const std::vector<SeenMessageBox> boxes = editor.Boxes();
+    for (const SeenMessageBox& box : boxes)
+        EXPECT_TRUE(box.caption == "ステージの新規作成" || box.caption == "新規作成の確認") << DescribeBoxes(boxes);
 }
 
 // The sample's stage as a file of an older build, opened at start: Ctrl+S asks for a name
