@@ -158,6 +158,13 @@ public:
     int AfterResult();
     // Removes a character without a death: out of its force group and the character list.
     void UnlinkChara(cChara* pChara);
+    // A death: 2 for the player; a computer character not yet dying dies (1 when that ended
+    // the stage); else 0.
+    int Kill(cChara& chara);
+    // Kill and its consequences; the Kill result.
+    int Defeat(cChara& chara);
+    // The characters whose HP a command left at 0 or below die: 1 when the frame must end.
+    int HpCheck();
 
     // The window's edges push the character when the axis scrolls by itself or the
     // character flies; ScreenEdgeY gives 2 for a walking character crushed from above.
@@ -218,6 +225,12 @@ public:
     // The item given to the player: its sound and its commands; 0, 1 (stage cleared) or 2
     // (the player misses). Nothing for no item, an item never taken or an inactive one.
     int ItemEffect(cItemObj* pItem, cPlayer& player);
+
+    // The forces' hits of one sub-step (characters against characters, shots against
+    // characters, shots against shots): 0, 1 (the stage ends) or 2 (the player misses).
+    int HitPass();
+    // Characters and items far enough outside the screen by the stage's vanish ranges go.
+    void VanishPass();
 
     // Shots of each pair of forces i < j whose hit boxes overlap: the ones that vanish on
     // shots leave the stage by their vanish values.
