@@ -72,10 +72,7 @@ int cSceneStage::BlockItem(cPlayer& player)
     const cMapCell* pCell = player.m_nBlockItemWait == 0 ? ActingCell(player) : nullptr;
     const cEdItem* pEntry = pCell ? cEdItem::FindItem(pCell->m_nItemSrc, pCell->m_nItemIdx) : nullptr;
     if (pEntry) {
-        cItemObj item;
-        item.m_Entry = *pEntry;
-        item.m_bActive = 1;
-        if (const int nResult = ItemEffect(&item, player)) return nResult;
+        if (const int nResult = ItemEffectOfEntry(*pEntry, player)) return nResult;
         player.m_nBlockItemWait = g_nSubSteps * 60;
         bApplied = true;
     }
