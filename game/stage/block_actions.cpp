@@ -29,8 +29,10 @@ void cSceneStage::BlockAction(cPlayer& player)
         switch (pCell->m_nAction) {
         case kActionJump:
             RequestSE(kBlockJumpSound);
+            // A jump of exactly that height: no key extends or cuts it.
             player.m_dVY = player.JumpSpeed(static_cast<signed char>(X));
-            player.m_bJump = 1;
+            player.m_bJump = player.m_bJumpCut = 1;
+            player.m_bOnBlockChara = 0;
             break;
         case kActionNoJump: player.m_bNoJump = 1; break;
         case kActionSpeed:

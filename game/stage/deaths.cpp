@@ -51,7 +51,6 @@ int cSceneStage::HpCheck()
         MissPlayer();
         return 1;
     }
-    int nResult = 0;
     for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
         cComChara& chara = *it++;
         if (chara.m_bVanish) {
@@ -60,14 +59,18 @@ int cSceneStage::HpCheck()
         }
         // A character already dying keeps its death effect.
         if (chara.m_nHP > 0 || chara.m_bDead) continue;
-        const int r = Defeat(chara);
-        if (r != 0) nResult = 1;
-        if (g_System.m_bDeathEffectByCommand && r != 1) {
-            RequestSE(kSeEnemyDeath);
-        } else {
-            UnlinkChara(&chara);
-        }
-        if (nResult) return 1;
+        if (DefeatByCommand(chara) != 0) return 1;
     }
     return 0;
+}
+
+int cSceneStage::DefeatByCommand(cComChara& chara)
+{
+    const int r = Defeat(chara);
+    if (g_System.m_bDeathEffectByCommand && r != 1) {
+        RequestSE(kSeEnemyDeath);
+    } else {
+        UnlinkChara(&chara);
+    }
+    return r;
 }

@@ -165,6 +165,10 @@ public:
     int Kill(cChara& chara);
     // Kill and its consequences: the stage ends on 1, player 1 misses on 2. The Kill result.
     int Defeat(cChara& chara);
+    // A character that commands (a status operation, code) killed: Defeat, then it stays
+    // for its death effect with the enemy death sound when the System says so and the stage
+    // goes on, else it leaves at once. The Defeat result.
+    int DefeatByCommand(cComChara& chara);
     // Player 1 misses: its death sound and its death; the stage ends when that cleared it.
     void MissPlayer();
     // The characters whose HP a command left at 0 or below die, and the ones asked to vanish

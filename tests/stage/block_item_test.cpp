@@ -90,9 +90,13 @@ TEST_F(BlockItemTest, JumpAndNoJumpBlocks)
     EXPECT_EQ(1, m_pPlayer->m_bNoJump);
     Cell().m_nAction = 1;  // "ジャンプ X=高さ(hbl)"
     Cell().m_nActionX = 4;
+    m_pPlayer->m_bOnBlockChara = 1;
     ActionStep(0.0);
     EXPECT_EQ(0, m_pPlayer->m_bNoJump);
+    // A jump of that height that the jump key neither extends nor cuts.
     EXPECT_EQ(1, m_pPlayer->m_bJump);
+    EXPECT_EQ(1, m_pPlayer->m_bJumpCut);
+    EXPECT_EQ(0, m_pPlayer->m_bOnBlockChara);
     EXPECT_DOUBLE_EQ(m_pPlayer->JumpSpeed(4), m_pPlayer->m_dVY);
     EXPECT_LT(m_pPlayer->m_dVY, 0.0);
     m_pPlayer->SetFlyMode(2);
