@@ -5,9 +5,11 @@
 
 #include "actor_fixture.h"
 #include "force_stage.h"
+#include "palette.h"
 #include "shared_ops.h"
 #include "shot_clash.h"
 #include "shot_obj.h"
+#include "stage_items.h"
 #include "sub_step_on.h"
 
 namespace {
@@ -262,4 +264,30 @@ TEST_F(HitPassTest, ContactDamageBothWaysAndTheImmunityAfterIt)
     }
     EXPECT_EQ("26 22 22 18 18 ", strPlayer);
     EXPECT_EQ("14 14 14 14 8 ", strEnemy);
+}
+
+TEST_F(HitPassTest, AShotsItemGoesToPlayer1OnEachHit)
+{
+    cVector<cEdItem>& items = g_CommonPalette.PaletteItems();
+    items.push_back(CountingItem(0));
+    AddChara(1, 500.0, 400.0);
+    AddChara(1, 510.0, 400.0);
+    auto addItemShot = [&]() -> cShotObj& {
+        cShotObj& shot = AddShot(0, 505.0, 405.0, 0);
+        shot.m_Shot.m_bPassChara = 1;
+        shot.m_Shot.m_nItemSrc = 1;
+        shot.m_Shot.m_nItemIdx = static_cast<short>(items.size() - 1);
+        return shot;
+    };
+    // No power and no impact, but an item: both characters it pierces give it.
+    cShotObj& shot = addItemShot();
+    EXPECT_EQ(0, Scene().HitPass());
+    EXPECT_EQ(2, Scene().m_StageVars[0]);
+    Scene().RemoveShot(&shot);
+    // An item that clears the stage ends the pass at the first hit.
+    items.back().m_vCmd.assign(1, StageClearItemCommand());
+    cShotObj& clearing = addItemShot();
+    EXPECT_EQ(1, Scene().HitPass());
+    EXPECT_EQ(1u, clearing.m_HitCharas.size());
+    items.pop_back();
 }
