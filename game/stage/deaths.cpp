@@ -1,5 +1,7 @@
 // The deaths of the play step: a character killed, its consequences for the stage, the
 // check of the HP that commands changed, and the removal of a character without a death.
+#include <algorithm>
+
 #include "actor_globals.h"
 #include "scene_stage.h"
 #include "shot_obj.h"
