@@ -29,6 +29,12 @@ struct HITBOXDEF {
     double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
     int nLeft = 0, nTop = 0, nW = 0, nH = 0;              // scaled, from the hit box's top-left
     int nBaseLeft = 0, nBaseTop = 0, nBaseW = 0, nBaseH = 0;
+
+    // Left and right (top and bottom) in stage dots from the object's x (y), truncated first.
+    void PlaceX(double x);
+    void PlaceY(double y);
+    // The current offsets and size are the scale-1 ones times nScale.
+    void Scale(int nScale);
 };
 
 struct ATTACKMEMORY {
