@@ -5,6 +5,7 @@
 
 #include "bmpconvert_dlg.h"
 #include "database_sheet.h"
+#include "system_sheet.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -304,6 +305,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_GAMEPLAY:
     case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
     case ID_DATABASE: OpenDatabaseWindow(this, &g_ModelessList); break;
+    case ID_SYSTEM: OpenSystemSheet(this, &g_ModelessList); break;
     }
 }
 
