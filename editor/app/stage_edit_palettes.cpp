@@ -83,6 +83,13 @@ void cStageEditWnd::OnEntrySheetClosed(int nKind)
     cStageEditState& state = StageEditState;
     if (state.m_nReturnLayer != state.m_nLayer) state.SetLayer(state.m_nReturnLayer);
     m_pModelessList->EnableAll(TRUE);
+    if (state.m_nEditOwner == kEditDefault) {
+        // Opened from the project options sheet: the other windows stay hidden behind it.
+        state.m_lpEditBlock = nullptr;
+        state.m_lpEditChara = nullptr;
+        state.m_lpEditItem = nullptr;
+        return;
+    }
     ShowForLayer();
     RedrawPalettes();
     const int nOwner = state.m_nEditOwner;

@@ -5,6 +5,7 @@
 
 #include "bmpconvert_dlg.h"
 #include "database_sheet.h"
+#include "prj_option_sheet.h"
 #include "system_sheet.h"
 #include "editor_globals.h"
 #include "editor_records.h"
@@ -306,6 +307,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
     case ID_DATABASE: OpenDatabaseWindow(this, &g_ModelessList); break;
     case ID_SYSTEM: OpenSystemSheet(this, &g_ModelessList); break;
+    case ID_PRJ_OPTION: OpenPrjOptionSheet(this, &g_ModelessList); break;
     }
 }
 
