@@ -282,6 +282,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         EditConfig.m_aWindowPos[kWndGroupInfo].m_bVisible ^= 1;
         EditConfig.Save(kEditConfigPath);
         CheckViewMenu();
+        ShowForLayer();
         break;
     case ID_STAGE_LOAD_PALETTE:
         if (StageEditState.m_bStageOpen && LoadStagePalette(this)) AfterStageReplaced(1);
