@@ -8,7 +8,9 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor_driver.h"
 #include "file_bytes.h"
@@ -231,6 +233,41 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     Close(hSheet, PSBTN_OK);
     cEdSystem saved = SavedSystem();
     EXPECT_EQ(FileForm(saved), FileForm(expected));
+}
+
+// The previews leave the path as typed, and "なし" plays nothing and says nothing (whether a
+// sound plays depends on the machine's sound device). The font sample follows the combo box
+// (drawn) before any apply.
+TEST_F(EditorSystemTest, PreviewsAndTheFontSample)
+{
+    HWND hSheet = Open();
+    HWND hPage1 = Page(hSheet, "1");
+    HWND hSample = GetDlgItem(hPage1, 1076);
+    const auto samplePixels = [&] {
+        const RECT rc = ClientRectOnScreen(hSample);
+        HDC hScreen = GetDC(nullptr);
+        std::vector<COLORREF> pixels;
+        for (int x = rc.left; x < rc.right; x += 2)
+            for (int y = rc.top; y < rc.bottom; y += 2) pixels.push_back(GetPixel(hScreen, x, y));
+        ReleaseDC(nullptr, hScreen);
+        return pixels;
+    };
+    // The sample asks for a Shift-JIS face: where the machine has one such font every name
+    // draws alike, so the test sees that the sample is drawn after a choice.
+    ChooseComboItem(hPage1, 1454, 17);
+    const std::vector<COLORREF> sample = samplePixels();
+    EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(255, 255, 255)), 0);
+    EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(0, 0, 0)), 0);
+
+    HWND hPage3 = Page(hSheet, "3");
+    SetItemText(hPage3, 1355, "wave\\cursor.ogg");
+    ClickItem(hPage3, 1357);
+    EXPECT_EQ(ItemTextCp932(hPage3, 1355), "wave\\cursor.ogg");
+    const size_t nBoxes = NewBoxes().size();
+    ChooseComboItem(hPage3, 1349, 0);
+    ClickItem(hPage3, 1350);
+    EXPECT_EQ(NewBoxes().size(), nBoxes) << DescribeBoxes(NewBoxes());
+    Close(hSheet, PSBTN_CANCEL);
 }
 
 TEST_F(EditorSystemTest, CancelLeavesTheFileAsItWas)
