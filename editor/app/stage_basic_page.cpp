@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "bgm_preview.h"
 #include "comboitems.h"
 #include "database.h"
 #include "editconfig.h"
@@ -291,10 +292,7 @@ void cStageBasicPage::PlayBgm()
 {
     cCtrlGroup<cCtrlCombo<int>>* pCombo = FindCtrl(m_vCombo, IDC_BASIC_BGM);
     if (!pCombo) return;
-    const int i = pCombo->m_Ctrl.GetCurData();
-    if (i <= 0 || i >= g_Database.m_vBgm.GetSize()) return;
-    const char* pszFile = g_Database.m_vBgm.At(i).m_strPath.GetStr();
-    if (!g_Music.SetFile(0, pszFile) || !g_Music.Play(0, 0, TRUE, FALSE, TRUE)) ErrorMsgf("読み込み失敗！");
+    PlayBgmEntry(pCombo->m_Ctrl.GetCurData());
 }
 
 void cStageBasicPage::UpdateEnables()

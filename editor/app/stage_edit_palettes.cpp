@@ -1,11 +1,13 @@
-// The stage-edit window's palette windows: creating them, showing the pair of the current
-// layer, redrawing them, and the notifications of the windows that disable them meanwhile.
+// The stage-edit window's palette windows and group strip: creating them, showing the pair of
+// the current layer (and the strip with the chara layer while its setting is on), redrawing
+// them, and the notifications of the windows that disable them meanwhile.
 #include "stage_edit_wnd.h"
 
 #include "editconfig.h"
 #include "editor_globals.h"
 #include "inherit.h"
 #include "editor_records.h"
+#include "group_info_dlg.h"
 #include "palette.h"
 #include "palette_entries.h"
 #include "palette_wnd.h"
@@ -37,11 +39,15 @@ void cStageEditWnd::CreateChildWindows()
             pWnd->Create(0, FALSE);
         }
     }
+    m_pGroupInfo = new cGroupInfoDlg(this, m_pModelessList);
+    m_pGroupInfo->Create(0, FALSE);
     ShowForLayer();  // without taking the activation from this window
 }
 
 void cStageEditWnd::DeleteChildWindows()
 {
+    delete m_pGroupInfo;
+    m_pGroupInfo = nullptr;
     for (auto& row : m_apPaletteWnd) {
         for (cPaletteWnd*& pWnd : row) {
             delete pWnd;
@@ -62,6 +68,11 @@ void cStageEditWnd::ShowForLayer()
             ShowWindow(pWnd->GetHwnd(), bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
         }
     }
+    if (m_pGroupInfo && m_pGroupInfo->GetHwnd()) {
+        const bool bShow = state.m_bStageOpen && state.m_nLayer == kLayerCharas &&
+                           EditConfig.m_aWindowPos[kWndGroupInfo].m_bVisible;
+        ShowWindow(m_pGroupInfo->GetHwnd(), bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
 }
 
 void cStageEditWnd::HideAll()
@@ -69,6 +80,7 @@ void cStageEditWnd::HideAll()
     for (auto& row : m_apPaletteWnd)
         for (cPaletteWnd* pWnd : row)
             if (pWnd && pWnd->GetHwnd()) pWnd->Show(FALSE);
+    if (m_pGroupInfo && m_pGroupInfo->GetHwnd()) m_pGroupInfo->Show(FALSE);
     Show(FALSE);
 }
 
@@ -83,6 +95,13 @@ void cStageEditWnd::OnEntrySheetClosed(int nKind)
     cStageEditState& state = StageEditState;
     if (state.m_nReturnLayer != state.m_nLayer) state.SetLayer(state.m_nReturnLayer);
     m_pModelessList->EnableAll(TRUE);
+    if (state.m_nEditOwner == kEditDefault) {
+        // Opened from the project options sheet: the other windows stay hidden behind it.
+        state.m_lpEditBlock = nullptr;
+        state.m_lpEditChara = nullptr;
+        state.m_lpEditItem = nullptr;
+        return;
+    }
     ShowForLayer();
     RedrawPalettes();
     const int nOwner = state.m_nEditOwner;

@@ -5,6 +5,8 @@
 
 #include "bmpconvert_dlg.h"
 #include "database_sheet.h"
+#include "prj_option_sheet.h"
+#include "system_sheet.h"
 #include "editor_globals.h"
 #include "editor_records.h"
 #include "mainwnd.h"
@@ -280,6 +282,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         EditConfig.m_aWindowPos[kWndGroupInfo].m_bVisible ^= 1;
         EditConfig.Save(kEditConfigPath);
         CheckViewMenu();
+        ShowForLayer();
         break;
     case ID_STAGE_LOAD_PALETTE:
         if (StageEditState.m_bStageOpen && LoadStagePalette(this)) AfterStageReplaced(1);
@@ -304,6 +307,8 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_GAMEPLAY:
     case ID_TOOL_GAMEPLAY: TestPlay(TRUE); break;
     case ID_DATABASE: OpenDatabaseWindow(this, &g_ModelessList); break;
+    case ID_SYSTEM: OpenSystemSheet(this, &g_ModelessList); break;
+    case ID_PRJ_OPTION: OpenPrjOptionSheet(this, &g_ModelessList); break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "prjoption.h"
 #include "stage_edit_state.h"
 
+class cGroupInfoDlg;
 class cPropSheet;
 class cPaletteWnd;
 
@@ -122,6 +123,8 @@ private:
     void SetButtonState(UINT nId, BYTE nState);
 
     cPaletteWnd* m_apPaletteWnd[2][kEntryKindCount] = {};  // [common, stage][block, chara, item]
+
+    cGroupInfoDlg* m_pGroupInfo = nullptr;  // the group strip
     int m_nScrollX = 0;  // first visible cell column and row
     int m_nScrollY = 0;
     int m_bHiddenByMinimise = 0;

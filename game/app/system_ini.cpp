@@ -1,5 +1,6 @@
 #include "system_ini.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,7 @@ SYSTEMINI g_SystemIni;
 namespace {
 
 const int kMaxNameReads = 10000;
-// Names and values are kept up to this many bytes; longer ones are read to their end.
+// Names and values longer than this are read to their end and the line is ignored.
 const size_t kMaxStored = 2047;
 
 class cIniReader {
@@ -29,18 +30,32 @@ private:
     size_t m_nLeft;
 };
 
+// Appends up to the limit; one byte past it marks the text as too long.
 void Append(std::string& s, char c)
 {
-    if (s.size() < kMaxStored) s += c;
+    if (s.size() <= kMaxStored) s += c;
+}
+
+bool TooLong(const std::string& s) { return s.size() > kMaxStored; }
+
+// A decimal integer with an optional sign; no digits give 0, values past int's range are
+// clamped to it.
+int ParseIniNumber(const std::string& value)
+{
+    const long long n = strtoll(value.c_str(), nullptr, 10);
+    if (n > INT_MAX) return INT_MAX;
+    if (n < INT_MIN) return INT_MIN;
+    return static_cast<int>(n);
 }
 
 void Assign(const std::string& name, const std::string& value, SYSTEMINI* pOut, const cVector<cEdSysIniItem>& items)
 {
+    if (TooLong(name) || TooLong(value)) return;
     int* const apnNumbers[5] = {&pOut->nDirect3D, &pOut->nWindowMode, &pOut->nBpp, &pOut->nVSync, &pOut->nShowFps};
     for (int i = 0; i < items.GetSize() && i < 6; ++i) {
         if (name != items[static_cast<size_t>(i)].m_strKey.GetStr()) continue;
         if (i < 5) {
-            *apnNumbers[i] = atoi(value.c_str());
+            *apnNumbers[i] = ParseIniNumber(value);
         } else if (value.size() >= 2 && value.size() < MAX_PATH) {
             memcpy(pOut->szFreeStage, value.c_str(), value.size() + 1);
         }
@@ -79,7 +94,7 @@ int ReadSystemIniBytes(const char* pData, size_t nSize, SYSTEMINI* pOut, const c
         std::string value;
         while (!in.AtEnd()) {
             const char c = in.Next();
-            if (c == ' ' || c == '\t' || c == '/' || c == '\n' || c == '\0') break;
+            if (c == ' ' || c == '\t' || c == '\r' || c == '/' || c == '\n' || c == '\0') break;
             Append(value, c);
         }
         Assign(name, value, pOut, items);

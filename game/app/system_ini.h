@@ -21,7 +21,8 @@ extern SYSTEMINI g_SystemIni;
 
 // The defaults of the System record's six items.
 void GetSystemIniDefaults(SYSTEMINI* pOut, const cVector<cEdSysIniItem>& items);
-// Reads the file's bytes; 1 when the "Exit" line (or a NUL byte, or the read limit) ended
+// Reads the file's bytes (a carriage return ends a value; a name or value past 2047 bytes
+// is ignored; numbers are clamped to int); 1 when the "Exit" line (or a NUL byte, or the read limit) ended
 // the read, 0 otherwise. Values read stay in pOut either way.
 int ReadSystemIniBytes(const char* pData, size_t nSize, SYSTEMINI* pOut, const cVector<cEdSysIniItem>& items);
 // 0 when the file cannot be read.

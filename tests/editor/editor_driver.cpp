@@ -193,6 +193,13 @@ std::vector<SeenMessageBox> EditorProcess::Boxes()
     return m_pBoxes ? m_pBoxes->Seen() : std::vector<SeenMessageBox>();
 }
 
+std::vector<SeenMessageBox> EditorProcess::BoxesSince(size_t n)
+{
+    const std::vector<SeenMessageBox> boxes = Boxes();
+    if (n >= boxes.size()) return {};
+    return std::vector<SeenMessageBox>(boxes.begin() + static_cast<long>(n), boxes.end());
+}
+
 bool EditorProcess::WaitForBoxes(size_t n, DWORD dwMs)
 {
     return WaitUntil([&] { return Boxes().size() >= n; }, dwMs);
@@ -217,6 +224,35 @@ std::string ControlText(HWND hControl)
     char szText[1024] = {};
     DWORD_PTR result = 0;
     SendMessageTimeoutA(hControl, WM_GETTEXT, sizeof(szText), reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, 5000, &result);
+    return szText;
+}
+
+void SetItemText(HWND hDlg, int nId, const char* pszText)
+{
+    SendMessageA(GetDlgItem(hDlg, nId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+    Sync(hDlg);
+}
+
+void ClickItem(HWND hDlg, int nId)
+{
+    SendMessageA(GetDlgItem(hDlg, nId), BM_CLICK, 0, 0);
+    Sync(hDlg);
+}
+
+void ChooseComboItem(HWND hDlg, int nId, int nItem)
+{
+    HWND hCombo = GetDlgItem(hDlg, nId);
+    SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    Sync(hDlg);
+}
+
+std::string ItemTextCp932(HWND hDlg, int nId)
+{
+    wchar_t szWide[1024] = L"";
+    SendDlgItemMessageW(hDlg, nId, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(szWide));
+    char szText[2048] = "";
+    WideCharToMultiByte(932, 0, szWide, -1, szText, sizeof(szText), nullptr, nullptr);
     return szText;
 }
 

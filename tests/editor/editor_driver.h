@@ -51,6 +51,8 @@ public:
     static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 10000);
 
     std::vector<SeenMessageBox> Boxes();
+    // The boxes answered after the first n.
+    std::vector<SeenMessageBox> BoxesSince(size_t n);
     // Waits until n boxes were answered.
     bool WaitForBoxes(size_t n, DWORD dwMs = 30000);
 
@@ -85,6 +87,13 @@ HWND FileDialogNameEdit(HWND hDialog);
 UINT MenuItemState(HWND hWnd, UINT nId);
 // TBSTATE_… flags of a toolbar button.
 int ToolButtonState(HWND hToolbar, UINT nId);
+// Dialog items of another process: WM_SETTEXT, BM_CLICK, or a combo box choice told to
+// the dialog as CBN_SELCHANGE, each followed by a wait until the dialog has handled it.
+void SetItemText(HWND hDlg, int nId, const char* pszText);
+void ClickItem(HWND hDlg, int nId);
+void ChooseComboItem(HWND hDlg, int nId, int nItem);
+// A dialog item's text read as UTF-16 and given in code page 932.
+std::string ItemTextCp932(HWND hDlg, int nId);
 // Sends the command and waits until the window has handled it.
 void SendCommand(HWND hWnd, UINT nId);
 // A real key press (SendInput) into the window, brought to the foreground first; a modifier

@@ -44,8 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"BlanksAroundEquals", "Direct3D = 1\nWindowMode=1\nExit\n", 1, 0, 1, 0, 2, 1, ""},
         IniCase{"NoExit", "Direct3D=0\nWindowMode=1\n", 0, 0, 1, 0, 2, 1, ""},
         IniCase{"ExitWithoutLineFeed", "Direct3D=0\nExit", 0, 0, 0, 0, 2, 1, ""},
-        // A value keeps its CR; numbers are not affected.
-        IniCase{"CrLf", "WindowMode=1\r\nFreeStage=ab\r\nExit\r\n", 1, 1, 1, 0, 2, 1, "ab\r"},
+        // A carriage return ends a value like a line feed.
+        IniCase{"CrLf", "WindowMode=1\r\nFreeStage=ab\r\nExit\r\n", 1, 1, 1, 0, 2, 1, "ab"},
+        IniCase{"BlankInsideTheName", "Direct 3D=0\nW\tindowMode=1\nExit\n", 1, 0, 1, 0, 2, 1, ""},
+        IniCase{"SignsAndNoDigits", "Bpp=-16\nVSync=x\nShowFps=+3\nExit\n", 1, 1, 0, -16, 0, 3, ""},
+        IniCase{"NumbersClampedToInt", "Bpp=99999999999\nVSync=-99999999999\nExit\n", 1, 1, 0, 2147483647,
+                -2147483647 - 1, 1, ""},
+        IniCase{"LaterLinesWin", "Bpp=16\nBpp=32\nExit\n", 1, 1, 0, 32, 2, 1, ""},
         IniCase{"SlashEndsTheValue", "FreeStage=data/stg4/a.stg4\nExit\n", 1, 1, 0, 0, 2, 1, "data"},
         IniCase{"OneCharacterStageIgnored", "FreeStage=a\nExit\n", 1, 1, 0, 0, 2, 1, ""},
         IniCase{"NulEnds", kNul, 1, 0, 0, 0, 2, 1, ""},
@@ -66,14 +71,20 @@ TEST(SystemIni, RenamedKeysAreReadByPositionAndOldNamesIgnored)
     EXPECT_EQ(ini.nWindowMode, 7);
 }
 
-TEST(SystemIni, OverLongNamesAndValuesAreCutWithoutLosingTheLines)
+// A name or value past 2047 bytes is refused as a whole: the key whose first 2047 bytes it
+// holds does not take it, and the following lines are still read.
+TEST(SystemIni, OverLongNamesAndValuesAreRefusedWithoutLosingTheLines)
 {
+    cVector<cEdSysIniItem> items = DefaultItems();
+    const std::string longKey(2047, 'K');
+    items[0].SetNumber(longKey.c_str(), 1);
     SYSTEMINI ini;
-    GetSystemIniDefaults(&ini, DefaultItems());
-    const std::string text = std::string(5000, 'N') + "=1\nBpp=" + std::string(3000, '1') + "\nShowFps=0\nExit\n";
-    EXPECT_EQ(ReadSystemIniBytes(text.data(), text.size(), &ini, DefaultItems()), 1);
+    GetSystemIniDefaults(&ini, items);
+    const std::string text = longKey + "X=0\nBpp=" + std::string(3000, '1') + "\nShowFps=0\n" + longKey + "=5\nExit\n";
+    EXPECT_EQ(ReadSystemIniBytes(text.data(), text.size(), &ini, items), 1);
+    EXPECT_EQ(ini.nBpp, 0);
     EXPECT_EQ(ini.nShowFps, 0);
-    EXPECT_EQ(ini.nDirect3D, 1);
+    EXPECT_EQ(ini.nDirect3D, 5);
 }
 
 TEST(SystemIni, MissingFileFails)

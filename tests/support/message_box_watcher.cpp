@@ -48,7 +48,8 @@ void MessageBoxWatcher::Watch()
 {
     while (!m_bStop) {
         for (HWND hBox : FindTopLevelWindows(m_dwProcessId, "#32770")) {
-            if (!IsWindowVisible(hBox)) continue;
+            // A tool window (the Editor's group strip) is never a message box.
+            if (!IsWindowVisible(hBox) || (GetWindowLongA(hBox, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
             SeenMessageBox seen;
