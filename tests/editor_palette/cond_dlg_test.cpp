@@ -17,6 +17,7 @@
 #include "editconfig.h"
 #include "editor_records.h"
 #include "entry_sheets.h"
+#include "file_bytes.h"
 #include "inputdlg_ids.h"
 #include "palette.h"
 #include "palette_entries.h"
@@ -361,6 +362,18 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
     EXPECT_EQ(0, status.m_nRightType);
     EXPECT_EQ(1, status.m_nRightVar);
     EXPECT_EQ(1, status.m_bPercent);
+    // Its record as the palette file holds it.
+    {
+        FILE* fp = fopen("cond.bin", "wb");
+        ASSERT_NE(nullptr, fp);
+        cEdCond copy = status;
+        copy.Write(fp);
+        fclose(fp);
+        const Bytes kRecord = {0x11, 0x00, 0x00, 0x00, 0x04, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                               0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00,
+                               0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+        EXPECT_EQ(kRecord, ReadAllBytes("cond.bin"));
+    }
     // 巨大化 "しない" is stored as 1.
     EXPECT_EQ(5, conds[4].m_nLeftState);
     EXPECT_EQ(6, conds[6].m_nShape);
