@@ -81,11 +81,17 @@ extern const char* const g_apszBackgroundActions[];
 extern const char* const g_apszFlowChangeOperations[];
 extern const char* const g_apszFlowChangeIds[];
 
-// A row of the character and system state tables: label and value range.
+// A row of the character and system state tables: label, value range, the range of an
+// operand compared with or applied to it, whether the state has a maximum (HP and SP) and
+// whether an operand may be given in per cent.
 struct STATE_ROW {
     const char* pszLabel;
     int nMin;
     int nMax;
+    int nOperandMin;
+    int nOperandMax;
+    int bHasMax;
+    int bPercentOperand;
 };
 constexpr int kCharaStateCount = 15;
 constexpr int kSystemStateCount = 5;

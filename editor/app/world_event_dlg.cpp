@@ -9,6 +9,7 @@
 #include "project_paths.h"
 #include "stage_edit_state.h"
 #include "valinfo.h"
+#include "variable_rename.h"
 #include "worldmap_ids.h"
 #include "worldmap_paint.h"
 
@@ -214,16 +215,9 @@ void cWorldEventDlg::ApplyEnableRules()
 
 void cWorldEventDlg::OnRenameVariable()
 {
-    const int nVariable = m_Page.m_nCondVar;
-    if (nVariable <= 0 || nVariable >= g_vValInfo.GetSize()) {
-        MessageBeep(MB_OK);
-        return;
-    }
-    cString& name = g_vValInfo[static_cast<size_t>(nVariable)].m_strName;
-    if (InputString(this, m_pModelessList, &name, 12, TRUE, "変数名の入力", &m_vButton.At(3).m_Ctrl, 0) != IDOK) return;
+    if (RenameVariable(this, m_pModelessList, &m_vButton.At(3).m_Ctrl, 0, m_Page.m_nCondVar, TRUE) != IDOK) return;
     BuildVariableItems();
     m_vCombo.At(3).m_Ctrl.SetItemVector(&m_vVariableItems);
-    SaveValInfoFile(g_vValInfo, kGValInfoPath);
 }
 
 void cWorldEventDlg::OnOk()

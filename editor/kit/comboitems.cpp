@@ -54,6 +54,11 @@ void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries
     MakeEntryComboItems(items, entries);
 }
 
+void MakeValComboItems(cVector<cString>& items, const cVector<cEdValInfo>& variables)
+{
+    MakeEntryComboItems(items, variables);
+}
+
 void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,
                         const cVector<cEdBlock>& blocks)
 {

@@ -15,6 +15,7 @@
 #include "item.h"
 #include "mcisound.h"
 #include "numformat.h"
+#include "valinfo.h"
 
 // The Editor's sound preview; the Editor opens it at start-up and closes it at exit.
 extern MCISOUNDDATA g_SoundPreview;
@@ -51,6 +52,8 @@ void MakeTextTable(cVector<cString>& table, const char* const* ppszItems);
 void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks);
 void MakeCharaComboItems(cVector<cString>& items, const cVector<cEdChara>& charas);
 void MakeItemComboItems(cVector<cString>& items, const cVector<cEdItem>& entries);
+// One item per variable from variable 1 on ("001 name"); a list of 0 or 1 variables gives none.
+void MakeValComboItems(cVector<cString>& items, const cVector<cEdValInfo>& variables);
 
 // Builds the items and refills the combo box with that id with them.
 void SetBlockComboItems(cVector<cCtrlGroup<cCtrlCombo<short>>>& groups, WORD wId, cVector<cString>& items,

@@ -198,6 +198,13 @@ public:
     template <class TDlg>
     int InsertNewAndEdit(int nUnused, cDlg** ppDlg, WORD nTemplateId, cModelessList* pModeless, int nAppMode,
                          BOOL bCentre);
+    // The request forms for dialogs that edit the record they are handed: the current record
+    // with its new flag and the owner's context value, placed over the list. The insert puts
+    // a default record at the selection and takes it back when the dialog returns 0.
+    template <class TDlg>
+    int EditCurrent(cDlg** ppDlg, WORD nTemplateId, int nContext, cModelessList* pModeless);
+    template <class TDlg>
+    int InsertAndEditCurrent(cDlg** ppDlg, WORD nTemplateId, int nContext, cModelessList* pModeless);
 
     // The file list's own operations (records that are strings): append with or without
     // duplicates, and empty the list. They do not look at the maximum.
@@ -237,6 +244,10 @@ private:
     static void Refill(cVector<int>& flags, int nValue) { std::fill(flags.begin(), flags.end(), nValue); }
     static void ResizeFlags(cVector<int>& flags, int n) { flags.resize(static_cast<size_t>(n < 0 ? 0 : n), 0); }
     BOOL DeleteSingle(int nRow);
+    template <class TDlg>
+    int EditWithRequest(cDlg** ppDlg, WORD nTemplateId, BOOL bNew, int nContext, cModelessList* pModeless);
+    // After the insert's dialog: the next row selected, or the cancelled record taken back.
+    int FinishInsert(int nResult);
     BOOL DeleteMulti(BOOL bCurOnly);
     BOOL RunSlot(int nSlot);
     BOOL RunCommand(const WORD* pIds, WPARAM wParam);

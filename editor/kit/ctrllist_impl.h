@@ -675,7 +675,12 @@ int cCtrlList<T>::InsertNewAndEdit(int nUnused, cDlg** ppDlg, WORD nTemplateId, 
                                    int nAppMode, BOOL bCentre)
 {
     if (!InsertNew()) return 1;
-    const int nResult = EditItem<TDlg>(ppDlg, nTemplateId, pModeless, nAppMode, bCentre);
+    return FinishInsert(EditItem<TDlg>(ppDlg, nTemplateId, pModeless, nAppMode, bCentre));
+}
+
+template <class T>
+int cCtrlList<T>::FinishInsert(int nResult)
+{
     if (!nResult) {
         // A cancelled insert takes back its own record, even where the list's minimum would
         // refuse a delete: the list was valid without it.
@@ -688,6 +693,34 @@ int cCtrlList<T>::InsertNewAndEdit(int nUnused, cDlg** ppDlg, WORD nTemplateId, 
     SelectNext(TRUE);
     Finish();
     return 1;
+}
+
+template <class T>
+template <class TDlg>
+int cCtrlList<T>::EditWithRequest(cDlg** ppDlg, WORD nTemplateId, BOOL bNew, int nContext, cModelessList* pModeless)
+{
+    const int nIndex = GetCurDataIndex();
+    if (nIndex == -1) return 0;
+    EDITDLG_PARAM request;
+    request.pRecord = &m_pData->At(nIndex);
+    request.bNew = bNew;
+    request.nContext = nContext;
+    return EditItem<TDlg>(ppDlg, nTemplateId, &request, pModeless, 0, 1, nullptr);
+}
+
+template <class T>
+template <class TDlg>
+int cCtrlList<T>::EditCurrent(cDlg** ppDlg, WORD nTemplateId, int nContext, cModelessList* pModeless)
+{
+    return EditWithRequest<TDlg>(ppDlg, nTemplateId, FALSE, nContext, pModeless);
+}
+
+template <class T>
+template <class TDlg>
+int cCtrlList<T>::InsertAndEditCurrent(cDlg** ppDlg, WORD nTemplateId, int nContext, cModelessList* pModeless)
+{
+    if (!InsertNew()) return 0;
+    return FinishInsert(EditWithRequest<TDlg>(ppDlg, nTemplateId, TRUE, nContext, pModeless));
 }
 
 // ---- The file list's operations ----

@@ -7,6 +7,7 @@
 #include "chara_sheet.h"
 #include "comboitems.h"
 #include "command_layout.h"
+#include "cond_dlg.h"
 #include "cond_text.h"
 #include "database.h"
 #include "edit_context.h"
@@ -26,7 +27,6 @@ constexpr WORD kCondAccelTable = 108;
 constexpr WORD kCondMenu = 115;
 constexpr WORD kCondAccelIds[] = {40009, 40001, 40007, 0, 0, 0, 40032};
 constexpr WORD kCondMenuIds[] = {40038, 40039, 40040, 0, 0, 0, 40043};
-// Insert and edit open the condition dialog, which is not built yet: they do nothing.
 constexpr WORD kCondInsert = 1041;
 constexpr WORD kCondEdit = 1042;
 constexpr WORD kCondDelete = 1043;
@@ -177,6 +177,15 @@ int cCharaPage1::PageCommand(WPARAM wParam)
     if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) return 1;
     if (wId == kCondDelete && wCode == BN_CLICKED) {
         list.Delete(-1, FALSE);
+        return 1;
+    }
+    // The appearance conditions take no distance conditions (context 0).
+    if (wId == kCondInsert && wCode == BN_CLICKED) {
+        InsertCondition(list, 0, m_pModelessList);
+        return 1;
+    }
+    if ((wId == kCondEdit && wCode == BN_CLICKED) || (wId == kCondList && wCode == LBN_DBLCLK)) {
+        EditCondition(list, 0, m_pModelessList);
         return 1;
     }
     return 0;

@@ -8,12 +8,15 @@
 #include "chara_sheet.h"
 #include "cmd_text.h"
 #include "comboitems.h"
+#include "cond_dlg.h"
+#include "cond_dlg_ids.h"
 #include "cond_text.h"
 #include "edit_context.h"
 #include "entry_step.h"
 #include "entry_targets.h"
 #include "flow_rows.h"
 #include "graphic_draw.h"
+#include "key_cond_dlg.h"
 #include "stage_edit_state.h"
 
 namespace {
@@ -62,6 +65,41 @@ const LIST_COMMANDS kFlowCommands = {108, {40009, 40001, 40007, 0, 40033, 0, 400
 const LIST_COMMANDS kCondCommands = {110, {40019, 40012, 40017, 0, 0, 0, 40035}, 116, {40103, 40104, 40105, 0, 0, 0, 40107}};
 const LIST_COMMANDS kKeyCommands = {109, {40029, 40022, 40027, 0, 0, 0, 40037}, 117, {40108, 40109, 40110, 0, 0, 0, 40112}};
 const LIST_COMMANDS kCmdCommands = {112, {40098, 40091, 40096, 0, 0, 0, 40102}, 177, {40115, 40116, 40117, 0, 0, 0, 40120}};
+
+// Insert and edit of the selected flow's conditions and key conditions: the buttons, the
+// keys and menu items of insert, and a double click on the list.
+const WORD kCondInsertIds[] = {1083, 40034, 40106};
+const WORD kKeyInsertIds[] = {1091, 40036, 40111};
+constexpr WORD kCondEdit = 1084;
+constexpr WORD kKeyEdit = 1092;
+cDlg* s_pKeyCondDlg = nullptr;
+
+template <size_t N>
+BOOL IsOneOf(const WORD (&ids)[N], WORD wId)
+{
+    for (WORD w : ids)
+        if (w == wId) return TRUE;
+    return FALSE;
+}
+
+// Runs the insert or edit the command asks for; 1 when the command was one of them.
+BOOL RunEditCommand(WORD wId, WORD wCode, cCtrlList<cEdCond>& conds, cCtrlList<cEdKeyCond>& keys,
+                    cModelessList* pModeless)
+{
+    // The flow page's lists allow distance conditions.
+    constexpr int kDistanceAllowed = 1;
+    if (IsOneOf(kCondInsertIds, wId))
+        InsertCondition(conds, kDistanceAllowed, pModeless);
+    else if ((wId == kCondEdit && wCode == BN_CLICKED) || (wId == kCondList && wCode == LBN_DBLCLK))
+        EditCondition(conds, kDistanceAllowed, pModeless);
+    else if (IsOneOf(kKeyInsertIds, wId))
+        keys.InsertAndEditCurrent<cKeyCondDlg>(&s_pKeyCondDlg, IDD_KEY_COND, 0, pModeless);
+    else if ((wId == kKeyEdit && wCode == BN_CLICKED) || (wId == kKeyList && wCode == LBN_DBLCLK))
+        keys.EditCurrent<cKeyCondDlg>(&s_pKeyCondDlg, IDD_KEY_COND, 0, pModeless);
+    else
+        return FALSE;
+    return TRUE;
+}
 
 template <class T>
 void BindCommands(cCtrlList<T>& list, const LIST_COMMANDS& c)
@@ -311,8 +349,12 @@ void cFlowPage::OnListCommand(WPARAM wParam)
             return;
         }
     }
-    // Keys and menu items (an insert of a condition, key condition or command opens its
-    // dialog, which comes later: those ids do nothing yet).
+    if (RunEditCommand(wId, wCode, conds, keys, m_pModelessList)) {
+        StoreFlow();
+        return;
+    }
+    // Keys and menu items (an insert or edit of a command opens the command palette, which
+    // comes later: those ids do nothing yet).
     if (flows.OnAccelCommand(wParam) || flows.OnMenuCommand(wParam)) {
         ShowFlow();
         Refresh();
