@@ -4,6 +4,7 @@
 #include "ddstate.h"
 #include "display.h"
 #include "game_globals.h"
+#include "game_start.h"
 #include "mainwnd.h"
 #include "placeholder_scenes.h"
 #include "replay_requests.h"
@@ -20,7 +21,7 @@ int g_bDialogResult = 0;
 int g_bNameEntryDone = 0;
 int g_nStageBgm = 0;
 int g_bStageBgmLoop = 0;
-WINDOWREQUEST g_apfnWindowRequest[4] = {nullptr, nullptr, OpenReplayRequest, SaveReplayRequest};
+WINDOWREQUEST g_apfnWindowRequest[4] = {nullptr, ChooseStageRequest, OpenReplayRequest, SaveReplayRequest};
 
 namespace {
 
