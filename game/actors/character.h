@@ -9,6 +9,7 @@
 #include "game_obj.h"
 #include "run_anime.h"
 
+class cItemObj;
 class cMapCell;
 class cShotObj;
 struct DDSURFACEDATA;
@@ -99,7 +100,8 @@ public:
     // Copies every character field, the entry, the lists and the flows; the copy's flows
     // and links point only into the copy, and it takes its own place in its target's list.
     virtual void CopyChara(const cChara& o);
-    virtual const void* GetDropItem() const { return nullptr; }
+    // The item the character hands to player 1 when it dies (a placed character's own).
+    virtual cItemObj* GetDropItem() { return nullptr; }
     virtual int LimitX() { return 0; }
     virtual int LimitY() { return 0; }
     virtual int StepX() { return 0; }

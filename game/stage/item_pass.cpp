@@ -32,6 +32,14 @@ int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
     return pItem->RunEffect(player);
 }
 
+int cSceneStage::ItemEffectOfEntry(const cEdItem& entry, cPlayer& player)
+{
+    cItemObj item;
+    item.m_Entry = entry;
+    item.m_bActive = 1;
+    return ItemEffect(&item, player);
+}
+
 int cSceneStage::ItemPass(cPlayer& player)
 {
     for (auto it = g_ItemList.begin(); it != g_ItemList.end();) {
