@@ -3,6 +3,7 @@
 // close, and hands back a harmless element while the program shuts down.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <list>
@@ -41,6 +42,8 @@ public:
     }
 
     int GetSize() const { return static_cast<int>(this->size()); }
+    // How many elements equal value.
+    int CountOf(const T& value) const { return static_cast<int>(std::count(this->begin(), this->end(), value)); }
 
     // On disk: int32 count, then each element. Reading resizes in place: existing elements
     // stay and are overwritten, new ones start as defaults.

@@ -17,10 +17,9 @@ std::string KeptCopyPath(const char* pszPath)
     return std::string("data\\work\\") + (pszPath + FindFileNamePos(pszPath)) + ".damaged";
 }
 
-// Moves or copies the file to its kept place, with one report line either way.
-bool SetAside(const char* pszPath, bool bMove)
+// Moves or copies the file to kept, with one report line either way.
+bool SetAside(const char* pszPath, const std::string& kept, bool bMove)
 {
-    const std::string kept = KeptCopyPath(pszPath);
     const BOOL bDone = bMove ? MoveFileExA(pszPath, kept.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)
                              : CopyFileA(pszPath, kept.c_str(), FALSE);
     if (!bDone) {
@@ -36,10 +35,15 @@ bool SetAside(const char* pszPath, bool bMove)
 bool KeepDamagedFile(const char* pszPath)
 {
     if (GetFileAttributesA(pszPath) == INVALID_FILE_ATTRIBUTES) return true;
-    return SetAside(pszPath, true);
+    return SetAside(pszPath, KeptCopyPath(pszPath), true);
 }
 
 bool CopyDamagedFile(const char* pszPath)
 {
-    return SetAside(pszPath, false);
+    return SetAside(pszPath, KeptCopyPath(pszPath), false);
+}
+
+bool KeepDamagedFileBeside(const char* pszPath)
+{
+    return SetAside(pszPath, std::string(pszPath) + ".damaged", true);
 }

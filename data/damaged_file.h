@@ -6,6 +6,10 @@
 // the caller must then not write over it.
 bool KeepDamagedFile(const char* pszPath);
 
+// Moves pszPath to "<pszPath>.damaged" in its own folder (replacing an older kept copy), for
+// the player's files. false when it could not.
+bool KeepDamagedFileBeside(const char* pszPath);
+
 // Copies pszPath to data\work\ under its own name with ".damaged" appended (replacing an
 // older kept copy), for a repair that then replaces the file. false when it could not.
 bool CopyDamagedFile(const char* pszPath);

@@ -7,35 +7,8 @@
 #include <windows.h>
 
 #include "containers.h"
-#include "ctrleditstr.h"
+#include "ctrl_group.h"
 #include "dlg.h"
-
-// The set-up record of a control class: C::PARAM, or the string edit's own record.
-template <class C>
-struct CtrlParamOf {
-    using type = typename C::PARAM;
-};
-template <>
-struct CtrlParamOf<cCtrlEditStr> {
-    using type = EDITSTR_PARAM;
-};
-
-template <class C>
-struct cCtrlGroup {
-    C m_Ctrl;
-    typename CtrlParamOf<C>::type m_Param;
-
-    // The control's set-up with the record; it attaches the control to its dialog item.
-    void Attach(cDlg* pDlg) { AttachCtrl(m_Ctrl, pDlg, m_Param); }
-
-private:
-    template <class Ctrl, class Param>
-    static void AttachCtrl(Ctrl& ctrl, cDlg* pDlg, const Param& param)
-    {
-        ctrl.Init(pDlg, &param);
-    }
-    static void AttachCtrl(cCtrlEditStr& ctrl, cDlg* pDlg, const EDITSTR_PARAM& param) { ctrl.Attach(pDlg, param); }
-};
 
 // The message (debug flag only) and the main window's close request of a lookup that failed.
 void ReportMissingCtrl(WORD wId);

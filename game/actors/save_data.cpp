@@ -1,8 +1,11 @@
 #include "save_data.h"
 
 #include <algorithm>
+#include <string>
 
-#include "not_built.h"
+#include "character.h"
+#include "scene_stage.h"
+#include "stage_host.h"
 #include "recordfile.h"
 #include "system.h"
 #include "worldmap.h"
@@ -155,20 +158,36 @@ void cSaveData::SetPlayerCount(int nCount)
 void cSaveData::StepRankingItem(int nKind, int nStep)
 {
     if (nKind < 0 || nKind >= g_System.m_vRanking.GetSize()) return;
-    const cVector<BYTE>& on = g_System.m_vRanking[nKind].m_vbColumns;
-    const int nItems = on.GetSize();
-    int nOn = 0;
-    for (BYTE b : on) nOn += b ? 1 : 0;
-    if (nOn == 0) return;
+    const cVector<BYTE>& columns = g_System.m_vRanking[nKind].m_vbColumns;
+    auto isOn = [&](int n) { return n < columns.GetSize() && columns[n] != 0; };
+    bool bAnyOn = false;
+    for (int i = 0; i < kRankingItemCount; ++i) bAnyOn = bAnyOn || isOn(i);
+    if (!bAnyOn) return;
+    // Modulo the five items, so that a stored item out of range cannot run away.
     const int nDir = nStep < 0 ? -1 : 1;
-    auto next = [&](int n) { return (n + nDir + nItems) % nItems; };
-    int nItem = m_nRankingItem >= 0 && m_nRankingItem < nItems ? m_nRankingItem : 0;
+    auto next = [&](int n) { return ((n + nDir) % kRankingItemCount + kRankingItemCount) % kRankingItemCount; };
+    int nItem = ((m_nRankingItem % kRankingItemCount) + kRankingItemCount) % kRankingItemCount;
     for (int i = 0; i < (nStep < 0 ? -nStep : nStep); ++i) {
         do nItem = next(nItem);
-        while (!on[nItem]);
+        while (!isOn(nItem));
     }
-    while (!on[nItem]) nItem = next(nItem);
+    while (!isOn(nItem)) nItem = next(nItem);
     m_nRankingItem = nItem;
+}
+
+void cSaveData::SetStagePath(const char* pszPath)
+{
+    const std::string path = pszPath ? pszPath : "";
+    m_bNumberedStages = 0;
+    for (size_t i = path.size(); i-- > 1;) {
+        if (path[i - 1] == '-' && path[i] == '1') {
+            m_bNumberedStages = 1;
+            m_strStageStem.Set((path.substr(0, i - 1) + ".").c_str());
+            return;
+        }
+    }
+    const size_t nDot = path.rfind('.');
+    m_strStageStem.Set((nDot == std::string::npos ? path : path.substr(0, nDot + 1)).c_str());
 }
 
 void cSaveData::SaveStageStart()
@@ -178,11 +197,31 @@ void cSaveData::SaveStageStart()
     m_nResultScoreAtStart = m_nResultScore;
 }
 
+namespace {
+
+// Whether a miss restores the common variables: the test-play switch for a stage file played
+// directly, else the switch of the record kind; on for any other kind.
+bool RestoresVarsOnMiss()
+{
+    const cEdSystem& sys = g_System;
+    if (g_pStageHost->IsSingleStage()) return sys.m_bTestRestoreVars != 0;
+    switch (g_pStageHost->RecordKind()) {
+    case 0: return sys.m_bStoryRestoreVars != 0;
+    case 1: return sys.m_bChallengeRestoreVars != 0;
+    case 2: return sys.m_bFreeRestoreVars != 0;
+    default: return true;
+    }
+}
+
+}  // namespace
+
 int cSaveData::RestoreStageStart(BOOL bAll)
 {
     if (bAll) {
         m_vCommonVars = m_vStartVars;
         m_nLives = m_nLivesAtStart;
+    } else if (RestoresVarsOnMiss()) {
+        m_vCommonVars = m_vStartVars;
     }
     m_nResultScore = m_nResultScoreAtStart;
     return m_nResultScore;
@@ -205,10 +244,100 @@ void cSaveData::RecordBest(const cString& strStem, int nScore)
     m_nTotalScore += nScore;
 }
 
-void cSaveData::StoreStock(int, const cChara&, int, int, short, int, int, int)
+int cSaveData::GetBest(const cString& strStem) const
+{
+    for (const cStageBest& best : m_vBest) {
+        if (best.m_strStem == strStem) return best.m_nBest;
+    }
+    return 0;
+}
+
+namespace {
+
+bool IsCarried(int nItem)
+{
+    const cVector<BYTE>& flags = g_System.m_vbStock;
+    return nItem < flags.GetSize() && flags[nItem] != 0;
+}
+
+// The carried items of a character's entry, from src to dst (flags 0 .. 21 except the stock
+// values 4, 11 and 12, which each side handles itself).
+void CopyCarriedEntry(const cEdChara& src, cEdChara& dst)
+{
+    if (IsCarried(kStockGraphic)) {
+        dst.m_nGraphicSet = src.m_nGraphicSet;
+        dst.m_nGraphic = src.m_nGraphic;
+        dst.m_nGraphicOffset = src.m_nGraphicOffset;
+    }
+    if (IsCarried(kStockZ)) dst.m_nZ = src.m_nZ;
+    if (IsCarried(kStockTransparent)) dst.m_bTransparent = src.m_bTransparent;
+    if (IsCarried(kStockFixFacing)) dst.m_bFixFacing = src.m_bFixFacing;
+    if (IsCarried(kStockFly)) dst.m_nFly = src.m_nFly;
+    if (IsCarried(kStockInvincible)) dst.m_nInvincible = src.m_nInvincible;
+    if (IsCarried(kStockScale)) dst.m_nScale = src.m_nScale;
+    if (IsCarried(kStockScrollSync)) dst.m_bScrollSync = src.m_bScrollSync;
+    if (IsCarried(kStockSight)) {
+        dst.m_nSightShape = src.m_nSightShape;
+        dst.m_nSightRange = src.m_nSightRange;
+    }
+    if (IsCarried(kStockMaxHP)) dst.m_nHp = src.m_nHp;
+    if (IsCarried(kStockMaxSP)) dst.m_nSp = src.m_nSp;
+    if (IsCarried(kStockBodyRange)) dst.m_nBodyHitRange = src.m_nBodyHitRange;
+    if (IsCarried(kStockBodyPower)) dst.m_nBodyPower = src.m_nBodyPower;
+    if (IsCarried(kStockBodyImpact)) dst.m_nBodyImpact = src.m_nBodyImpact;
+    if (IsCarried(kStockDefense)) dst.m_nDefense = src.m_nDefense;
+    if (IsCarried(kStockImpactResist)) dst.m_nImpactResist = src.m_nImpactResist;
+    if (IsCarried(kStockStopEase)) dst.m_nStopEase = src.m_nStopEase;
+    if (IsCarried(kStockFlows)) dst.m_vFlow = src.m_vFlow;
+}
+
+}  // namespace
+
+void cSaveData::StoreStock(int nPlayer, const cChara& chara, int nHP, int nSP, short nEffect, int nTime, int nLives,
+                           int nBgm)
 {
     m_bStockStored = 1;
-    CountNotBuilt("cSaveData::StoreStock");
+    cSaveStock& stock = m_vStock.At(nPlayer);
+    CopyCarriedEntry(chara.m_Entry, stock.m_Chara);
+    if (IsCarried(kStockAnimeSet)) stock.m_Chara.m_nAnimeSet = chara.m_Entry.m_nAnimeSet;
+    if (IsCarried(kStockEffect)) stock.m_Chara.m_nStartEffect = nEffect;
+    if (IsCarried(kStockHP)) stock.m_nHP = nHP;
+    if (IsCarried(kStockSP)) stock.m_nSP = nSP;
+    if (IsCarried(kStockTime)) stock.m_nTime = nTime;
+    if (IsCarried(kStockLives)) stock.m_nLives = nLives;
+    if (IsCarried(kStockBgm)) stock.m_nBgm = nBgm;
+}
+
+void cSaveData::ApplyStock(int nPlayer, cChara& chara)
+{
+    if (!m_bStockStored) return;
+    const cSaveStock& stock = m_vStock.At(nPlayer);
+    CopyCarriedEntry(stock.m_Chara, chara.m_Entry);
+    if (IsCarried(kStockGraphic) && chara.m_Entry.m_nGraphic == 0) chara.m_Entry.m_nGraphic = 1;
+    if (IsCarried(kStockAnimeSet) && chara.m_Entry.m_nAnimeSet != stock.m_Chara.m_nAnimeSet)
+        chara.m_Entry.m_nAnimeSet = stock.m_Chara.m_nAnimeSet;
+    if (IsCarried(kStockEffect)) chara.m_Entry.m_nStartEffect = stock.m_Chara.m_nStartEffect;
+    if (IsCarried(kStockHP)) chara.m_nHP = stock.m_nHP;
+    if (IsCarried(kStockSP)) chara.m_nSP = stock.m_nSP;
+    if (IsCarried(kStockTime) && g_pStageScene) g_pStageScene->m_nTime = stock.m_nTime;
+    if (IsCarried(kStockLives)) m_nLives = stock.m_nLives;
+    if (IsCarried(kStockBgm)) m_nBgm = stock.m_nBgm;
+}
+
+void cSaveData::GetStockHpSp(int nPlayer, int* pnHP, int* pnSP) const
+{
+    if (!m_bStockStored) return;
+    const cSaveStock& stock = m_vStock.At(nPlayer);
+    if (IsCarried(kStockHP)) *pnHP = stock.m_nHP;
+    if (IsCarried(kStockSP)) *pnSP = stock.m_nSP;
+}
+
+void cSaveData::NextRound()
+{
+    ++m_nLap;
+    std::fill(m_vWorldCleared.begin(), m_vWorldCleared.end(), 0);
+    m_nMapX = g_WorldMap.m_nStartX;
+    m_nMapY = g_WorldMap.m_nStartY;
 }
 
 void cSaveData::ApplyLivesRule(int nGameMode)

@@ -116,22 +116,34 @@ public:
     void Reset();
     void SetPlayerCount(int nCount);
     // Steps the shown ranking item among those switched on for record kind nKind: nStep
-    // times to the next (5 wraps to 0), backwards for a negative step; 0 moves on only from
+    // times to the next (4 wraps to 0), backwards for a negative step; 0 moves on only from
     // an item that is off. Nothing when none is on.
     void StepRankingItem(int nKind, int nStep);
 
+    // Names the stage being played: the stem is the path up to and with its last dot, or for
+    // a stage of a numbered sequence ("-1" in the path) the text before that "-" and a dot.
+    void SetStagePath(const char* pszPath);
     // The stage-start snapshot: the common variables, the lives and the result score.
     void SaveStageStart();
-    // Back to the snapshot: everything with bAll; otherwise the result score (the common
-    // variables by the mode's restore switch are not restored yet). The restored result
-    // score.
+    // Back to the snapshot: everything with bAll; otherwise the result score, and the common
+    // variables when the mode's restore switch is on. The restored result score.
     int RestoreStageStart(BOOL bAll);
     // The best result score of a stage stem: a new or better one raises the sum of best
     // scores (m_nTotalScore) by what it adds.
     void RecordBest(const cString& strStem, int nScore);
-    // A player's state into its stock (not built yet: counted).
+    // The best result score of a stage stem, 0 when it has none.
+    int GetBest(const cString& strStem) const;
+    // A player's state into its stock, item by item as the System's carry-over flags say; the
+    // HP, SP, time, lives and BGM number are the values passed.
     void StoreStock(int nPlayer, const cChara& chara, int nHP, int nSP, short nEffect, int nTime, int nLives,
                     int nBgm);
+    // The stored state back onto a player character (and the stage's time, the lives and the
+    // BGM number); nothing before a state was stored.
+    void ApplyStock(int nPlayer, cChara& chara);
+    // The stored HP and SP, each only when it is carried over.
+    void GetStockHpSp(int nPlayer, int* pnHP, int* pnSP) const;
+    // The next lap: every world uncleared, the walker on the world map's start cell.
+    void NextRound();
 
     // Writes story slot nSlot (0..98) with the local time; 1 on success. On failure the
     // previous file, the record's save time and the slot header stay as they were.
@@ -166,3 +178,11 @@ extern const char* const g_pszChallengePath;  // "user_data\challenge\Challenge.
 cString MakeStoryPath(int nSlot);
 // Fills every header from its slot file: valid only when the file reads whole.
 void LoadSlotInfos(cVector<cSaveSlotInfo>& headers);
+
+// The carry-over flags of the System record ("ストックの対象").
+enum eStockItem {
+    kStockGraphic, kStockAnimeSet, kStockZ, kStockTransparent, kStockEffect, kStockFixFacing, kStockFly,
+    kStockInvincible, kStockScale, kStockScrollSync, kStockSight, kStockHP, kStockSP, kStockMaxHP, kStockMaxSP,
+    kStockBodyRange, kStockBodyPower, kStockBodyImpact, kStockDefense, kStockImpactResist, kStockStopEase,
+    kStockFlows, kStockTime, kStockLives, kStockBgm, kStockItemCount
+};

@@ -6,6 +6,7 @@
 #include "blit.h"
 #include "charcount.h"
 #include "game_globals.h"
+#include "game_start.h"
 #include "game_wnd.h"
 #include "init_game.h"
 #include "mainwnd.h"
@@ -192,6 +193,7 @@ void cGameStageHost::HandOver(int nNextScene)
 
 void cGameStageHost::RestartFreePlay()
 {
-    // The stage file of this free play again (the progress record is the front end's to reset).
-    if (!LoadStage(g_Stage.m_strLoadPath.GetStr(), FALSE, &g_StageLoaded)) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+    // A fresh free play of the same stage file.
+    const cString path = g_Stage.m_strLoadPath;
+    if (!StartStageGame(path.GetStr(), 0)) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
 }

@@ -4,7 +4,9 @@
 #include "ddstate.h"
 #include "display.h"
 #include "game_globals.h"
+#include "game_start.h"
 #include "mainwnd.h"
+#include "name_entry_dlg.h"
 #include "placeholder_scenes.h"
 #include "replay_requests.h"
 #include "report.h"
@@ -20,7 +22,7 @@ int g_bDialogResult = 0;
 int g_bNameEntryDone = 0;
 int g_nStageBgm = 0;
 int g_bStageBgmLoop = 0;
-WINDOWREQUEST g_apfnWindowRequest[4] = {nullptr, nullptr, OpenReplayRequest, SaveReplayRequest};
+WINDOWREQUEST g_apfnWindowRequest[4] = {NameEntryRequest, ChooseStageRequest, OpenReplayRequest, SaveReplayRequest};
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "init_game.h"
 
+
 #include <cstdio>
 #include <cstdlib>
 #include <mmsystem.h>
@@ -12,6 +13,7 @@
 #include "effect_inst.h"
 #include "font.h"
 #include "game_globals.h"
+#include "game_start.h"
 #include "game_stage_host.h"
 #include "game_wnd.h"
 #include "hook.h"
@@ -197,13 +199,6 @@ bool StartNamedStage(const std::string& path, bool bUsable)
 }
 
 }  // namespace
-
-int StartStageGame(const char*, int)
-{
-    // Free play of the file comes with the progress operations; until then the stage scene
-    // starts as it is.
-    return 1;
-}
 
 bool InitGame(const char* pszCmdLine, int nCmdShow)
 {

@@ -8,9 +8,6 @@ bool InitGame(const char* pszCmdLine, int nCmdShow);
 // Releases what InitGame made; anything never made is passed over.
 void UnInitGame();
 
-// Free play of a stage file given at start-up; 1 on success.
-int StartStageGame(const char* pszPath, int nFlag);
-
 extern int g_nWindowed;
 extern int g_nScreenBpp;
 extern int g_bPresentByCopy;

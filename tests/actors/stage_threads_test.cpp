@@ -372,7 +372,6 @@ TEST_F(StageThreads, RegistrationWithTheFixedNameThenTheRankingDisplay)
     EXPECT_EQ(m_Window.m_Sounds, (std::vector<WPARAM>{16, 6, 1}));
     EXPECT_EQ(g_SaveData.m_nRankingItem, 0) << "item 1 is off: the display starts at 2, V goes on to 0";
     EXPECT_EQ(m_Scene.m_nDraws, 3);
-    EXPECT_EQ(NotBuiltCount("cRanking::DrawList"), 3);
     EXPECT_EQ(thRanking.GetHandle(), nullptr);
 
     // Registered once only.
