@@ -342,43 +342,47 @@ TEST_F(CmdDlgTest, AnExistingJumpKeepsItsParametersAndAShortListGrowsWithZeros)
     EXPECT_EQ((cVector<int>{1, 0, 0, 0, 0}), shortJump.m_vParam);
 }
 
-// Distance ÷ speed in "速度と距離を指定": the label, and what OK accepts.
+// Distance ÷ speed in "速度と距離を指定": the label, and what OK accepts. The movement kinds
+// share the check: the cases run on the straight movement, and each other kind takes the
+// boundary once.
 TEST_F(CmdDlgTest, DistanceOverSpeedIsCheckedOnOk)
 {
     struct Case {
+        int nKind;
         const char* pszDistance;
         int nUnit;
         const char* pszSpeed;
         bool bAccepted;
     };
-    const Case cases[] = {{"1", 0, "160", true}, {"1", 0, "161", false}, {"3", 1, "-30", true},
-                          {"3", 1, "-31", false}, {"5", 0, "0", false}};
-    for (int nKind : {2, 3, 5, 6, 7}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(nKind) + " " + c.pszDistance + " / " + c.pszSpeed);
-            cEdCommand cmd;
-            Open(cmd, nKind, 1);
-            const cEdCommand opened = cmd;
-            Select(1126, 2);
-            Type(1122, c.pszDistance);
-            Select(1131, c.nUnit);
-            Type(1118, c.pszSpeed);
-            SendMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(1118, EN_CHANGE), (LPARAM)Item(1118));
-            if (std::string(c.pszSpeed) == "0") {
-                EXPECT_EQ("距離(dot)÷速度　＝　0.00 (※分身は無視)", Text(1440));
-            }
-            MessageBoxWatcher boxes(IDOK, "エラー");
-            Click(1000);
-            if (c.bAccepted) {
-                EXPECT_EQ(IDOK, m_pDlg->GetEndResult());
-                EXPECT_EQ(2, cmd.m_pMove->m_nSpecType);
-            } else {
-                EXPECT_TRUE(IsWindow(m_hDlg));
-                EXPECT_TRUE(opened == cmd);
-                const std::vector<SeenMessageBox> seen = boxes.Seen();
-                ASSERT_EQ(1u, seen.size());
-                EXPECT_EQ("「距離÷速度」を0.10以上、または-0.10以下にして下さい！", seen[0].text);
-            }
+    const Case cases[] = {{2, "1", 0, "160", true}, {2, "1", 0, "161", false}, {2, "3", 1, "-30", true},
+                          {2, "3", 1, "-31", false}, {2, "5", 0, "0", false},  {3, "1", 0, "160", true},
+                          {5, "3", 1, "-31", false}, {6, "1", 0, "160", true}, {7, "1", 0, "161", false}};
+    MessageBoxWatcher boxes(IDOK, "エラー");
+    size_t nRefused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nKind) + " " + c.pszDistance + " / " + c.pszSpeed);
+        cEdCommand cmd;
+        Open(cmd, c.nKind, 1);
+        const cEdCommand opened = cmd;
+        Select(1126, 2);
+        Type(1122, c.pszDistance);
+        Select(1131, c.nUnit);
+        Type(1118, c.pszSpeed);
+        SendMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(1118, EN_CHANGE), (LPARAM)Item(1118));
+        if (std::string(c.pszSpeed) == "0") {
+            EXPECT_EQ("距離(dot)÷速度　＝　0.00 (※分身は無視)", Text(1440));
+        }
+        Click(1000);
+        if (c.bAccepted) {
+            EXPECT_EQ(IDOK, m_pDlg->GetEndResult());
+            EXPECT_EQ(2, cmd.m_pMove->m_nSpecType);
+        } else {
+            ++nRefused;
+            EXPECT_TRUE(IsWindow(m_hDlg));
+            EXPECT_TRUE(opened == cmd);
+            const std::vector<SeenMessageBox> seen = boxes.Seen();
+            ASSERT_EQ(nRefused, seen.size());
+            EXPECT_EQ("「距離÷速度」を0.10以上、または-0.10以下にして下さい！", seen.back().text);
         }
     }
 }
