@@ -15,6 +15,7 @@
 
 #include "action_vocab.h"
 #include "cmd_dlg.h"
+#include "cmd_palette.h"
 #include "cmd_text.h"
 #include "database.h"
 #include "editor_globals.h"
@@ -639,6 +640,102 @@ TEST_F(CmdDlgTest, SmallDialogsEnableWhatTheirChoicesUse)
     ASSERT_EQ(IDOK, Ok());
     EXPECT_EQ(1, clear.m_vParam[1]);
     EXPECT_EQ(1, clear.m_vParam[2]);
+}
+
+// Runs the action from inside the next modal loop.
+std::function<void()> s_pending;
+void CALLBACK RunPending(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    KillTimer(nullptr, nId);
+    std::function<void()> action = std::move(s_pending);
+    s_pending = nullptr;
+    if (action) action();
+}
+void InsideNextLoop(std::function<void()> action)
+{
+    s_pending = std::move(action);
+    SetTimer(nullptr, 0, 10, RunPending);
+}
+
+class CmdPaletteTest : public CmdDlgTest {
+protected:
+    HWND OpenPalette(cEdCommand& cmd, int bNew)
+    {
+        EDITITEMDATA request;
+        request.pRecord = &cmd;
+        request.bNew = bNew;
+        m_pPalette.reset(new cCmdPaletteDlg(kCmdPaletteTemplate, nullptr, kWndDialog, &request, &m_List, nullptr, 0));
+        m_pPalette->Create(0, FALSE);
+        return m_pPalette->GetHwnd();
+    }
+    void TearDown() override
+    {
+        m_pPalette.reset();
+        CmdDlgTest::TearDown();
+    }
+    std::unique_ptr<cCmdPaletteDlg> m_pPalette;
+};
+
+TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersTheBuiltDialogs)
+{
+    cEdCommand cmd;
+    HWND hPalette = OpenPalette(cmd, 1);
+    ASSERT_NE(nullptr, hPalette);
+    EXPECT_EQ(nullptr, GetDlgItem(hPalette, 1299));
+    for (int nKind = 1; nKind <= 45; ++nKind) {
+        const WORD wId = m_pPalette->Button(nKind).wButtonId;
+        EXPECT_EQ(nKind <= 32 ? 1266 + nKind : 1267 + nKind, wId);
+        HWND hButton = GetDlgItem(hPalette, wId);
+        const bool bVisible = (GetWindowLongA(hButton, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (nKind > 36) {
+            EXPECT_FALSE(bVisible) << wId;
+            continue;
+        }
+        char sz[64] = {};
+        GetWindowTextA(hButton, sz, sizeof(sz));
+        EXPECT_TRUE(bVisible) << wId;
+        EXPECT_EQ(std::string(GetCommandKind(0, nKind).pszName), sz);
+        EXPECT_EQ(nKind <= 18, IsWindowEnabled(hButton) != 0) << nKind;
+    }
+    // A button sets the kind and opens its dialog; the palette ends with its result.
+    HWND hKindDlg = nullptr;
+    InsideNextLoop([&] {
+        hKindDlg = m_pPalette->RunningDlg() ? m_pPalette->RunningDlg()->GetHwnd() : nullptr;
+        SendMessageA(hKindDlg, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), 0);
+    });
+    SendMessageA(hPalette, WM_COMMAND, MAKEWPARAM(1276, BN_CLICKED), 0);
+    EXPECT_NE(nullptr, hKindDlg);
+    EXPECT_EQ(IDOK, m_pPalette->GetEndResult());
+    EXPECT_EQ(10, cmd.m_nKind);
+    EXPECT_EQ((cVector<int>{0, 100, 7, 0, 4}), cmd.m_vParam);
+}
+
+TEST_F(CmdPaletteTest, EditOpensTheCommandsOwnKindAndADamagedKindOffersTheButtons)
+{
+    cEdCommand cmd;
+    cmd.m_nKind = 8;
+    cmd.m_nTime = 3;
+    std::string caption;
+    InsideNextLoop([&] {
+        HWND hKindDlg = m_pPalette->RunningDlg() ? m_pPalette->RunningDlg()->GetHwnd() : nullptr;
+        char sz[64] = {};
+        GetWindowTextA(hKindDlg, sz, sizeof(sz));
+        caption = sz;
+        SendMessageA(hKindDlg, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);
+    });
+    OpenPalette(cmd, 0);
+    EXPECT_EQ("移動の無効化", caption);
+    EXPECT_EQ(0, m_pPalette->GetEndResult());
+    EXPECT_EQ(3, cmd.m_nTime);
+
+    cEdCommand damaged;
+    damaged.m_nKind = 200;
+    HWND hPalette = OpenPalette(damaged, 0);
+    ASSERT_TRUE(IsWindow(hPalette));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPalette, 1267)));
+    EXPECT_EQ(200, damaged.m_nKind);
+    SendMessageA(hPalette, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, m_pPalette->GetEndResult());
 }
 
 }  // namespace
