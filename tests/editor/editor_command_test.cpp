@@ -30,10 +30,14 @@ int AnswerBoxes(const std::string& caption)
     return 0;
 }
 
+// A row of a list box in the other process, read in UTF-16 (a cross-process ANSI read
+// stops after the first character) and given back in the program's code page.
 std::string ListRow(HWND hList, int nRow)
 {
-    char sz[512] = "";
-    SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(sz));
+    wchar_t wsz[512] = L"";
+    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
+    char sz[1024] = "";
+    WideCharToMultiByte(932, 0, wsz, -1, sz, sizeof(sz), nullptr, nullptr);
     return sz;
 }
 
@@ -95,10 +99,11 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
 
-    // A shot with speed 35 before the first command.
+    // A shot of graphic 31 before the first command (an edit near the top: the shot dialog is
+    // taller than the test display).
     HWND hShot = InsertThrough(hPage, 1277, "ショット");
     ASSERT_NE(nullptr, hShot) << DescribeBoxes(m_pEditor->Boxes());
-    ASSERT_TRUE(TypeInto(hShot, GetDlgItem(hShot, 1118), "35"));
+    ASSERT_TRUE(TypeInto(hShot, GetDlgItem(hShot, 1036), "31"));
     std::map<int, int> shot;
     for (int id : {1113, 1036, 1118, 1065, 1069, 1256}) shot[id] = Number(hShot, id);
     Ok(hShot);
@@ -125,12 +130,13 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     ASSERT_EQ(11, s.m_nKind);
     ASSERT_TRUE(static_cast<bool>(s.m_pShot));
     EXPECT_EQ(shot[1113], s.m_nTime);
+    EXPECT_EQ(31, s.m_pShot->m_nGraphic);
     EXPECT_EQ(shot[1036], s.m_pShot->m_nGraphic);
-    EXPECT_EQ(35, s.m_pShot->m_nSpeed);
+    EXPECT_EQ(shot[1118], s.m_pShot->m_nSpeed);
     EXPECT_EQ(shot[1065], s.m_pShot->m_nPower);
     EXPECT_EQ(shot[1069], s.m_pShot->m_nCount);
     EXPECT_EQ(shot[1256], s.m_pShot->m_nZ);
-    EXPECT_EQ("1 ◆ ショット ◆ 直進A 数1(0) 前 速35 威1 直進", shotRow);
+    EXPECT_EQ("1 ◆ ショット ◆ 直進A 数1(0) 前 速20 威1 直進", shotRow);
     const cEdCommand& l = cmds.At(1);
     ASSERT_EQ(2, l.m_nKind);
     ASSERT_TRUE(static_cast<bool>(l.m_pMove));
@@ -138,7 +144,7 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     EXPECT_EQ(line[1118], l.m_pMove->m_nSpeed);
     EXPECT_EQ(line[1122], l.m_pMove->m_nDistance);
     EXPECT_EQ(200, l.m_pMove->m_nInertiaMax);
-    EXPECT_EQ("7 ◆ 直線移動 ◆ 前 速10", lineRow);
+    EXPECT_EQ("7 ◆ 直線移動 ◆ 前 時7 速10", lineRow);
 }
 
 }  // namespace
