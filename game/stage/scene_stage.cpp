@@ -135,35 +135,6 @@ int cSceneStage::SetStage(BOOL, BOOL)
     return 1;
 }
 
-int cSceneStage::Kill(cChara&)
-{
-    CountNotBuilt("cSceneStage::Kill");
-    return 0;
-}
-
-int cSceneStage::Defeat(cChara&)
-{
-    CountNotBuilt("cSceneStage::Defeat");
-    return 0;
-}
-
-int cSceneStage::HpCheck()
-{
-    CountNotBuilt("cSceneStage::HpCheck");
-    return 0;
-}
-
-int cSceneStage::HitPass()
-{
-    CountNotBuilt("cSceneStage::HitPass");
-    return 0;
-}
-
-void cSceneStage::VanishPass()
-{
-    CountNotBuilt("cSceneStage::VanishPass");
-}
-
 void cSceneStage::OnPlay(cSceneStage& scene)
 {
     CountNotBuilt("cSceneStage::OnPlay");
