@@ -26,6 +26,9 @@ const char* const g_apszMoveTypes[kMoveTypeCount + 1] = {"直進",
                                                          "ウェーブ",
                                                          "落下",
                                                          ""};
+const char* const g_apszBlockSummonTypes[4] = {"ブロックを召喚", "ブロックを消す",
+                                                "ブロックがなければ召喚、ブロックがあれば消す", ""};
+const char* const g_apszSummonFactionTypes[4] = {"パレットの設定に準ずる", "使用者と同じ", "番号で指定", ""};
 const char* const g_apszScales[kScaleCount + 1] = {"しない", "×4",  "×9",  "×16", "×25", "×36",
                                                    "×49",    "×64", "×81", "×100", ""};
 

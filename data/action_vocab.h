@@ -39,6 +39,9 @@ extern const char* const g_apszDistanceUnits[3];
 extern const char* const g_apszFormations[kFormationCount + 1];
 extern const char* const g_apszMoveTypes[kMoveTypeCount + 1];
 extern const char* const g_apszScales[kScaleCount + 1];
+// What a block summon does, and whose side a summoned chara takes.
+extern const char* const g_apszBlockSummonTypes[4];
+extern const char* const g_apszSummonFactionTypes[4];
 extern const char* const g_apszCondKinds[kCondKindCount + 1];
 // The shapes and the sides of a distance condition.
 extern const char* const g_apszDistShapes[kDistShapeCount + 1];

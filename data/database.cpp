@@ -29,6 +29,17 @@ void cEdDatabase::SetDefault()
     m_vScrEffectSpare.clear();
 }
 
+int cEdDatabase::SwordTypeTime(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_vSwordType.GetSize()) return 0;
+    int nTime = 0;
+    for (const cEdSwordPos& pos : m_vSwordType[static_cast<size_t>(nIndex)].m_vPositions) {
+        nTime += pos.m_nTime;
+        if (nTime > 9999) nTime = 9999;
+    }
+    return nTime;
+}
+
 void cEdDatabase::ResetEffectNone()
 {
     // Entry 0 of both lists is the "no effect" entry; a list read empty gets it back.

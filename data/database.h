@@ -66,6 +66,9 @@ public:
     // paths of files that could not be written are appended to pFailed when given.
     int SaveAllDatabases(std::vector<std::string>* pFailed = nullptr);
     void ResetEffectNone();
+    // The display time of sword type n: the sum of its positions' times, held at 9999 once
+    // it passes it; 0 for a number outside the database.
+    int SwordTypeTime(int nIndex) const;
     // CharaEffect into the first spare table, ScrEffect into the second.
     void CopySpareEffectTables();
 

@@ -2,6 +2,7 @@
 // uses another record, so their order among these does not matter.
 #include "editor_globals.h"
 
+#include "comboitems.h"
 #include "editor_frame.h"
 #include "stage_edit_state.h"
 #include "worldmap_edit_state.h"
@@ -15,7 +16,7 @@ cVector<cBitmap> ProjectBitmaps;
 cVector<cBitmap> CharaExcBitmaps;
 cAnimePlayer g_AnimePreview;
 cMusic g_Music;
-MCISOUNDDATA g_MciPreview;
+MCISOUNDDATA& g_MciPreview = g_SoundPreview;
 
 cStageEditWnd* g_pStageEditWnd = nullptr;
 int g_bAppActive = 0;

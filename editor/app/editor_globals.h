@@ -22,7 +22,8 @@ extern cVector<cBitmap> ProjectBitmaps;
 extern cVector<cBitmap> CharaExcBitmaps;
 extern cAnimePlayer g_AnimePreview;
 extern cMusic g_Music;
-extern MCISOUNDDATA g_MciPreview;
+// The one sound preview slot: the control kit's sound combos play through it too.
+extern MCISOUNDDATA& g_MciPreview;
 
 extern cStageEditWnd* g_pStageEditWnd;  // null before creation and after its WM_DESTROY
 extern int g_bAppActive;

@@ -6,6 +6,7 @@
 #include "action_vocab.h"
 #include "chara_inherit.h"
 #include "chara_sheet.h"
+#include "cmd_palette.h"
 #include "cmd_text.h"
 #include "comboitems.h"
 #include "cond_dlg.h"
@@ -36,6 +37,10 @@ enum : WORD {
     kKeyDelete = 1093,
     kCmdList = 1095,
     kCmdDelete = 1069,
+    kCmdInsert = 1068,
+    kCmdEdit = 1070,
+    kCmdInsertKey = 40101,
+    kCmdInsertMenu = 40119,
     kIdCombo = 1096,
     kGroupCombo = 1097,
     kJudgeCombo = 1087,
@@ -330,6 +335,13 @@ void cFlowPage::OnListCommand(WPARAM wParam)
         case kCmdList: cmds.OnSelChange(); return;
         }
     }
+    // A command is inserted and edited through the command palette.
+    const BOOL bCmdInsert = (wCode == BN_CLICKED && wId == kCmdInsert) || wId == kCmdInsertKey || wId == kCmdInsertMenu;
+    if (bCmdInsert || (wCode == BN_CLICKED && wId == kCmdEdit) || (wCode == LBN_DBLCLK && wId == kCmdList)) {
+        EditCommandInList(cmds, m_Flow.m_vCmd, m_pModelessList, bCmdInsert);
+        StoreFlow();
+        return;
+    }
     if (wCode == BN_CLICKED) {
         switch (wId) {
         case kFlowInsert:
@@ -349,12 +361,12 @@ void cFlowPage::OnListCommand(WPARAM wParam)
             return;
         }
     }
+    // Conditions and key conditions are inserted and edited through their dialogs.
     if (RunEditCommand(wId, wCode, conds, keys, m_pModelessList)) {
         StoreFlow();
         return;
     }
-    // Keys and menu items (an insert or edit of a command opens the command palette, which
-    // comes later: those ids do nothing yet).
+    // The other keys and menu items of the four lists.
     if (flows.OnAccelCommand(wParam) || flows.OnMenuCommand(wParam)) {
         ShowFlow();
         Refresh();

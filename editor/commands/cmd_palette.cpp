@@ -1,0 +1,126 @@
+#include "cmd_palette.h"
+
+#include "action_vocab.h"
+#include "msgbox.h"
+
+namespace {
+
+// The first button of each of the two id runs (1299 does not exist).
+WORD ButtonIdOf(int nEntry) { return static_cast<WORD>(nEntry <= 32 ? 1266 + nEntry : 1267 + nEntry); }
+
+// The dialog templates of kinds 1 .. 36.
+const WORD kKindTemplates[kCharaCommandCount + 1] = {0,   207, 208, 259, 260, 261, 214, 262, 273, 263,
+                                                     243, 209, 224, 258, 256, 257, 225, 245, 244, 239,
+                                                     264, 265, 215, 266, 268, 232, 230, 227, 234, 213,
+                                                     231, 233, 238, 240, 228, 229, 252};
+
+}  // namespace
+
+cCmdPaletteDlg::cCmdPaletteDlg(UINT nTemplateId, cDlg* pParent, int nKind, const EDITITEMDATA* pRequest,
+                               cModelessList* pList, cCtrl* pOwnerList, int nOwnerParam)
+    : cDlg(nTemplateId, pParent, nKind, pList), m_Request(*pRequest), m_pModeless(pList), m_pOwnerList(pOwnerList)
+{
+    (void)nOwnerParam;
+    for (int i = 1; i < kCmdButtonCount; ++i)
+        m_aButtons[i].Set(ButtonIdOf(i), i <= kCharaCommandCount ? kKindTemplates[i] : 0, &m_anResults[i], 0, 0);
+    m_vButtons.resize(kCmdButtonCount - 1);
+    for (int i = 0; i < kCmdButtonCount - 1; ++i) m_vButtons.At(static_cast<size_t>(i)).m_Param.Set(m_aButtons[i + 1].wButtonId);
+}
+
+cCmdPaletteDlg::~cCmdPaletteDlg() = default;
+
+void cCmdPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    InitCtrlGroups(m_vButtons);
+    for (int i = 0; i < kCmdButtonCount - 1; ++i) {
+        const CMDBUTTONDATA& button = m_aButtons[i + 1];
+        cCtrlButton& ctrl = m_vButtons.At(static_cast<size_t>(i)).m_Ctrl;
+        if (!button.wTemplateId) {
+            ctrl.Show(FALSE);
+            continue;
+        }
+        SetWindowTextA(ctrl.GetHwnd(), GetCommandKind(0, i + 1).pszName);
+        // Kinds whose dialogs are not in this program yet cannot be chosen.
+        ctrl.Enable(GetCmdKindDesc(i + 1) != nullptr);
+    }
+    DataToCtrls();
+    // An edit opens the command's own kind at once. A kind from a file outside the table
+    // names no button: the palette then offers every kind.
+    const cEdCommand& cmd = Cmd();
+    if (!m_Request.bNew && cmd.m_bItemCmd == 0 && cmd.m_nKind >= 1 && cmd.m_nKind <= kCharaCommandCount)
+        SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(m_aButtons[cmd.m_nKind].wButtonId, BN_CLICKED), 0);
+}
+
+LRESULT cCmdPaletteDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return TRUE;
+    }
+    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    if (result) Draw();
+    return result;
+}
+
+void cCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const WORD wId = LOWORD(wParam);
+    if (wId == IDCANCEL) {
+        End(0);
+        return;
+    }
+    if (HIWORD(wParam) != BN_CLICKED) return;
+    for (int i = 1; i < kCmdButtonCount; ++i) {
+        if (m_aButtons[i].wButtonId != wId || !m_aButtons[i].wTemplateId || !GetCmdKindDesc(i)) continue;
+        Cmd().m_bItemCmd = 0;
+        Cmd().m_nKind = static_cast<BYTE>(i);
+        End(RunCmdDlg(i, m_aButtons[i].wTemplateId, m_pModeless));
+        return;
+    }
+}
+
+int cCmdPaletteDlg::RunCmdDlg(int nEntry, WORD wTemplateId, cModelessList* pList)
+{
+    cCmdDlg* pDlg = new (std::nothrow) cCmdDlg(wTemplateId, this, 1, &m_Request, pList, m_pOwnerList, 1,
+                                               GetCmdKindDesc(nEntry));
+    if (!pDlg) {
+        OutOfMemory();
+        return 0;
+    }
+    m_pCmdDlg = pDlg;
+    const int nResult = pDlg->DoModal(0);
+    delete pDlg;
+    m_pCmdDlg = nullptr;
+    *m_aButtons[nEntry].pResult = nResult;
+    return nResult;
+}
+
+void cCmdPaletteDlg::Draw()
+{
+    if (m_pParentDlg)
+        m_pParentDlg->RedrawList();
+    else
+        DebugMsgf("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
+}
+
+int EditCommandInList(cCtrlList<cEdCommand>& list, cVector<cEdCommand>& cmds, cModelessList* pList, BOOL bInsert)
+{
+    if (list.GetCurRow() == -1) return 0;
+    if (bInsert && !list.InsertNew()) return 0;
+    const int nIndex = list.GetCurDataIndex();
+    if (nIndex < 0 || nIndex >= cmds.GetSize()) return 0;
+    EDITITEMDATA request;
+    request.pRecord = &cmds.At(static_cast<size_t>(nIndex));
+    request.bNew = bInsert ? 1 : 0;
+    cDlg* pPalette = nullptr;
+    const int nResult = list.EditItem<cCmdPaletteDlg>(&pPalette, kCmdPaletteTemplate, &request, pList, 0, 0, &list);
+    if (bInsert) {
+        if (nResult)
+            list.SelectNext(TRUE);
+        else
+            list.Delete(list.GetCurRow(), TRUE);
+    }
+    return nResult;
+}
