@@ -129,12 +129,6 @@ void cSceneStage::DrawStage(int, int, int, int)
     CountNotBuilt("cSceneStage::DrawStage");
 }
 
-int cSceneStage::SetStage(BOOL, BOOL)
-{
-    CountNotBuilt("cSceneStage::SetStage");
-    return 1;
-}
-
 int cSceneStage::Kill(cChara&)
 {
     CountNotBuilt("cSceneStage::Kill");

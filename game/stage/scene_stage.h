@@ -83,8 +83,9 @@ public:
     // State 0: the stage fades in, then the intro. State 7: it fades out and hands over.
     void FadeIn() override;
     void Exit() override;
-    // Builds the playable stage (restart: a try after a miss or a retry; first start: a
-    // new stage). Not built yet: it counts its calls.
+    // Builds the playable stage (restart: a try after a miss or a retry, from the stage as
+    // loaded; first start: a new stage). 0 when the map does not fit in memory (the Game
+    // then closes).
     int SetStage(BOOL bRestart, BOOL bFirstStart);
 
     int m_nStep = 0;  // 0: the state was just entered
