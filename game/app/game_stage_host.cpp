@@ -177,6 +177,16 @@ void cGameStageHost::BeginRecordedTry(int nSeed)
     RotateReplaySlots(nSeed);
 }
 
+int cGameStageHost::ReplayFrame(short* pWords)
+{
+    return g_Replay.PlayFrame(pWords);
+}
+
+void cGameStageHost::RecordFrame(const short* pWords)
+{
+    g_Replay.RecordFrame(pWords);
+}
+
 void cGameStageHost::SetFrameRate(int nFps)
 {
     g_SceneManager.m_nFps = nFps;

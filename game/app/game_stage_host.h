@@ -36,6 +36,8 @@ public:
     int ReplaySeed() override;
     void BeginRecordedTry(int nSeed) override;
     void SetFrameRate(int nFps) override;
+    int ReplayFrame(short* pWords) override;
+    void RecordFrame(const short* pWords) override;
     void SaveChallenge() override;
     void AutoSaveStory() override;
     BOOL LoadStagePictures(BOOL bAgain) override;

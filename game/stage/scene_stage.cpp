@@ -123,12 +123,6 @@ void cSceneStage::RequestBgm(cSaveData& save, int nBgm, BOOL bLoop)
     SendMessageA(g_hMainWnd, kMsgPlayBgm, kBgmOfStage, static_cast<LPARAM>(nBgm));
 }
 
-// The frame's draw is not written yet: it counts its calls.
-void cSceneStage::DrawStage(int, int, int, int)
-{
-    CountNotBuilt("cSceneStage::DrawStage");
-}
-
 int cSceneStage::Kill(cChara&)
 {
     CountNotBuilt("cSceneStage::Kill");
@@ -156,10 +150,4 @@ int cSceneStage::HitPass()
 void cSceneStage::VanishPass()
 {
     CountNotBuilt("cSceneStage::VanishPass");
-}
-
-void cSceneStage::OnPlay(cSceneStage& scene)
-{
-    CountNotBuilt("cSceneStage::OnPlay");
-    scene.DrawStage(1, 0, 1, 1);
 }

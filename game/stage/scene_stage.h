@@ -86,7 +86,7 @@ public:
     // Builds the playable stage (restart: a try after a miss or a retry, from the stage as
     // loaded; first start: a new stage). 0 when the map does not fit in memory (the Game
     // then closes).
-    int SetStage(BOOL bRestart, BOOL bFirstStart);
+    virtual int SetStage(BOOL bRestart, BOOL bFirstStart);
 
     int m_nStep = 0;  // 0: the state was just entered
     STAGESTATEHANDLER m_pfnState[kStageStateCount];
@@ -264,6 +264,15 @@ public:
     void DrawTime(DDSURFACEDATA* lpDst, BOOL bSound);
     // The frame's one draw: play, freeze, status window and bottom text flags.
     virtual void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText);
+    // Player 1 with its gauges, or its death effect; a finished death leads to the next try,
+    // the miss menu or the game over.
+    void DrawPlayer(BOOL bFreeze);
+    // A placed character: 1 when its death effect has finished (it is then unlinked).
+    int DrawChara(cComChara& chara, BOOL bFreeze);
+    // The shown pictures of one layer (0 behind the objects, 1 in front).
+    void DrawPictures(DDSURFACEDATA* lpDst, BYTE nLayer, BOOL bFreeze);
+    // Once per played frame: the frame count and the clear time in 1/100 s (at most 599999).
+    void UpdateClock();
 
     // A blocking action on the game thread: pObj (owned from now on) is shown over the
     // frozen stage while the pause thread waits as wait says; bWakeUp posts WM_APP until the
@@ -307,8 +316,7 @@ public:
 
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
-    // The handlers of states 1 to 6. OnPlay is the play step's place (not built yet: it
-    // counts its calls and draws the frame).
+    // The handlers of states 1 to 6; OnPlay plays one frame in the stage's sub-steps.
     static void OnIntro(cSceneStage& scene);
     static void OnPlay(cSceneStage& scene);
     static void OnPause(cSceneStage& scene);
@@ -318,6 +326,9 @@ public:
 };
 
 extern cSceneStage* g_pStageScene;
+
+// System text n, or "" past the list.
+const char* SystemTerm(int n);
 
 // Moves a character by the start offset of instance i of its entry ("初期位置のズレ" plus i
 // times its clone value, mirrored for a character facing right when the entry says so).

@@ -90,6 +90,10 @@ public:
     virtual int ReplaySeed() { return 0; }
     // A recorded try begins with the seed: the previous slot takes the current one.
     virtual void BeginRecordedTry(int) {}
+    // A replay's next frame into words (direction, buttons): 1 when it has ended.
+    virtual int ReplayFrame(short*) { return 1; }
+    // A played frame's words appended to the current replay record.
+    virtual void RecordFrame(const short*) {}
     // The frame pacing takes the stage's frame rate.
     virtual void SetFrameRate(int) {}
     // Writes the challenge progress; the automatic save of a story.
