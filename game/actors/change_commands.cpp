@@ -6,7 +6,6 @@
 #include "command_layout.h"
 #include "executors.h"
 #include "move_commands.h"
-#include "not_built.h"
 #include "palette.h"
 #include "scene_stage.h"
 #include "sound_request.h"
@@ -32,15 +31,17 @@ void SetCharaFlag(cChara& chara, int nWhich, int nValue)
     case kFlagTransparent: chara.m_Entry.m_bTransparent = static_cast<BYTE>(nValue); break;
     case kFlagFixFacing: chara.m_Entry.m_bFixFacing = static_cast<BYTE>(nValue); break;
     case kFlagFly:
-        // Player 1's flight mode belongs to the player's own operations.
-        if (!chara.m_bCom) CountNotBuilt("cPlayer::SetFlyMode");
+        if (!chara.m_bCom) g_Players.At(0).SetFlyMode(nValue, TRUE);
         break;
     case kFlagInvincible: chara.m_Entry.m_nInvincible = static_cast<BYTE>(nValue); break;
-    case kFlagGiant:
-        chara.SetScale(nValue, chara.m_Entry.m_nScale);
-        chara.m_Entry.m_nScale = static_cast<BYTE>(nValue);
-        if (!chara.m_bCom) CountNotBuilt("cPlayer hit boxes");
+    case kFlagGiant: {
+        // A scale below 1 would collapse the character's sizes: it counts as 1.
+        const int nScale = nValue < 1 ? 1 : nValue;
+        chara.SetScale(nScale, chara.m_Entry.m_nScale);
+        chara.m_Entry.m_nScale = static_cast<BYTE>(nScale);
+        if (!chara.m_bCom) g_Players.At(0).BuildHitBoxView();
         break;
+    }
     case kFlagScrollSync:
         chara.m_Entry.m_bScrollSync = static_cast<BYTE>(nValue);
         chara.m_bAutoScrollSync = nValue;
@@ -72,9 +73,9 @@ void DoGetItem(cChara&, const cEdCommand& cmd)
 {
     const cVector<int>& p = cmd.m_vParam;
     const cVector<cEdItem>& items = p.At(kGetItemPalette) == 0 ? g_CommonPalette.m_vItem : g_Stage.m_vPltItem;
-    items.At(p.At(kGetItemIndex));
-    // Player 1 runs the item's commands with the player's own item run.
-    CountNotBuilt("cPlayer::RunItemCommands");
+    // A copy: the item's commands may change the palette it came from.
+    const cVector<cEdCommand> cmds = items.At(p.At(kGetItemIndex)).m_vCmd;
+    g_pStageScene->m_nEndRequest = g_Players.At(0).RunItemCommands(cmds);
 }
 
 void DoChangeGraphic(cChara& chara, const cEdCommand& cmd)

@@ -4,7 +4,6 @@
 
 #include "actor_globals.h"
 #include "character.h"
-#include "not_built.h"
 #include "scene_stage.h"
 
 namespace {
@@ -20,10 +19,9 @@ int cChara::Die()
     Update(1);
     const long long nScore = static_cast<long long>(g_SaveData.m_nScore) + m_Entry.m_nScore;
     g_SaveData.m_nScore = static_cast<int>(std::min<long long>(std::max<long long>(nScore, 0), kScoreLimit));
-    // The hand-over of the drop item comes with the item objects.
-    if (GetDropItem()) CountNotBuilt("GiveDropItem");
+    const int nItemResult = g_Players.empty() ? 0 : g_pStageScene->ItemEffect(GetDropItem(), g_Players.front());
     // The stage is ending: the character stays as it is.
-    if (g_pStageScene->m_nEndRequest == 1) return 1;
+    if (g_pStageScene->m_nEndRequest == 1 || nItemResult == 1) return 1;
     Unlink();
     m_bDead = 1;
     m_CharaEffect.Start(m_Entry.m_nDeathEffect, m_Entry.m_nDeathEffectMode, 0);

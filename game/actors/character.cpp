@@ -177,6 +177,26 @@ void cChara::Reset(const cEdChara* pEntry, double dHomeX, double dHomeY, int nCl
     m_RunAnimes.clear();
 }
 
+void HITBOXDEF::PlaceX(double x)
+{
+    dLeft = static_cast<int>(x) + nLeft;
+    dRight = dLeft + nW - 1;
+}
+
+void HITBOXDEF::PlaceY(double y)
+{
+    dTop = static_cast<int>(y) + nTop;
+    dBottom = dTop + nH - 1;
+}
+
+void HITBOXDEF::Scale(int nScale)
+{
+    nLeft = nBaseLeft * nScale;
+    nTop = nBaseTop * nScale;
+    nW = nBaseW * nScale;
+    nH = nBaseH * nScale;
+}
+
 void cChara::SetBodyBox(BOOL bBottom, int w, int h)
 {
     m_BodyBox.nLeft = m_BodyBox.nBaseLeft = 16 - m_nPicOfsX - (w >> 1);

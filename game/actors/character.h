@@ -9,6 +9,7 @@
 #include "game_obj.h"
 #include "run_anime.h"
 
+class cItemObj;
 class cMapCell;
 class cShotObj;
 struct DDSURFACEDATA;
@@ -28,6 +29,12 @@ struct HITBOXDEF {
     double dLeft = 0.0, dTop = 0.0, dRight = 0.0, dBottom = 0.0;
     int nLeft = 0, nTop = 0, nW = 0, nH = 0;              // scaled, from the hit box's top-left
     int nBaseLeft = 0, nBaseTop = 0, nBaseW = 0, nBaseH = 0;
+
+    // Left and right (top and bottom) in stage dots from the object's x (y), truncated first.
+    void PlaceX(double x);
+    void PlaceY(double y);
+    // The current offsets and size are the scale-1 ones times nScale.
+    void Scale(int nScale);
 };
 
 struct ATTACKMEMORY {
@@ -100,7 +107,8 @@ public:
     // Copies every character field, the entry, the lists and the flows; the copy's flows
     // and links point only into the copy, and it takes its own place in its target's list.
     virtual void CopyChara(const cChara& o);
-    virtual const void* GetDropItem() const { return nullptr; }
+    // The item the character hands to player 1 when it dies (a placed character's own).
+    virtual cItemObj* GetDropItem() { return nullptr; }
     virtual int LimitX() { return 0; }
     virtual int LimitY() { return 0; }
     virtual int StepX() { return 0; }

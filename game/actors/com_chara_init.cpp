@@ -40,10 +40,9 @@ void cComChara::Init(int nIndex, cEdChara* pEntry, const cItemObj* pHeld, double
     m_nItemBlink = 0;
     if (pHeld) {
         m_HeldItem = *pHeld;
-        m_bHasItem = 1;
     } else {
         m_HeldItem.m_nSetup = 0;
-        m_bHasItem = 0;
+        m_HeldItem.m_Entry.m_nGraphic = 0;
     }
     m_bFreeX = pEntry->m_nActRange == kActScreenY || pEntry->m_nActRange == kActAnywhere;
     m_bFreeY = pEntry->m_nActRange == kActScreenX || pEntry->m_nActRange == kActAnywhere;

@@ -1,7 +1,9 @@
 #include "executors.h"
 
+#include "actor_globals.h"
 #include "character.h"
 #include "command.h"
+#include "command_layout.h"
 #include "expr.h"
 #include "move_commands.h"
 #include "not_built.h"
@@ -66,9 +68,27 @@ void RunStageClear(cChara& chara, cCmdInst& state)
     g_pStageScene->m_nEndRequest = 1;
 }
 
-int ItemFlowChange(cChara&, const cEdCommand&)
+enum { kFlowAdd, kFlowReplace, kFlowRemove };
+
+// While player 1's own flows run, its flows are not changed under them: the command waits
+// in the player until they have run.
+int ItemFlowChange(cChara& chara, const cEdCommand& cmd)
 {
-    CountNotBuilt(GetCommandKind(1, 1).pszName);
+    if (!g_Players.empty() && g_pStageScene->m_pCurChara == &g_Players.front()) {
+        g_Players.front().m_vItemCmds.push_back(cmd);
+        return 0;
+    }
+    ApplyFlowChange(chara, cmd);
+    return 0;
+}
+
+// The messages of one item's run after its first continue the first one's window.
+int s_bItemMsgContinued = 0;
+
+int ItemMessage(cChara& chara, const cEdCommand& cmd)
+{
+    ShowMessage(chara, cmd, s_bItemMsgContinued);
+    s_bItemMsgContinued = 1;
     return 0;
 }
 
@@ -106,7 +126,7 @@ CommandWorker g_aCommandWorkers[kCharaCommandCount + 1] = {
 };
 
 const ItemCommand g_aItemCommands[kItemCommandCount + 1] = {
-    ItemNone,   ItemFlowChange, ItemStageClear, ItemWorker, ItemWorker, ItemWorker, ItemWorker, ItemWorker,
+    ItemNone,   ItemFlowChange, ItemStageClear, ItemWorker, ItemMessage, ItemWorker, ItemWorker, ItemWorker,
     ItemWorker, ItemWorker,     ItemWorker,     ItemWorker, ItemWorker, ItemWorker, ItemWorker, ItemWorker,
     ItemWorker, ItemWorker,     ItemWorker,     ItemWorker, ItemWorker, ItemWorker,
 };
@@ -115,6 +135,29 @@ int RunItemCommand(cChara& chara, const cEdCommand& cmd)
 {
     if (cmd.m_nKind > kItemCommandCount) return 0;
     return g_aItemCommands[cmd.m_nKind](chara, cmd);
+}
+
+void BeginItemCommands()
+{
+    s_bItemMsgContinued = 0;
+}
+
+void ApplyFlowChange(cChara& chara, const cEdCommand& cmd)
+{
+    cVector<cEdFlow> flows(cmd.m_vFlow);
+    const char nId = static_cast<char>(cmd.m_vParam.At(kFlowChangeId));
+    const int nMirror = chara.m_nDir ? 0 : 1;
+    switch (cmd.m_vParam.At(kFlowChangeOperation)) {
+    case kFlowAdd: chara.BuildFlows(flows, nMirror, TRUE, static_cast<unsigned>(chara.m_vFlows.size())); break;
+    case kFlowReplace: {
+        const int nAt = chara.RemoveFlowsById(nId);
+        const unsigned nEnd = static_cast<unsigned>(chara.m_vFlows.size());
+        chara.BuildFlows(flows, nMirror, TRUE, nAt < 0 ? nEnd : static_cast<unsigned>(nAt));
+        break;
+    }
+    case kFlowRemove: chara.RemoveFlowsById(nId); break;
+    default: break;
+    }
 }
 
 int IsCharaOnScreen(const cChara& chara)

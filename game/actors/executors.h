@@ -23,6 +23,10 @@ extern const ItemCommand g_aItemCommands[kItemCommandCount + 1];
 
 // Runs the item command of its kind; a kind outside the table does nothing and answers 0.
 int RunItemCommand(cChara& chara, const cEdCommand& cmd);
+// An item's commands begin: its first message opens a window, the later ones continue it.
+void BeginItemCommands();
+// "フローの変更" applied now: adds, replaces or removes the character's flows.
+void ApplyFlowChange(cChara& chara, const cEdCommand& cmd);
 // Whether the character counts as on screen: a computer-controlled character by the stage
 // engine's screen state, the player by its box.
 int IsCharaOnScreen(const cChara& chara);

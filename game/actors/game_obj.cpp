@@ -205,14 +205,19 @@ int cGameObj::TouchesBlockCell() const
 void cGameObj::SetScale(int nNew, int nOld)
 {
     if (nNew == nOld) return;
-    m_nW = nNew * m_nBaseW;
-    m_nH = nNew * m_nBaseH;
-    m_nPicOfsX = nNew * m_nBasePicOfsX;
-    m_nPicOfsY = nNew * m_nBasePicOfsY;
-    m_nPicW = nNew * m_nBasePicW;
-    m_nPicH = nNew * m_nBasePicH;
+    ScaleSizes(nNew);
     KeepPlaceOnScale(nNew, nOld);
     ScaleHitBoxes(nNew);
+}
+
+void cGameObj::ScaleSizes(int nScale)
+{
+    m_nW = nScale * m_nBaseW;
+    m_nH = nScale * m_nBaseH;
+    m_nPicOfsX = nScale * m_nBasePicOfsX;
+    m_nPicOfsY = nScale * m_nBasePicOfsY;
+    m_nPicW = nScale * m_nBasePicW;
+    m_nPicH = nScale * m_nBasePicH;
 }
 
 void cGameObj::KeepPlaceOnScale(int nNew, int nOld)

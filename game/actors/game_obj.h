@@ -61,6 +61,8 @@ public:
               const cVector<cVector<ANIMEFRAME>>* pAnimations, int nAnime, int nPicOfsX, int nPicOfsY, int nW,
               int nH, int nPicW, int nPicH, int nDir, int nFlyMode, int nClone);
     void SetFlyMode(int nMode);
+    // The body and picture sizes and offsets are the scale-1 ones times nScale.
+    void ScaleSizes(int nScale);
     int ClampX(int nMode);
     int ClampY(int nMode);
     int MoveX(int nMode);

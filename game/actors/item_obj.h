@@ -1,11 +1,10 @@
-// An item on a running stage. Its entry, placing, drawing and commands come with the item
-// logic.
+// An item on a running stage: its own copy of its palette entry, drawn with its mark.
 #pragma once
 
 #include "game_obj.h"
 #include "item.h"
 
-class cPlayer;
+struct DDSURFACEDATA;
 
 class cItemObj : public cGameObj {
 public:
@@ -26,7 +25,7 @@ public:
     // A scale change keeps the item's bottom where it was.
     void KeepBaseOnScale(int nNew, int nOld) override;
 
-    // Runs the item's commands for the player in order: the first non-zero result (1 the
-    // stage is cleared), or 2 as soon as the player's HP is below 1.
-    int RunEffect(cPlayer& player) const;
+    // Draws the item and its mark at its screen rectangle (nothing when transparent); the
+    // animation advances unless bNoAdvance. Answers the "透明" flag.
+    int Draw(DDSURFACEDATA* lpDst, BOOL bNoAdvance);
 };

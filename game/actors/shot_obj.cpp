@@ -26,6 +26,8 @@ cShotObj& cShotObj::operator=(const cShotObj& o)
     m_dHitR = o.m_dHitR;
     m_dHitB = o.m_dHitB;
     m_Shot = o.m_Shot;
+    m_bShotPic = o.m_bShotPic;
+    m_HitCharas = o.m_HitCharas;
     m_pTarget = nullptr;
     SetTarget(o.m_pTarget);
     return *this;
@@ -44,6 +46,11 @@ void cShotObj::SetTarget(cChara* pTarget)
     }
     m_pTarget = pTarget;
     if (m_pTarget) m_pTarget->m_vAimingShots.push_back(this);
+}
+
+int cShotObj::HasHit(const cChara* pChara) const
+{
+    return std::find(m_HitCharas.begin(), m_HitCharas.end(), pChara) != m_HitCharas.end();
 }
 
 void cShotObj::UpdateHitBoxX()

@@ -16,6 +16,8 @@ public:
     int m_nHitOfsX = 0, m_nHitOfsY = 0, m_nHitW = 0, m_nHitH = 0;
     double m_dHitL = 0.0, m_dHitT = 0.0, m_dHitR = 0.0, m_dHitB = 0.0;
     cEdShot m_Shot;               // the shot block copied from the command: power, hit effect, scale
+    int m_bShotPic = 0;           // 1 a shot, 0 a sword
+    cVector<const cChara*> m_HitCharas;  // characters it already hit (a piercing shot, a sword)
 
     cShotObj() = default;
     // A copy aims at the same target and takes its own place in that target's list.
@@ -27,4 +29,6 @@ public:
     void UpdateHitBoxX() override;
     void UpdateHitBoxY() override;
     void SetTarget(cChara* pTarget);
+    int IsSword() const { return m_bShotPic == 0; }
+    int HasHit(const cChara* pChara) const;
 };

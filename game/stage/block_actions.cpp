@@ -29,8 +29,10 @@ void cSceneStage::BlockAction(cPlayer& player)
         switch (pCell->m_nAction) {
         case kActionJump:
             RequestSE(kBlockJumpSound);
+            // A jump of exactly that height: no key extends or cuts it.
             player.m_dVY = player.JumpSpeed(static_cast<signed char>(X));
-            player.m_bJump = 1;
+            player.m_bJump = player.m_bJumpCut = 1;
+            player.m_bOnBlockChara = 0;
             break;
         case kActionNoJump: player.m_bNoJump = 1; break;
         case kActionSpeed:
@@ -72,10 +74,7 @@ int cSceneStage::BlockItem(cPlayer& player)
     const cMapCell* pCell = player.m_nBlockItemWait == 0 ? ActingCell(player) : nullptr;
     const cEdItem* pEntry = pCell ? cEdItem::FindItem(pCell->m_nItemSrc, pCell->m_nItemIdx) : nullptr;
     if (pEntry) {
-        cItemObj item;
-        item.m_Entry = *pEntry;
-        item.m_bActive = 1;
-        if (const int nResult = ItemEffect(&item, player)) return nResult;
+        if (const int nResult = ItemEffectOfEntry(*pEntry, player)) return nResult;
         player.m_nBlockItemWait = g_nSubSteps * 60;
         bApplied = true;
     }

@@ -1,6 +1,4 @@
 // Player 1 against the items of the stage, and the effect of an item given to the player.
-#include <algorithm>
-
 #include "actor_globals.h"
 #include "not_built.h"
 #include "scene_stage.h"
@@ -17,11 +15,6 @@ bool TouchesItem(const cPlayer& player, const cItemObj& item)
     return item.IsInBox(b.dLeft, b.dTop, b.dRight, b.dBottom) != 0;
 }
 
-bool IsTouched(const cPlayer& player, int nSerial)
-{
-    return std::find(player.m_TouchedItems.begin(), player.m_TouchedItems.end(), nSerial) != player.m_TouchedItems.end();
-}
-
 }  // namespace
 
 int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
@@ -29,7 +22,15 @@ int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
     if (!pItem || pItem->m_Entry.m_nTakeType == kTakeNever || !pItem->m_bActive) return 0;
     if (pItem->m_Entry.m_bShowOnTake) CountNotBuilt("cItemObj::ShowGet");
     RequestDbSE(pItem->m_Entry.m_nSound);
-    return pItem->RunEffect(player);
+    return player.RunItemCommands(pItem->m_Entry.m_vCmd);
+}
+
+int cSceneStage::ItemEffectOfEntry(const cEdItem& entry, cPlayer& player)
+{
+    cItemObj item;
+    item.m_Entry = entry;
+    item.m_bActive = 1;
+    return ItemEffect(&item, player);
 }
 
 int cSceneStage::ItemPass(cPlayer& player)
@@ -42,13 +43,13 @@ int cSceneStage::ItemPass(cPlayer& player)
             continue;
         }
         if (!TouchesItem(player, item)) {
-            if (nType == kTakeKept) player.m_TouchedItems.remove(item.m_nSerial);
+            if (nType == kTakeKept) player.ForgetTouch(item.m_nSerial);
             ++it;
             continue;
         }
         player.FireTrigger(kTrigItem);
         if (nType == kTakeKept) {
-            if (IsTouched(player, item.m_nSerial)) {
+            if (!player.IsNotTouching(item.m_nSerial)) {
                 ++it;
                 continue;
             }

@@ -122,32 +122,3 @@ void cSceneStage::RequestBgm(cSaveData& save, int nBgm, BOOL bLoop)
     save.m_bBgmLoop = bLoop;
     SendMessageA(g_hMainWnd, kMsgPlayBgm, kBgmOfStage, static_cast<LPARAM>(nBgm));
 }
-
-int cSceneStage::Kill(cChara&)
-{
-    CountNotBuilt("cSceneStage::Kill");
-    return 0;
-}
-
-int cSceneStage::Defeat(cChara&)
-{
-    CountNotBuilt("cSceneStage::Defeat");
-    return 0;
-}
-
-int cSceneStage::HpCheck()
-{
-    CountNotBuilt("cSceneStage::HpCheck");
-    return 0;
-}
-
-int cSceneStage::HitPass()
-{
-    CountNotBuilt("cSceneStage::HitPass");
-    return 0;
-}
-
-void cSceneStage::VanishPass()
-{
-    CountNotBuilt("cSceneStage::VanishPass");
-}

@@ -19,6 +19,7 @@
 
 class cChara;
 class cComChara;
+class cEdItem;
 class cFlowInst;
 class cItemObj;
 class cMapCell;
@@ -164,14 +165,22 @@ public:
     void EndStage();
     // The bookkeeping when the result is left, by game mode: the next scene.
     int AfterResult();
-    // Removes a character without a death: out of its force group and the character list.
+    // Removes a character without a death: out of its force group, the hit lists of the
+    // shots and the character list; nothing keeps pointing at it.
     void UnlinkChara(cChara* pChara);
     // A death: 2 for the player; a computer character not yet dying dies (1 when that ended
     // the stage); else 0.
     int Kill(cChara& chara);
-    // Kill and its consequences; the Kill result.
+    // Kill and its consequences: the stage ends on 1, player 1 misses on 2. The Kill result.
     int Defeat(cChara& chara);
-    // The characters whose HP a command left at 0 or below die: 1 when the frame must end.
+    // A character that commands (a status operation, code) killed: Defeat, then it stays
+    // for its death effect with the enemy death sound when the System says so and the stage
+    // goes on, else it leaves at once. The Defeat result.
+    int DefeatByCommand(cComChara& chara);
+    // Player 1 misses: its death sound and its death; the stage ends when that cleared it.
+    void MissPlayer();
+    // The characters whose HP a command left at 0 or below die, and the ones asked to vanish
+    // go: 1 when the frame must end.
     int HpCheck();
 
     // The window's edges push the character when the axis scrolls by itself or the
@@ -234,9 +243,15 @@ public:
     // (the player misses). Nothing for no item, an item never taken or an inactive one.
     int ItemEffect(cItemObj* pItem, cPlayer& player);
 
-    // The forces' hits of one sub-step (characters against characters, shots against
-    // characters, shots against shots): 0, 1 (the stage ends) or 2 (the player misses).
+    // The item of a palette entry given to the player, as ItemEffect.
+    int ItemEffectOfEntry(const cEdItem& entry, cPlayer& player);
+
+    // The forces' hits of one sub-step (shots against characters in the flagged sub-steps,
+    // characters against characters, shots against shots): 0, 1 (the stage ends) or 2 (the
+    // player misses).
     int HitPass();
+    int ShotsAgainstCharas();
+    int CharasAgainstCharas();
     // Characters and items far enough outside the screen by the stage's vanish ranges go.
     void VanishPass();
 

@@ -16,6 +16,9 @@ enum eSystemSound {
     kSeCancel = 2,
     kSeMenuCall = 4,
     kSePageSwitch = 6,
+    kSeDamage = 7,
+    kSePlayerDeath = 8,
+    kSeEnemyDeath = 9,
     kSeExtraLife = 15,
     kSeRanking = 16,
 };

@@ -155,10 +155,3 @@ int cSceneStage::AfterResult()
     default: return kSceneStageList;
     }
 }
-
-void cSceneStage::UnlinkChara(cChara* pChara)
-{
-    for (cList<cChara*>& group : m_CharaGroups) group.remove(pChara);
-    // Destroying it takes it out of its target's list and out of the characters aiming at it.
-    g_CharaList.remove_if([pChara](const cComChara& c) { return &c == pChara; });
-}

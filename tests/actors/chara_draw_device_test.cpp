@@ -87,6 +87,7 @@ protected:
     void BlinkHidesThreeFramesThenShowsTwo();
     void MarksAndGauges();
     void PaletteVariantAndCycling();
+    void HitBoxViews();
 
     std::unique_ptr<cCharaScreen> m_screen;
     cComChara* m_pChara = nullptr;
@@ -281,6 +282,43 @@ void CharaDrawDevice::PaletteVariantAndCycling()
     }
 }
 
+// The player's body box as an outline and its shot box filled; above 8 bits the colours step
+// through their four neighbours every 8 frames, at 8 bits the palette turns them instead.
+void CharaDrawDevice::HitBoxViews()
+{
+    cEdChara entry = MakeEntry();
+    entry.m_nGraphicSet = kPicChara;
+    cPlayer& player = m_screen->m_pStage->AddPlayer(entry, 8, 5);
+    m_screen->Place(player, 1, kX, kY);
+    HITBOXVIEW outline;
+    outline.nKind = 0;
+    outline.nMode = 2;
+    outline.nColour = kPalGreen;
+    outline.w = 20;
+    outline.h = 12;
+    HITBOXVIEW filled = outline;
+    filled.nKind = 3;
+    filled.nMode = 1;
+    filled.nColour = kPalWhite;
+    filled.w = filled.h = 4;
+    player.m_ShotBox.nLeft = player.m_ShotBox.nTop = 24;
+    player.m_vHitBoxView = {outline, filled};
+    for (int nFrame = 0; nFrame < 9; ++nFrame) {
+        DDClearSurface(&BackBufferSD, kPalGray);
+        player.DrawWithHitBoxes(&BackBufferSD, FALSE);
+    }
+    const bool b8 = GetParam().nBpp == 8;
+    const DWORD v = PalNumToRGB(static_cast<DWORD>(kPalGreen + (b8 ? 0 : 1))) & 0xFFFFFF;
+    const DWORD w = PalNumToRGB(static_cast<DWORD>(kPalWhite + (b8 ? 0 : 1))) & 0xFFFFFF;
+    cSurfaceLock lock;
+    ASSERT_TRUE(lock.Lock(&BackBufferSD, GetParam().nBpp));
+    EXPECT_EQ(v, DeviceValueAt(lock, kX, kY + 6));       // the outline's left edge
+    EXPECT_EQ(v, DeviceValueAt(lock, kX + 19, kY + 11));  // its far corner
+    EXPECT_NE(v, DeviceValueAt(lock, kX + 8, kY + 6));   // inside: the picture
+    EXPECT_EQ(w, DeviceValueAt(lock, kX + 26, kY + 26));  // the filled box
+    EXPECT_EQ(9, player.m_vHitBoxView[0].nBlink);
+}
+
 // One test per back end and depth: bringing the display up full screen takes most of the
 // time.
 TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
@@ -298,6 +336,10 @@ TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
         SCOPED_TRACE("marks and gauges");
         Place(1);
         MarksAndGauges();
+    }
+    {
+        SCOPED_TRACE("hit-box views");
+        HitBoxViews();
     }
     SCOPED_TRACE("palette");
     PaletteVariantAndCycling();

@@ -122,8 +122,11 @@ TEST_F(ExecutorTest, ItemCommandsShareTheWorkers)
     EXPECT_EQ(0, m_pStage->m_Scene.m_nEndRequest);
     cEdCommand change = MakeCommand(1);
     change.m_bItemCmd = 1;
+    change.m_vParam = {2, 0};  // "削除" of "全て削除"
+    chara.m_Entry.m_vFlow.push_back(MakeFlow(1, {MakeCommand(1, 10)}));
+    chara.BuildFlows(chara.m_Entry.m_vFlow, 0, FALSE, 0);
     EXPECT_EQ(0, RunItemCommand(chara, change));
-    EXPECT_EQ(1, NotBuiltCount("フローの変更"));
+    EXPECT_TRUE(chara.m_vFlows.empty());
     cEdCommand unknown = MakeCommand(30);
     unknown.m_bItemCmd = 1;
     EXPECT_EQ(0, RunItemCommand(chara, unknown));
@@ -187,10 +190,16 @@ TEST_F(ExecutorTest, StatusTwoSetsFlagsVanishesAndSwitchesAutoScroll)
     g_aCommandWorkers[23](chara, status2(0, 5, 2));
     EXPECT_EQ(2, chara.m_Entry.m_nScale);
     EXPECT_EQ(2 * nPicW, chara.m_nPicW);
+    g_aCommandWorkers[23](chara, status2(0, 5, -3));  // a scale below 1 counts as 1
+    EXPECT_EQ(1, chara.m_Entry.m_nScale);
+    EXPECT_EQ(nPicW, chara.m_nPicW);
     g_aCommandWorkers[23](chara, status2(0, 3, 1));  // flying is the player's only
-    EXPECT_EQ(0, NotBuiltCount("cPlayer::SetFlyMode"));
+    EXPECT_EQ(0, chara.m_bFly);
     g_aCommandWorkers[23](player, status2(0, 3, 1));
-    EXPECT_EQ(1, NotBuiltCount("cPlayer::SetFlyMode"));
+    EXPECT_EQ(1, player.m_bFly);
+    EXPECT_EQ(1, player.m_Entry.m_nFly);
+    g_aCommandWorkers[23](player, status2(0, 5, 2));  // the player's box view follows its scale
+    EXPECT_EQ(player.m_nW * player.m_nH, player.m_vHitBoxView[0].w * player.m_vHitBoxView[0].h);
     chara.SetTarget(&player);
     g_aCommandWorkers[23](chara, status2(1, 0, 1));
     EXPECT_EQ(0, player.m_nHP);

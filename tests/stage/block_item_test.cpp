@@ -4,39 +4,10 @@
 #include "command_layout.h"
 #include "map_cell.h"
 #include "palette.h"
+#include "stage_items.h"
 #include "stage_values.h"
 
 namespace {
-
-constexpr int kItemStageClear = 2;
-constexpr int kItemStatusOp = 7;  // the worker of "ステータスの操作"
-
-// Item command: stage variable 0 += 1.
-cEdCommand CountItemCommand()
-{
-    cEdCommand cmd = MakeStageVarCommand(0, 1, 1);
-    cmd.m_nKind = kItemStatusOp;
-    cmd.m_bItemCmd = 1;
-    return cmd;
-}
-
-cEdCommand StageClearItemCommand()
-{
-    cEdCommand cmd;
-    cmd.m_nKind = kItemStageClear;
-    cmd.m_bItemCmd = 1;
-    cmd.m_vParam.assign(static_cast<size_t>(GetCommandLayout(1, kItemStageClear).nCount), 0);
-    return cmd;
-}
-
-cEdItem CountingItem(int nTakeType)
-{
-    cEdItem entry;
-    entry.m_nGraphic = 1;
-    entry.m_nTakeType = static_cast<BYTE>(nTakeType);
-    entry.m_vCmd.push_back(CountItemCommand());
-    return entry;
-}
 
 class BlockItemTest : public ::testing::Test {
 protected:
@@ -119,9 +90,13 @@ TEST_F(BlockItemTest, JumpAndNoJumpBlocks)
     EXPECT_EQ(1, m_pPlayer->m_bNoJump);
     Cell().m_nAction = 1;  // "ジャンプ X=高さ(hbl)"
     Cell().m_nActionX = 4;
+    m_pPlayer->m_bOnBlockChara = 1;
     ActionStep(0.0);
     EXPECT_EQ(0, m_pPlayer->m_bNoJump);
+    // A jump of that height that the jump key neither extends nor cuts.
     EXPECT_EQ(1, m_pPlayer->m_bJump);
+    EXPECT_EQ(1, m_pPlayer->m_bJumpCut);
+    EXPECT_EQ(0, m_pPlayer->m_bOnBlockChara);
     EXPECT_DOUBLE_EQ(m_pPlayer->JumpSpeed(4), m_pPlayer->m_dVY);
     EXPECT_LT(m_pPlayer->m_dVY, 0.0);
     m_pPlayer->SetFlyMode(2);

@@ -72,9 +72,9 @@ TEST_F(StageSummonsTest, TheCarriedItemGoesWithEveryInstance)
     int nSerial = 0;
     Scene().PlaceChara(g_CharaList, 4, 3, &nSerial, entry, &item);
     ASSERT_EQ(g_CharaList.size(), 2u);
-    for (const cComChara& chara : g_CharaList) {
+    for (cComChara& chara : g_CharaList) {
         ASSERT_NE(chara.GetDropItem(), nullptr);
-        EXPECT_EQ(static_cast<const cItemObj*>(chara.GetDropItem())->m_Entry.m_nGraphic, 4);
+        EXPECT_EQ(chara.GetDropItem()->m_Entry.m_nGraphic, 4);
     }
     Scene().PlaceChara(g_CharaList, 8, 3, &nSerial, MakeEntry(), nullptr);
     EXPECT_EQ(g_CharaList.back().GetDropItem(), nullptr);

@@ -1,0 +1,144 @@
+// The hits between forces in one sub-step: shots against characters, characters against
+// characters, and shots against shots. Objects of one force never hit each other.
+#include "actor_globals.h"
+#include "contact_box.h"
+#include "item.h"
+#include "scene_stage.h"
+#include "shot_obj.h"
+#include "sound_request.h"
+#include "stage.h"
+
+namespace {
+
+constexpr char kTrigCharaHit = 4;
+constexpr char kTrigShotHit = 7;
+constexpr int kInvinciblePassShots = 2;  // "ON (ショットがすり抜ける)"
+
+CONTACTBOX BoxOf(const HITBOXDEF& b)
+{
+    return {b.dLeft, b.dTop, b.dRight, b.dBottom};
+}
+
+CONTACTBOX HitBoxOf(const cShotObj& shot)
+{
+    return {shot.m_dHitL, shot.m_dHitT, shot.m_dHitR, shot.m_dHitB};
+}
+
+// The keys of the damage immunity's attacker memory: characters by their serial, shots by
+// a key of their own that no character serial takes.
+int AttackerKey(const cChara& chara)
+{
+    return chara.m_nSerial;
+}
+
+int AttackerKey(const cShotObj& shot)
+{
+    return -1 - shot.m_nSerial;
+}
+
+bool HasContactAttack(const cChara& chara)
+{
+    return chara.m_Entry.m_nBodyPower > 0;
+}
+
+bool DoesNothingOnHit(const cShotObj& shot)
+{
+    return shot.m_Shot.m_nPower == 0 && shot.m_Shot.m_nImpact == 0 && shot.m_Shot.m_nItemSrc == 0;
+}
+
+}  // namespace
+
+int cSceneStage::HitPass()
+{
+    const unsigned nStep = static_cast<unsigned>(m_nSubStep - 1);
+    if (nStep < m_SubStepOn.size() && m_SubStepOn[nStep]) {
+        if (const int r = ShotsAgainstCharas()) return r;
+    }
+    if (const int r = CharasAgainstCharas()) return r;
+    ShotsAgainstShots();
+    return 0;
+}
+
+int cSceneStage::ShotsAgainstCharas()
+{
+    const bool bOnScreenOnly = g_Stage.m_bNoDamageOffScreen != 0;
+    for (int s = 0; s < kForceCount; ++s) {
+        cList<cShotObj*>& shots = m_ShotGroups.At(s);
+        for (auto itShot = shots.begin(); itShot != shots.end();) {
+            cShotObj& shot = **itShot++;
+            if (bOnScreenOnly && !shot.m_nScreenState) continue;
+            bool bVanishes = false;
+            for (int c = 0; c < kForceCount; ++c) {
+                if (c == s) continue;
+                for (cChara* pChara : m_CharaGroups.At(c)) {
+                    cChara& chara = *pChara;
+                    if (bOnScreenOnly && !chara.m_nScreenState) continue;
+                    if (!chara.m_bActive || chara.m_bDead || chara.m_Entry.m_nInvincible == kInvinciblePassShots) continue;
+                    if (!BoxesOverlap(BoxOf(chara.m_ShotBox), HitBoxOf(shot)) || shot.HasHit(&chara)) continue;
+                    chara.FireTrigger(kTrigShotHit);
+                    const int nKey = AttackerKey(shot);
+                    if (DoesNothingOnHit(shot) || chara.IsHitBlocked(nKey)) continue;
+                    const int bZero = chara.TakeShotDamage(shot);
+                    chara.RememberHit(nKey);
+                    if (bZero) {
+                        if (chara.m_bCom) RequestSE(kSeEnemyDeath);
+                        if (const int r = Kill(chara)) return r;
+                    } else {
+                        RequestSE(kSeDamage);
+                    }
+                    // A sword and a piercing shot hit each character once; another shot goes.
+                    if (shot.IsSword() || shot.m_Shot.m_bPassChara) {
+                        shot.m_HitCharas.push_back(&chara);
+                    } else {
+                        bVanishes = true;
+                    }
+                    const cEdItem* pItem = cEdItem::FindItem(shot.m_Shot.m_nItemSrc, shot.m_Shot.m_nItemIdx);
+                    if (pItem && !g_Players.empty()) {
+                        if (const int r = ItemEffectOfEntry(*pItem, g_Players.front())) return r;
+                    }
+                }
+            }
+            if (bVanishes) RemoveShot(&shot);
+        }
+    }
+    return 0;
+}
+
+int cSceneStage::CharasAgainstCharas()
+{
+    const bool bOnScreenOnly = g_Stage.m_bNoDamageOffScreen != 0;
+    auto takesPart = [bOnScreenOnly](const cChara& c) {
+        return c.m_bActive && !c.m_bDead && !c.m_Entry.m_bBlock && (!bOnScreenOnly || c.m_nScreenState);
+    };
+    // The damage of the attacker on the victim when it has a contact attack and the victim
+    // is not immune to it: 1 when it was dealt, with bZero when the HP reached 0.
+    auto strike = [](cChara& victim, const cChara& attacker, int& bZero) {
+        if (!HasContactAttack(attacker) || victim.IsHitBlocked(AttackerKey(attacker))) return false;
+        bZero = victim.TakeContactDamage(attacker);
+        victim.RememberHit(AttackerKey(attacker));
+        return true;
+    };
+    for (int i = 0; i < kForceCount; ++i) {
+        for (int j = i + 1; j < kForceCount; ++j) {
+            for (cChara* pA : m_CharaGroups.At(i)) {
+                for (cChara* pB : m_CharaGroups.At(j)) {
+                    cChara &a = *pA, &b = *pB;
+                    if (!takesPart(a) || !takesPart(b) || !BoxesOverlap(BoxOf(a.m_BodyBox), BoxOf(b.m_BodyBox))) continue;
+                    a.FireTrigger(kTrigCharaHit);
+                    b.FireTrigger(kTrigCharaHit);
+                    int bZeroA = 0, bZeroB = 0;
+                    const bool bHitA = strike(a, b, bZeroA);
+                    const bool bHitB = strike(b, a, bZeroB);
+                    if (!bHitA && !bHitB) continue;
+                    RequestSE(kSeDamage);
+                    for (cChara* pVictim : {pA, pB}) {
+                        if (!(pVictim == pA ? bZeroA : bZeroB)) continue;
+                        if (pVictim->m_bCom) RequestSE(kSeEnemyDeath);
+                        if (const int r = Kill(*pVictim)) return r;
+                    }
+                }
+            }
+        }
+    }
+    return 0;
+}
