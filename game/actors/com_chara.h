@@ -26,6 +26,11 @@ public:
         return *this;
     }
 
+    // Set-up from a palette entry (its scale 0 becomes 1 in the entry itself): sizes and hit
+    // boxes from the stage's enemy hit ranges, the scale, the carried item (pHeld, or none),
+    // the action range, the first animation and the flows. (dX, dY) is the placement centre.
+    void Init(int nIndex, cEdChara* pEntry, const cItemObj* pHeld, double dX, double dY, int nClone);
+
     // A "ブロック" character's boxes follow its body; the others scale their base boxes.
     void ScaleHitBoxes(int nScale) override;
     void UpdateHitBoxX() override;

@@ -53,6 +53,11 @@ public:
         return *this;
     }
 
+    // Set-up from the stage's player entry (its scale 0 becomes 1 in the entry itself) at
+    // the placement centre (dX, dY): sizes from the stage's player hit ranges, its input, its
+    // flying mode and scale, facing and flows.
+    void Init(int nIndex, cEdChara* pEntry, double dX, double dY);
+
     void ScaleHitBoxes(int nScale) override;
     void UpdateHitBoxX() override;
     void UpdateHitBoxY() override;

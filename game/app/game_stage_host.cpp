@@ -155,6 +155,44 @@ void cGameStageHost::ResetReplays()
     g_PrevReplay.Reset();
 }
 
+cEdStage& cGameStageHost::LoadedStage()
+{
+    return g_StageLoaded;
+}
+
+BOOL cGameStageHost::RereadReplay()
+{
+    const cString strPath(g_Stage.m_strLoadPath);
+    if (g_Replay.LoadReplay(strPath.GetStr(), &g_Stage, &g_StageLoaded, &g_SaveData) != kReplayLoaded) return FALSE;
+    g_Replay.ResetPlayback();
+    return TRUE;
+}
+
+int cGameStageHost::ReplaySeed()
+{
+    return g_Replay.m_nSeed;
+}
+
+void cGameStageHost::BeginRecordedTry(int nSeed)
+{
+    RotateReplaySlots(nSeed);
+}
+
+int cGameStageHost::ReplayFrame(short* pWords)
+{
+    return g_Replay.PlayFrame(pWords);
+}
+
+void cGameStageHost::RecordFrame(const short* pWords)
+{
+    g_Replay.RecordFrame(pWords);
+}
+
+void cGameStageHost::SetFrameRate(int nFps)
+{
+    g_SceneManager.m_nFps = nFps;
+}
+
 void cGameStageHost::SaveChallenge()
 {
     g_SaveData.Save(g_pszChallengePath);

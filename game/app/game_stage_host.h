@@ -31,6 +31,13 @@ public:
     void SetMenuChoice(int nChoice) override;
     BOOL LoadStageFile(const char* pszPath) override;
     void ResetReplays() override;
+    cEdStage& LoadedStage() override;
+    BOOL RereadReplay() override;
+    int ReplaySeed() override;
+    void BeginRecordedTry(int nSeed) override;
+    void SetFrameRate(int nFps) override;
+    int ReplayFrame(short* pWords) override;
+    void RecordFrame(const short* pWords) override;
     void SaveChallenge() override;
     void AutoSaveStory() override;
     BOOL LoadStagePictures(BOOL bAgain) override;

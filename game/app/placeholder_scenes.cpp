@@ -43,11 +43,6 @@ cStageScreen::~cStageScreen()
     g_PicSheets.nDedicated = 0;
 }
 
-void cStageScreen::DrawStage(int, int, int, int)
-{
-    DrawPlainScreen("cSceneStage");
-}
-
 cScene* MakeGameScene(int nScene)
 {
     switch (nScene) {

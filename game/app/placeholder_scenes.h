@@ -38,12 +38,10 @@ public:
     cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
-// The stage scene of the Game: it releases the stage's pictures when it ends. Until the
-// stage's own drawing is built its frame is a plain screen.
+// The stage scene of the Game: it releases the stage's pictures when it ends.
 class cStageScreen : public cSceneStage {
 public:
     ~cStageScreen() override;
-    void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override;
 };
 
 // The Game's scene of an id; null for other ids or when memory runs out.

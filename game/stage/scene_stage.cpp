@@ -122,21 +122,3 @@ void cSceneStage::RequestBgm(cSaveData& save, int nBgm, BOOL bLoop)
     save.m_bBgmLoop = bLoop;
     SendMessageA(g_hMainWnd, kMsgPlayBgm, kBgmOfStage, static_cast<LPARAM>(nBgm));
 }
-
-// The frame's draw is not written yet: it counts its calls.
-void cSceneStage::DrawStage(int, int, int, int)
-{
-    CountNotBuilt("cSceneStage::DrawStage");
-}
-
-int cSceneStage::SetStage(BOOL, BOOL)
-{
-    CountNotBuilt("cSceneStage::SetStage");
-    return 1;
-}
-
-void cSceneStage::OnPlay(cSceneStage& scene)
-{
-    CountNotBuilt("cSceneStage::OnPlay");
-    scene.DrawStage(1, 0, 1, 1);
-}

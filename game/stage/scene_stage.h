@@ -25,12 +25,19 @@ class cItemObj;
 class cMapCell;
 class cPlayer;
 class cCmdInst;
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+class cEdShot;
 class cSaveData;
 class cShotObj;
 
 constexpr int kForceCount = 8;
 constexpr int kStageVarCount = 255;
-constexpr int kRankCategoryCount = 5;  // score, time bonus, clear time, HP left, SP left
+constexpr int kRankCategoryCount = 5;
+// Summons stop creating characters (items) while the stage's list holds this many.
+constexpr size_t kSummonedCharaCap = 4096;
+constexpr size_t kSummonedItemCap = 4096;  // score, time bonus, clear time, HP left, SP left
 
 // The scene's states.
 enum eStageState {
@@ -77,9 +84,10 @@ public:
     // State 0: the stage fades in, then the intro. State 7: it fades out and hands over.
     void FadeIn() override;
     void Exit() override;
-    // Builds the playable stage (restart: a try after a miss or a retry; first start: a
-    // new stage). Not built yet: it counts its calls.
-    int SetStage(BOOL bRestart, BOOL bFirstStart);
+    // Builds the playable stage (restart: a try after a miss or a retry, from the stage as
+    // loaded; first start: a new stage). 0 when the map does not fit in memory (the Game
+    // then closes).
+    virtual int SetStage(BOOL bRestart, BOOL bFirstStart);
 
     int m_nStep = 0;  // 0: the state was just entered
     STAGESTATEHANDLER m_pfnState[kStageStateCount];
@@ -271,6 +279,15 @@ public:
     void DrawTime(DDSURFACEDATA* lpDst, BOOL bSound);
     // The frame's one draw: play, freeze, status window and bottom text flags.
     virtual void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText);
+    // Player 1 with its gauges, or its death effect; a finished death leads to the next try,
+    // the miss menu or the game over.
+    void DrawPlayer(BOOL bFreeze);
+    // A placed character: 1 when its death effect has finished (it is then unlinked).
+    int DrawChara(cComChara& chara, BOOL bFreeze);
+    // The shown pictures of one layer (0 behind the objects, 1 in front).
+    void DrawPictures(DDSURFACEDATA* lpDst, BYTE nLayer, BOOL bFreeze);
+    // Once per played frame: the frame count and the clear time in 1/100 s (at most 599999).
+    void UpdateClock();
 
     // A blocking action on the game thread: pObj (owned from now on) is shown over the
     // frozen stage while the pause thread waits as wait says; bWakeUp posts WM_APP until the
@@ -287,10 +304,34 @@ public:
     // 1 when stage n of the running sequence has no file.
     int HasNoNextStage(int n);
 
+    // The characters of one placed entry at stage cell (col, row): one per instance of its
+    // clone count, moved by the instance's offset; instances outside the grid are dropped
+    // and take no serial. pItem: the item carried (copied into each), or none.
+    void PlaceChara(cList<cComChara>& list, int nCol, int nRow, int* pSerial, const cEdChara& entry,
+                    const cItemObj* pItem);
+    // One placed item at stage cell (col, row) moved by its shifts; dropped outside the grid.
+    void PlaceItem(cList<cItemObj>& list, int nCol, int nRow, int* pSerial, const cEdItem& entry);
+    // The summon commands' objects. (x, y) is the grid position the formation gives to the
+    // object's picture corner: the object appears exactly there. A summoned character faces
+    // nDir and belongs to force nForce; one that would start inside a block or a block
+    // character is removed again. Past the list's cap nothing is created (reported once a
+    // stage).
+    void SummonChara(cList<cComChara>& list, double x, double y, int nForce, int nDir, const cEdShot& shot,
+                     const cEdChara& entry, int* pSerial);
+    void SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& entry,
+                    int* pSerial);
+    // Puts, removes or toggles the block in the cell under the centre of (x, y, 32, 32),
+    // by the command's summon type; cells outside the grid and protected cells stay.
+    void SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);
+    // Marks the players and active characters the new block of cell nCell covers; 1 when
+    // the command's fail switch for one of them is on.
+    int CheckSummonOverlap(int nCell, int nCol, int nRow, const cEdShot& shot);
+    int m_bCharaCapReported = 0;  // the caps' report lines of this stage
+    int m_bItemCapReported = 0;
+
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
-    // The handlers of states 1 to 6. OnPlay is the play step's place (not built yet: it
-    // counts its calls and draws the frame).
+    // The handlers of states 1 to 6; OnPlay plays one frame in the stage's sub-steps.
     static void OnIntro(cSceneStage& scene);
     static void OnPlay(cSceneStage& scene);
     static void OnPause(cSceneStage& scene);
@@ -300,6 +341,13 @@ public:
 };
 
 extern cSceneStage* g_pStageScene;
+
+// System text n, or "" past the list.
+const char* SystemTerm(int n);
+
+// Moves a character by the start offset of instance i of its entry ("初期位置のズレ" plus i
+// times its clone value, mirrored for a character facing right when the entry says so).
+void AddCloneOffset(cChara& chara, int i);
 
 // The thread of the blocking actions and the thread of the ranking display.
 extern cThread thPause;

@@ -31,17 +31,11 @@ constexpr int kMenuY = 272;
 constexpr int kCaptionFrames = 80;  // a caption shows while its counter is below this
 constexpr int kResultReady = 200;   // the result's counter from which decide is taken
 
-const char* Term(int n)
-{
-    const cVector<cString>& terms = g_System.m_vstrTerms;
-    return n >= 0 && n < terms.GetSize() ? terms[n].GetStr() : "";
-}
-
 // The left edge of a menu of texts nFirst .. nFirst + nMeasured - 1, centred on the screen.
 int MenuLeft(int nFirst, int nMeasured)
 {
     int nLongest = 0;
-    for (int i = 0; i < nMeasured; ++i) nLongest = std::max(nLongest, GetCharCount(Term(nFirst + i)));
+    for (int i = 0; i < nMeasured; ++i) nLongest = std::max(nLongest, GetCharCount(SystemTerm(nFirst + i)));
     return 320 - (1 + nLongest) * 16 / 2;
 }
 
@@ -59,7 +53,7 @@ int MenuFrame(int x, int nEntries)
 
 void DrawMenuWithCursor(int x, int nFirst, int nEntries)
 {
-    const char* apszTexts[3] = {Term(nFirst), Term(nFirst + 1), Term(nFirst + 2)};
+    const char* apszTexts[3] = {SystemTerm(nFirst), SystemTerm(nFirst + 1), SystemTerm(nFirst + 2)};
     g_pStageHost->DrawMenu(x, kMenuY, apszTexts, nEntries);
     const CURSORENTRY& cursor = g_pStageHost->Cursor().Top();
     DDBltRect(g_pStageHost->BackBuffer(), cursor.x, cursor.y, 16, 16, SysPicture(kSysPicAccessory), 64, 0, 1);
@@ -239,7 +233,7 @@ void cSceneStage::OnResult(cSceneStage& scene)
         scene.DrawStage(0, 1, 0, 1);
     } else {
         scene.DrawStage(0, 1, 0, 0);
-        const char* pszHint = Term(kTextRegisterHint);
+        const char* pszHint = SystemTerm(kTextRegisterHint);
         host.DrawText(320 - 8 * GetCharCount(pszHint), 456, pszHint);
     }
     if (g_Stage.m_bShowClear) {

@@ -1,5 +1,7 @@
 #include "stage_host.h"
 
+#include "stage.h"
+
 namespace {
 cStageHost s_NoHost;
 }  // namespace
@@ -9,4 +11,9 @@ cStageHost* g_pStageHost = &s_NoHost;
 cVector<cInputState>& cStageHost::Inputs()
 {
     return m_Inputs;
+}
+
+cEdStage& cStageHost::LoadedStage()
+{
+    return g_Stage;
 }

@@ -12,6 +12,8 @@
 #include "input_state.h"
 #include "surface.h"
 
+class cEdStage;
+
 class cStageHost {
 public:
     cStageHost() : m_Inputs(1, cInputState()) {}
@@ -78,12 +80,29 @@ public:
     virtual BOOL LoadStageFile(const char*) { return FALSE; }
     // Both replay records start afresh.
     virtual void ResetReplays() {}
+    // The stage as read from its file (every try starts from it); without a Game, the live
+    // stage itself.
+    virtual cEdStage& LoadedStage();
+    // A replay starts again: its file read again into the replay, the stages and the
+    // progress record (FALSE when it cannot be read: everything stays), playback at its
+    // first frame. Its seed.
+    virtual BOOL RereadReplay() { return TRUE; }
+    virtual int ReplaySeed() { return 0; }
+    // A recorded try begins with the seed: the previous slot takes the current one.
+    virtual void BeginRecordedTry(int) {}
+    // A replay's next frame into words (direction, buttons): 1 when it has ended.
+    virtual int ReplayFrame(short*) { return 1; }
+    // A played frame's words appended to the current replay record.
+    virtual void RecordFrame(const short*) {}
+    // The frame pacing takes the stage's frame rate.
+    virtual void SetFrameRate(int) {}
     // Writes the challenge progress; the automatic save of a story.
     virtual void SaveChallenge() {}
     virtual void AutoSaveStory() {}
 
 private:
     cVector<cInputState> m_Inputs;
+
     cCursorStack m_Cursor;
 };
 

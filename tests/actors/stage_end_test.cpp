@@ -167,8 +167,6 @@ TEST_F(StageEnd, ExtraLives)
         m_Stage.m_Scene.EndStage();
         EXPECT_EQ(g_SaveData.m_nLives, c.nLivesAfter);
         EXPECT_EQ(m_Window.m_Sounds, std::vector<WPARAM>(c.nMessages, 15));
-        // Each message shows the frozen stage for 30 frames.
-        EXPECT_EQ(NotBuiltCount("cSceneStage::DrawStage"), 30 * c.nMessages);
     }
 }
 

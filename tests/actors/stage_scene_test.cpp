@@ -269,7 +269,8 @@ public:
     void Init() override { ++m_nInits; }
     void FadeIn() override { ++m_nFadeIns; }
     void Exit() override { ++m_nExits; }
-    int m_nInits = 0, m_nFadeIns = 0, m_nExits = 0;
+    void DrawStage(int, int, int, int) override { ++m_nDraws; }
+    int m_nInits = 0, m_nFadeIns = 0, m_nExits = 0, m_nDraws = 0;
 };
 
 TEST(StageScene, ConstructionStateTableAndRun)
@@ -297,11 +298,10 @@ TEST(StageScene, ConstructionStateTableAndRun)
     scene.m_nState = kStateExit;
     scene.Run();
     EXPECT_EQ(scene.m_nExits, 1);
-    // States whose handlers are not written yet are counted.
-    ResetNotBuiltCounts();
+    // A play state with no stage set up only draws its frame.
     scene.m_nState = kStatePlay;
     scene.Run();
-    EXPECT_EQ(NotBuiltCount("cSceneStage::OnPlay"), 1);
+    EXPECT_EQ(scene.m_nDraws, 1);
     ResetNotBuiltCounts();
 
     g_pStageScene = &scene;

@@ -61,7 +61,9 @@ public:
     {
         m_Draws.push_back(bPlay * 1000 + bFreeze * 100 + bStatus * 10 + bBottomText);
     }
+    int SetStage(BOOL, BOOL) override { return ++m_nSetStages; }
     std::vector<int> m_Draws;
+    int m_nSetStages = 0;
 };
 
 class StageStates : public ::testing::Test {
@@ -134,9 +136,8 @@ TEST_F(StageStates, IntroCaptionsThenPlay)
         EXPECT_EQ(nFrames, c.nIntroFrames);
         EXPECT_EQ(static_cast<int>(scene.m_Draws.size()), nFrames) << "every frame is drawn";
         EXPECT_EQ(scene.m_nCount, 0);
-        ResetNotBuiltCounts();
         scene.Run();
-        EXPECT_EQ(NotBuiltCount("cSceneStage::OnPlay"), 1);
+        EXPECT_EQ(scene.m_Draws.back(), 1011) << "a play frame";
     }
 }
 
@@ -195,7 +196,7 @@ TEST_F(StageStates, PauseMenuRetryAndQuit)
     Frame(1);
     EXPECT_EQ(m_Scene.m_nState, kStateIntro);
     EXPECT_EQ(m_Scene.m_nStep, 0);
-    EXPECT_EQ(NotBuiltCount("cSceneStage::SetStage"), 1);
+    EXPECT_EQ(m_Scene.m_nSetStages, 1);
     EXPECT_EQ(g_SaveData.m_nLives, 4);
 
     // Up twice to "しゅうりょう": to the title, with the title cursor on its first entry.
@@ -285,7 +286,7 @@ TEST_F(StageStates, MissMenu)
     EXPECT_EQ(m_Host.Cursor().Top().y, 272);
     Frame(1);
     EXPECT_EQ(m_Scene.m_nState, kStateIntro);
-    EXPECT_EQ(NotBuiltCount("cSceneStage::SetStage"), 1);
+    EXPECT_EQ(m_Scene.m_nSetStages, 1);
 
     m_Scene.m_nState = kStateMissMenu;
     m_Scene.m_nStep = 0;
@@ -345,7 +346,7 @@ TEST_F(StageStates, InitFromAnotherSceneOrFromItself)
     EXPECT_EQ(g_SaveData.m_nLives, 2) << "a new run takes one life";
     EXPECT_EQ(g_SaveData.m_nResultScore, 0);
     EXPECT_EQ(scene.m_RankPos.GetSize(), 5);
-    EXPECT_EQ(NotBuiltCount("cSceneStage::SetStage"), 1);
+    EXPECT_EQ(scene.m_nSetStages, 1);
     EXPECT_EQ(scene.m_Draws.size(), 1u) << "state 0 ran";
 
     // The stage after itself keeps score and lives and reloads only the backgrounds.
@@ -368,7 +369,7 @@ TEST_F(StageStates, AFailedInitRunsNoState)
     }
     EXPECT_TRUE(scene.m_Draws.empty());
     EXPECT_EQ(m_Window.m_nCloses, 1);
-    EXPECT_EQ(NotBuiltCount("cSceneStage::SetStage"), 0);
+    EXPECT_EQ(scene.m_nSetStages, 0);
 
     // A text thrown from Init the same.
     class ThrowingScene : public DrawCountingScene {

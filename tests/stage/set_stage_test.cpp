@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "actor_globals.h"
+#include "map_cell.h"
+#include "scene_stage.h"
+#include "stage.h"
+#include "stage_host.h"
+#include "stage_values.h"
+#include "system.h"
+
+namespace {
+
+// The stage as loaded lives here; the test's live stage is g_Stage.
+class LoadedStageHost : public cStageHost {
+public:
+    cEdStage& LoadedStage() override { return m_Loaded; }
+    void BeginRecordedTry(int nSeed) override { m_anSeeds.push_back(nSeed); }
+    cEdStage m_Loaded;
+    std::vector<int> m_anSeeds;
+};
+
+cEdChara Entry(int nControl, int nCol, int nRow)
+{
+    cEdChara e;
+    e.m_nGraphic = 1;
+    e.m_nControl = static_cast<BYTE>(nControl);
+    e.m_nHp = 10;
+    e.m_nDropItem = -1;
+    e.m_nX = static_cast<short>(nCol);
+    e.m_nY = static_cast<short>(nRow);
+    return e;
+}
+
+cEdItem ItemAt(int nCol, int nRow)
+{
+    cEdItem e;
+    e.m_nGraphic = 2;
+    e.m_nX = static_cast<short>(nCol);
+    e.m_nY = static_cast<short>(nRow);
+    return e;
+}
+
+class SetStageTest : public ::testing::Test {
+protected:
+    SetStageTest()
+    {
+        SetStageForm(eStageForm::Lists);
+        g_pStageHost = &m_Host;
+        g_pStageScene = &m_Scene;
+        g_System.m_bReplayKeys = 0;
+        cEdStage& s = m_Host.m_Loaded;
+        s.m_vChara.push_back(Entry(0, 2, 3));
+        cEdChara enemy = Entry(1, 5, 3);
+        enemy.m_nDropItem = 0;
+        s.m_vChara.push_back(enemy);
+        s.m_vChara.push_back(Entry(1, 9, 3));
+        s.m_vItem.push_back(ItemAt(5, 3));
+        s.m_vItem.push_back(ItemAt(7, 3));
+        cEdBlock block;
+        block.m_nGraphic = 4;
+        block.m_nBlockType = 1;
+        block.m_nX = 3;
+        block.m_nY = 6;
+        s.m_vBlock.push_back(block);
+    }
+    ~SetStageTest() override
+    {
+        g_CharaList.clear();
+        g_ItemList.clear();
+        g_Players.clear();
+        g_MapCells.clear();
+        g_pStageScene = nullptr;
+        static cStageHost s_NoHost;
+        g_pStageHost = &s_NoHost;
+    }
+
+    LoadedStageHost m_Host;
+    cSceneStage m_Scene;
+};
+
+}  // namespace
+
+TEST_F(SetStageTest, TheGridPitchFollowsTheWidth)
+{
+    const struct { int nWidth, nPitch; } kCases[] = {{20, 64}, {45, 128}};
+    for (const auto& c : kCases) {
+        m_Host.m_Loaded.m_nWidth = c.nWidth;
+        ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+        EXPECT_EQ(m_Scene.m_ScrollX.nPitch, c.nPitch) << c.nWidth;
+        EXPECT_EQ(g_MapCells.size(), static_cast<size_t>((15 + 20) * c.nPitch));
+        EXPECT_EQ(MapCellAt(3 + 10, 6 + 10).m_nGraphic, 4);
+    }
+}
+
+TEST_F(SetStageTest, PlacesThePlayerTheCharactersAndTheItems)
+{
+    ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+    ASSERT_EQ(g_Players.size(), 1u);
+    const cPlayer& player = g_Players.front();
+    EXPECT_EQ(player.m_nSerial, 0);
+    EXPECT_DOUBLE_EQ(player.m_dX, (2 + 10) * 32 + player.m_nBasePicOfsX + 0.5);
+    // The enemy on item 0's cell carries it; item 0 is not placed on its own.
+    ASSERT_EQ(g_CharaList.size(), 2u);
+    EXPECT_NE(g_CharaList.front().GetDropItem(), nullptr);
+    EXPECT_EQ(g_CharaList.back().GetDropItem(), nullptr);
+    EXPECT_EQ(g_CharaList.front().m_nSerial, 1);
+    EXPECT_EQ(g_CharaList.back().m_nSerial, 2);
+    ASSERT_EQ(g_ItemList.size(), 1u);
+    EXPECT_EQ(g_ItemList.front().m_nSerial, 1);  // serial 0 went to the carried item
+    const cList<cChara*>& group = m_Scene.m_CharaGroups.At(player.m_nCellKey);  // all of the default force
+    EXPECT_EQ(group.size(), 3u);
+    EXPECT_EQ(group.front(), &g_Players.front());
+    EXPECT_EQ(m_Scene.m_nTime, 999);
+    EXPECT_EQ(m_Scene.m_bNoTimeLimit, 1);
+    EXPECT_EQ(m_Scene.m_StageVars.size(), 255u);
+    EXPECT_EQ(m_Scene.m_KeyGroupBlock.size(), 60u);
+}
+
+TEST_F(SetStageTest, ARetryUndoesCommandsButKeepsTheSummonedCells)
+{
+    ASSERT_EQ(m_Scene.SetStage(FALSE, TRUE), 1);
+    g_Stage.m_nAutoSpeedX = 77;
+    g_Stage.m_vBack.push_back(cEdStageBack());
+    m_Scene.m_SummonedCells.push_back(42);
+    m_Scene.m_StageVars[3] = 9;
+    m_Scene.m_PictureList.emplace_back();
+    ASSERT_EQ(m_Scene.SetStage(TRUE, FALSE), 1);
+    EXPECT_EQ(g_Stage.m_nAutoSpeedX, m_Host.m_Loaded.m_nAutoSpeedX);
+    EXPECT_EQ(g_Stage.m_vBack.size(), m_Host.m_Loaded.m_vBack.size());
+    ASSERT_EQ(m_Scene.m_SummonedCells.size(), 1u);
+    EXPECT_EQ(m_Scene.m_StageVars[3], 0);
+    EXPECT_TRUE(m_Scene.m_PictureList.empty());
+}
+
+TEST_F(SetStageTest, TheSeedIsRenewedOnlyWhileRecording)
+{
+    m_Scene.m_nSeed = 1234;
+    m_Scene.SetStage(FALSE, TRUE);
+    m_Scene.SetStage(TRUE, FALSE);
+    EXPECT_EQ(m_Scene.m_nSeed, 1234);
+    EXPECT_TRUE(m_Host.m_anSeeds.empty());
+
+    g_System.m_bReplayKeys = 1;
+    m_Scene.SetStage(TRUE, FALSE);
+    ASSERT_EQ(m_Host.m_anSeeds.size(), 1u);
+    EXPECT_EQ(m_Host.m_anSeeds[0], m_Scene.m_nSeed);
+    g_System.m_bReplayKeys = 0;
+}
+
+TEST_F(SetStageTest, TheFirstTryWithoutASeedTakesOne)
+{
+    m_Scene.SetStage(FALSE, TRUE);
+    const int nSeed = m_Scene.m_nSeed;
+    EXPECT_NE(nSeed, 0);
+    m_Scene.SetStage(TRUE, FALSE);
+    EXPECT_EQ(m_Scene.m_nSeed, nSeed);
+}
