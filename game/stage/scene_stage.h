@@ -88,6 +88,8 @@ public:
     cScrollAxis m_ScrollX;
     cScrollAxis m_ScrollY;
     cList<cShotObj> m_ShotList;  // the live shots and swords
+    int m_nShotSerial = 0;
+    int m_bShotCapReported = 0;  // the shot list's cap was reported on this stage
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
     cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
