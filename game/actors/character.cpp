@@ -79,6 +79,7 @@ void cChara::CopyChara(const cChara& o)
     m_dPrevKnockY = o.m_dPrevKnockY;
     m_bNoGravity = o.m_bNoGravity;
     m_nLastBlockSide = o.m_nLastBlockSide;
+    m_nInBlock = o.m_nInBlock;
     m_bAir = o.m_bAir;
     m_bJumpCut = o.m_bJumpCut;
     m_bJump = o.m_bJump;
@@ -147,6 +148,7 @@ void cChara::Reset(const cEdChara* pEntry, double dHomeX, double dHomeY, int nCl
     m_bLeftBlockChara = m_bOnBlockChara = 0;
     m_nRideSerial = 0;
     m_nLastBlockSide = -1;
+    m_nInBlock = 0;
     m_bAir = 1;
 
     m_nHP = m_nSP = 0;

@@ -55,6 +55,7 @@ public:
     double m_dPrevKnockY = 0.0;
     int m_bNoGravity = 0;
     int m_nLastBlockSide = -1;
+    int m_nInBlock = 0;  // 2: a summoned block was put over it
     int m_bAir = 0;
     int m_bJumpCut = 0;
     int m_bJump = 0;

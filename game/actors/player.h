@@ -32,6 +32,17 @@ public:
         return *this;
     }
 
+    // Set-up from the stage's player entry (its scale 0 becomes 1 in the entry itself) at
+    // the placement centre (dX, dY): sizes from the stage's player hit ranges, its input, its
+    // flying mode and scale, facing and flows.
+    void Init(int nIndex, cEdChara* pEntry, double dX, double dY);
+    // The flying mode ("飛行" 0-3) with every size that depends on it; bScale applies the
+    // entry's scale to them.
+    void SetFlyMode(char nFly, BOOL bScale);
+    using cGameObj::SetFlyMode;
+    // The picture offset and the body size against blocks for the current flying flag.
+    void GetBodySize(int* pOfsX, int* pOfsY, int* pW, int* pH) const;
+
     // The window follows the player on an axis without auto-scroll; then a flying player is
     // kept within the scroll limits, a walking one within the stage's own area.
     int LimitX() override;

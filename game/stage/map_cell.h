@@ -12,6 +12,14 @@ public:
     int m_nRuntime = 0;
     mutable BYTE m_bCondHeld = 0;  // the appearance conditions held once (with the latch switch)
 
+    // The cell takes a block entry, its run-time value and appearance latch cleared.
+    void SetBlock(const cEdBlock& block)
+    {
+        cEdBlock::operator=(block);
+        m_nRuntime = 0;
+        m_bCondHeld = 0;
+    }
+
     // The hit kind of the cell for an object of force nForce: 0 for an empty cell, while its
     // appearance conditions do not hold, or when the block ignores that force; else the
     // block type.

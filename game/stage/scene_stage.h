@@ -24,12 +24,19 @@ class cItemObj;
 class cMapCell;
 class cPlayer;
 class cCmdInst;
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+class cEdShot;
 class cSaveData;
 class cShotObj;
 
 constexpr int kForceCount = 8;
 constexpr int kStageVarCount = 255;
-constexpr int kRankCategoryCount = 5;  // score, time bonus, clear time, HP left, SP left
+constexpr int kRankCategoryCount = 5;
+// Summons stop creating characters (items) while the stage's list holds this many.
+constexpr size_t kSummonedCharaCap = 4096;
+constexpr size_t kSummonedItemCap = 4096;  // score, time bonus, clear time, HP left, SP left
 
 // The scene's states.
 enum eStageState {
@@ -274,6 +281,31 @@ public:
     // 1 when stage n of the running sequence has no file.
     int HasNoNextStage(int n);
 
+    // The characters of one placed entry at stage cell (col, row): one per instance of its
+    // clone count, moved by the instance's offset; instances outside the grid are dropped
+    // and take no serial. pItem: the item carried (copied into each), or none.
+    void PlaceChara(cList<cComChara>& list, int nCol, int nRow, int* pSerial, const cEdChara& entry,
+                    const cItemObj* pItem);
+    // One placed item at stage cell (col, row) moved by its shifts; dropped outside the grid.
+    void PlaceItem(cList<cItemObj>& list, int nCol, int nRow, int* pSerial, const cEdItem& entry);
+    // The summon commands' objects. (x, y) is the grid position the formation gives to the
+    // object's picture corner: the object appears exactly there. A summoned character faces
+    // nDir and belongs to force nForce; one that would start inside a block or a block
+    // character is removed again. Past the list's cap nothing is created (reported once a
+    // stage).
+    void SummonChara(cList<cComChara>& list, double x, double y, int nForce, int nDir, const cEdShot& shot,
+                     const cEdChara& entry, int* pSerial);
+    void SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& entry,
+                    int* pSerial);
+    // Puts, removes or toggles the block in the cell under the centre of (x, y, 32, 32),
+    // by the command's summon type; cells outside the grid and protected cells stay.
+    void SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);
+    // Marks the players and active characters the new block of cell nCell covers; 1 when
+    // the command's fail switch for one of them is on.
+    int CheckSummonOverlap(int nCell, int nCol, int nRow, const cEdShot& shot);
+    int m_bCharaCapReported = 0;  // the caps' report lines of this stage
+    int m_bItemCapReported = 0;
+
     void ClearFlowContext() { m_pCurChara = nullptr; m_pCurFlow = nullptr; m_pCurCmd = nullptr; }
 
     // The handlers of states 1 to 6. OnPlay is the play step's place (not built yet: it
@@ -287,6 +319,10 @@ public:
 };
 
 extern cSceneStage* g_pStageScene;
+
+// Moves a character by the start offset of instance i of its entry ("初期位置のズレ" plus i
+// times its clone value, mirrored for a character facing right when the entry says so).
+void AddCloneOffset(cChara& chara, int i);
 
 // The thread of the blocking actions and the thread of the ranking display.
 extern cThread thPause;
