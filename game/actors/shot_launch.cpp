@@ -9,7 +9,6 @@
 #include "character.h"
 #include "flow_inst.h"
 #include "game_random.h"
-#include "not_built.h"
 #include "numeric.h"
 #include "palette.h"
 #include "portable_math.h"
@@ -77,10 +76,26 @@ void PrepareSummon(SHOTLAUNCH& l, cChara* pUser, cEdShot* pShot, int nSize)
     VolleyOffsets(l, *pShot, *pUser, 0);
 }
 
-template <class T>
-const T* SummonEntry(const cVector<T>& common, const cVector<T>& stage, const cEdShot& shot)
+// The palette list a summon takes its entry from: 0 the common palette, else the stage's.
+const cVector<cEdBlock>& SummonBlockList(const cEdShot& shot)
 {
-    const cVector<T>& list = shot.m_nSummonSrc == 0 ? common : stage;
+    return shot.m_nSummonSrc == 0 ? g_CommonPalette.m_vBlock : g_Stage.m_vPltBlock;
+}
+
+const cVector<cEdChara>& SummonCharaList(const cEdShot& shot)
+{
+    return shot.m_nSummonSrc == 0 ? g_CommonPalette.m_vChara : g_Stage.m_vPltChara;
+}
+
+const cVector<cEdItem>& SummonItemList(const cEdShot& shot)
+{
+    return shot.m_nSummonSrc == 0 ? g_CommonPalette.m_vItem : g_Stage.m_vPltItem;
+}
+
+// The entry of the summon's index, or null past the list (a negative index included).
+template <class T>
+const T* SummonEntry(const cVector<T>& list, const cEdShot& shot)
+{
     const int nIndex = shot.m_nSummonIdx;
     if (nIndex < 0 || nIndex >= list.GetSize()) return nullptr;
     return &list[static_cast<size_t>(nIndex)];
@@ -167,7 +182,7 @@ void FireShots(SHOTLIST& shots, cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 
 void SummonCharas(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 {
-    const cEdChara* pEntry = SummonEntry(g_CommonPalette.m_vChara, g_Stage.m_vPltChara, *pShot);
+    const cEdChara* pEntry = SummonEntry(SummonCharaList(*pShot), *pShot);
     if (!pEntry || pEntry->m_nControl != 1) return;
     SHOTLAUNCH l;
     PrepareSummon(l, pUser, pShot, 32 * EntryScale(pEntry->m_nScale));
@@ -176,7 +191,7 @@ void SummonCharas(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 
 void SummonItems(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 {
-    const cEdItem* pEntry = SummonEntry(g_CommonPalette.m_vItem, g_Stage.m_vPltItem, *pShot);
+    const cEdItem* pEntry = SummonEntry(SummonItemList(*pShot), *pShot);
     if (!pEntry) return;
     SHOTLAUNCH l;
     PrepareSummon(l, pUser, pShot, 32 * EntryScale(pEntry->m_nScale));
@@ -185,7 +200,7 @@ void SummonItems(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 
 void SummonBlocks(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 {
-    if (!SummonEntry(g_CommonPalette.m_vBlock, g_Stage.m_vPltBlock, *pShot)) return;
+    if (!SummonEntry(SummonBlockList(*pShot), *pShot)) return;
     SHOTLAUNCH l;
     PrepareSummon(l, pUser, pShot, 32);
     if (pShot->m_nBlockMode == 2) g_pStageScene->m_SummonedCells.clear();
@@ -257,9 +272,25 @@ void SpawnLaunched(SHOTLIST* shots, SHOTLAUNCH* pLaunch, cChara* pUser, cCmdInst
         if (stored.m_Shot.m_nMoveType != 3 && stored.m_Shot.m_nMoveType != 6) stored.SetTarget(nullptr);
         return;
     }
-    case kCmdBlockSummon:
-    case kCmdCharaSummon:
-    case kCmdItemSummon: CountNotBuilt("召喚の配置"); return;
+    case kCmdBlockSummon: {
+        scene.SummonBlock(pLaunch->nX, pLaunch->nY, *pShot, SummonBlockList(*pShot).At(pShot->m_nSummonIdx));
+        return;
+    }
+    case kCmdCharaSummon: {
+        const cEdChara& entry = SummonCharaList(*pShot).At(pShot->m_nSummonIdx);
+        const int nDir = pShot->m_bFaceOpposite ? 1 - pUser->m_nDir : pUser->m_nDir;
+        // The faction: 1 the user's, 2 the block's; 0 and any other choice the entry's own.
+        int nForce = entry.m_nForce;
+        if (pShot->m_nSummonForce == 1) nForce = pUser->m_Entry.m_nForce;
+        else if (pShot->m_nSummonForce == 2) nForce = pShot->m_nForce;
+        scene.SummonChara(g_CharaList, pLaunch->nX, pLaunch->nY, nForce, nDir, *pShot, entry, &scene.m_nCharaSerial);
+        return;
+    }
+    case kCmdItemSummon: {
+        const cEdItem& entry = SummonItemList(*pShot).At(pShot->m_nSummonIdx);
+        scene.SummonItem(g_ItemList, pLaunch->nX, pLaunch->nY, *pShot, entry, &scene.m_nItemSerial);
+        return;
+    }
     default: return;
     }
 }

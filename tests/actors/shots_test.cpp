@@ -11,6 +11,7 @@
 #include "flow_inst.h"
 #include "game_random.h"
 #include "map_cell.h"
+#include "palette.h"
 #include "report_fixture.h"
 #include "shot_launch.h"
 #include "shot_obj.h"
@@ -592,6 +593,102 @@ TEST_F(ShotTest, ShotListStopsAtItsCapWithOneReportLine)
         if (line.find("ショットが上限") != std::string::npos) ++nLines;
     }
     EXPECT_EQ(1, nLines);
+}
+
+}  // namespace
+
+namespace {
+
+// Summons from the common palette through the formations.
+class SummonTest : public ShotTest {
+protected:
+    void SetUp() override
+    {
+        ShotTest::SetUp();
+        m_SavedPalette = g_CommonPalette;
+        cEdChara player = MakeEntry();
+        player.m_nControl = 0;
+        cEdChara enemy = MakeEntry();
+        enemy.m_nForce = 3;
+        g_CommonPalette.m_vChara.assign({enemy, player});
+        cEdBlock block;
+        block.m_nGraphic = 3;
+        block.m_nBlockType = 1;
+        block.m_nIgnoreForce = -1;
+        g_CommonPalette.m_vBlock.assign({block});
+    }
+    void TearDown() override
+    {
+        g_CommonPalette = m_SavedPalette;
+        g_ItemList.clear();
+        ShotTest::TearDown();
+    }
+
+    cEdShot SummonBlock(int nKind, int nIndex)
+    {
+        m_Cmd.m_nKind = static_cast<BYTE>(nKind);
+        cEdShot block = ShotBlock(4, 1, 2);
+        block.m_nSummonSrc = 0;
+        block.m_nSummonIdx = static_cast<short>(nIndex);
+        block.m_nSummonForce = 0;
+        block.m_bFaceOpposite = 0;
+        block.m_nForce = 5;
+        block.m_bLifetime = 0;
+        return block;
+    }
+
+    cEdPalette m_SavedPalette;
+};
+
+TEST_F(SummonTest, CharacterSummonsNeedAComputerEntryInTheList)
+{
+    const size_t nBefore = g_CharaList.size();
+    for (int nIndex : {1, 2, -1}) {
+        cEdShot block = SummonBlock(kCmdCharaSummon, nIndex);
+        SummonCharas(m_pUser, &m_State, &block);
+        EXPECT_EQ(nBefore, g_CharaList.size()) << nIndex;
+    }
+    cEdShot block = SummonBlock(kCmdCharaSummon, 0);
+    SummonCharas(m_pUser, &m_State, &block);
+    ASSERT_EQ(nBefore + 1, g_CharaList.size());
+    cComChara& summoned = g_CharaList.back();
+    summoned.UpdateScreenRect();
+    // A 32-dot burst from the user's centre (496, 496) starts at (480, 480): over the user.
+    EXPECT_EQ(480 - 320, summoned.m_rcScreen.left) << "where the burst puts it";
+    EXPECT_EQ(480 - 320, summoned.m_rcScreen.top);
+    EXPECT_EQ(1, summoned.m_nDir) << "the user's facing";
+}
+
+TEST_F(SummonTest, FactionChoice)
+{
+    m_pUser->m_Entry.m_nForce = 1;
+    struct CASE {
+        int nChoice, expected;
+    } cases[] = {{0, 3}, {1, 1}, {2, 5}, {7, 3}};
+    for (const CASE& c : cases) {
+        cEdShot block = SummonBlock(kCmdCharaSummon, 0);
+        block.m_nSummonForce = static_cast<BYTE>(c.nChoice);
+        SummonCharas(m_pUser, &m_State, &block);
+        EXPECT_EQ(c.expected, g_CharaList.back().m_Entry.m_nForce) << c.nChoice;
+    }
+}
+
+TEST_F(SummonTest, ToggleSummonTogglesASharedCellOncePerAction)
+{
+    // Two blocks of a row whose spacing is half a block fall into the same cell (16, 15).
+    cEdShot block = SummonBlock(kCmdBlockSummon, 0);
+    block.m_nFormation = 0;
+    block.m_nCount = 2;
+    block.m_nDir = 3;
+    block.m_anFormParam[0] = -1;
+    block.m_nBlockMode = 2;
+    SummonBlocks(m_pUser, &m_State, &block);
+    EXPECT_EQ(3, MapCellAt(16, 15).m_nGraphic);
+    SummonBlocks(m_pUser, &m_State, &block);
+    EXPECT_EQ(0, MapCellAt(16, 15).m_nGraphic);
+    block.m_nSummonIdx = 1;
+    SummonBlocks(m_pUser, &m_State, &block);
+    EXPECT_EQ(0, MapCellAt(16, 15).m_nGraphic) << "an index past the list creates nothing";
 }
 
 }  // namespace
