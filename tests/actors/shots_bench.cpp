@@ -116,7 +116,7 @@ void RunCapLoop(int N)
     block.m_nFormation = 4;
     block.m_nCount = 127;
     block.m_nCloneCount = 255;
-    cEdCommand fire = MakeCommand(11, 1);
+    cEdCommand fire = MakeCommand(11, 600);  // acting on every update step for a minute
     fire.m_pShot.reset(new cEdShot(block));
     cEdChara entry = MakeEntry();
     entry.m_vFlow.push_back(MakeFlow(0, {fire}));
