@@ -12,7 +12,6 @@
 #include "numeric.h"
 #include "palette.h"
 #include "portable_math.h"
-#include "report.h"
 #include "scene_stage.h"
 #include "shared_ops.h"
 #include "shot_obj.h"
@@ -247,13 +246,7 @@ void PlaceAroundUser(SHOTLAUNCH* pLaunch, cChara* pUser, int a)
 
 int ShotRoomLeft(const SHOTLIST& shots)
 {
-    if (static_cast<int>(shots.size()) < kShotCap) return 1;
-    cSceneStage& scene = *g_pStageScene;
-    if (!scene.m_bShotCapReported) {
-        scene.m_bShotCapReported = 1;
-        WriteReport("ショットが上限 (%d) に達しました。これ以上のショットは作られません。", kShotCap);
-    }
-    return 0;
+    return UnderCap(shots.size(), kShotCap, g_pStageScene->m_bShotCapReported, "ショット") ? 1 : 0;
 }
 
 void SpawnLaunched(SHOTLIST* shots, SHOTLAUNCH* pLaunch, cChara* pUser, cCmdInst* pState, cEdShot* pShot)

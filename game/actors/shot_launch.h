@@ -2,6 +2,8 @@
 // directions, the six formations and the summon commands.
 #pragma once
 
+#include <cstddef>
+
 #include "action_vocab.h"
 #include "containers.h"
 
@@ -69,6 +71,6 @@ void SpawnLaunched(SHOTLIST* shots, SHOTLAUNCH* pLaunch, cChara* pUser, cCmdInst
 
 // The most shots and swords the stage holds at once; past it nothing is created and the
 // stage's report file gets one line per stage.
-constexpr int kShotCap = 4000;
+constexpr size_t kShotCap = 4000;
 // 1 when one more shot may be added; otherwise reports once per stage.
 int ShotRoomLeft(const SHOTLIST& shots);

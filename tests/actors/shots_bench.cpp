@@ -142,7 +142,7 @@ void RunCapLoop(int N)
 
 int main()
 {
-    std::printf("shot list cap %d\n", kShotCap);
+    std::printf("shot list cap %zu\n", kShotCap);
     RunFlight(1);
     RunFlight(4);
     RunCapLoop(1);

@@ -584,10 +584,10 @@ TEST_F(ShotTest, ShotListStopsAtItsCapWithOneReportLine)
 {
     SHOTLIST& shots = m_pStage->m_Scene.m_ShotList;
     cEdShot block = ShotBlock(4, 4, 3);
-    for (int i = 0; i < kShotCap - 2; ++i) shots.emplace_back();
+    for (size_t i = 0; i < kShotCap - 2; ++i) shots.emplace_back();
     FireShots(shots, m_pUser, &m_State, &block);
     FireShots(shots, m_pUser, &m_State, &block);
-    EXPECT_EQ(static_cast<size_t>(kShotCap), shots.size());
+    EXPECT_EQ(kShotCap, shots.size());
     int nLines = 0;
     for (const std::string& line : ReportLines()) {
         if (line.find("ショットが上限") != std::string::npos) ++nLines;
