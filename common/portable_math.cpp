@@ -76,3 +76,40 @@ double PortableCos(double x)
         default: return SinKernel(r);
     }
 }
+
+namespace {
+
+constexpr double kPi = 0x1.921fb54442d18p+1;
+constexpr double kPiOver6 = 0x1.0c152382d7366p-1;
+constexpr double kSqrt3 = 0x1.bb67ae8584caap+0;
+constexpr double kTanPiOver12 = 0x1.126145e9ecd56p-2;
+
+// atan on 0 <= t <= 1: t above tan(pi / 12) is moved down by pi / 6, then the Taylor series
+// on |t| <= 0.268 (its first omitted term is below 1e-19).
+double AtanUnit(double t)
+{
+    double dAdd = 0.0;
+    if (t > kTanPiOver12) {
+        t = (t * kSqrt3 - 1.0) / (t + kSqrt3);
+        dAdd = kPiOver6;
+    }
+    const double z = t * t;
+    double p = 0.0;
+    for (int k = 16; k >= 1; --k) p = (k % 2 ? -1.0 : 1.0) / (2 * k + 1) + z * p;
+    return dAdd + (t + t * z * p);
+}
+
+}  // namespace
+
+double PortableAtan2(double y, double x)
+{
+    if (x != x || y != y) return x + y;
+    const double ax = x < 0 ? -x : x;
+    const double ay = y < 0 ? -y : y;
+    double a;
+    if (ax == 0.0 && ay == 0.0) a = 0.0;
+    else if (ay <= ax) a = AtanUnit(ay / ax);
+    else a = kPi / 2 - AtanUnit(ax / ay);
+    if (x < 0 || (x == 0.0 && std::signbit(x))) a = kPi - a;
+    return std::signbit(y) ? -a : a;
+}

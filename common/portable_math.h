@@ -9,3 +9,7 @@
 // bits on every build, but no longer accurate). Not finite: NaN.
 double PortableSin(double x);
 double PortableCos(double x);
+// atan2(y, x) in radians, -pi..pi, with the same signs and special cases as the C runtime's
+// for finite arguments (atan2(0, -1) = pi, atan2(-0, -1) = -pi), within a few units in the
+// last place; NaN in, NaN out.
+double PortableAtan2(double y, double x);

@@ -8,6 +8,7 @@
 #include "move_commands.h"
 #include "not_built.h"
 #include "scene_stage.h"
+#include "shot_commands.h"
 #include "sound_request.h"
 #include "stage_values.h"
 #include "status_op.h"
@@ -18,17 +19,10 @@ enum { kKindSword = 12, kKindItemSummon = 15 };
 
 void NoWork(cChara&, cCmdInst&) {}
 
-// The executor of a kind that later work provides: the command lasts its time and every
-// acting call is counted under the kind's name.
-void NotBuiltExecutor(cChara&, cCmdInst& state)
-{
-    CountNotBuilt(GetCommandKind(0, state.m_pCmd->m_nKind).pszName);
-}
-
 // The actions of kinds 11..15 that the repeat wrapping calls.
 const CommandExecutor s_aRepeatingActions[kKindItemSummon + 1] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor, NotBuiltExecutor,
+    ActShot, ActSword, ActBlockSummon, ActCharaSummon, ActItemSummon,
 };
 
 // Kinds 11..15 act when the call counter is 0, with the command's sound first; the counter

@@ -15,6 +15,7 @@ enum {
     kSysPicCharaFirst = 4,   // character file k: rows 4 + 2k and 5 + 2k, twins 18 rows on
     kSysPicCharaTwin = 18,
     kSysPicItems = 40,       // and its twin 41
+    kSysPicShotSheets = 20,  // Shot.bmp facing left, 21 mirrored in 16-dot cells
     kSysPicSmallItems = 42,
     kSysPicMarks = 43,
     kSysPicShots = 63,       // the two shot work surfaces 63 and 64
@@ -38,6 +39,9 @@ struct PICSHEETS {
     int nSys = 0;
     DDSURFACEDATA* pDedicated = nullptr;
     int nDedicated = 0;
+    // The stage's sword pictures: per sword type left, right and their twins.
+    DDSURFACEDATA* pSword = nullptr;
+    int nSword = 0;
 };
 extern PICSHEETS g_PicSheets;
 

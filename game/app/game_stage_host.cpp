@@ -215,6 +215,8 @@ BOOL cGameStageHost::LoadStagePictures(BOOL bAgain)
     LoadEffectPictures(g_EffectSurface, g_EffectBmpData);
     g_PicSheets.pDedicated = g_StageBmpSurface.data();
     g_PicSheets.nDedicated = g_StageBmpSurface.GetSize();
+    g_PicSheets.pSword = g_SwordSurface.data();
+    g_PicSheets.nSword = g_SwordSurface.GetSize();
     return TRUE;
 }
 

@@ -41,6 +41,8 @@ cStageScreen::~cStageScreen()
     DDReleaseSurfaceVector(g_EffectSurface);
     g_PicSheets.pDedicated = nullptr;
     g_PicSheets.nDedicated = 0;
+    g_PicSheets.pSword = nullptr;
+    g_PicSheets.nSword = 0;
 }
 
 cScene* MakeGameScene(int nScene)

@@ -38,6 +38,9 @@ constexpr int kRankCategoryCount = 5;
 // Summons stop creating characters (items) while the stage's list holds this many.
 constexpr size_t kSummonedCharaCap = 4096;
 constexpr size_t kSummonedItemCap = 4096;  // score, time bonus, clear time, HP left, SP left
+// True while a list of nSize objects may grow under nCap; the first refusal of a stage writes
+// its report line naming the objects.
+bool UnderCap(size_t nSize, size_t nCap, int& bReported, const char* pszWhat);
 
 // The scene's states.
 enum eStageState {
@@ -97,6 +100,8 @@ public:
     cScrollAxis m_ScrollX;
     cScrollAxis m_ScrollY;
     cList<cShotObj> m_ShotList;  // the live shots and swords
+    int m_nShotSerial = 0;
+    int m_bShotCapReported = 0;  // the shot list's cap was reported on this stage
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
     cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects

@@ -19,18 +19,17 @@ void AddCloneOffset(cChara& chara, int i)
     chara.m_dY2 += oy;
 }
 
-namespace {
-
-// True while the list may grow; the first refusal of a stage writes its report line.
 bool UnderCap(size_t nSize, size_t nCap, int& bReported, const char* pszWhat)
 {
     if (nSize < nCap) return true;
     if (!bReported) {
         bReported = 1;
-        WriteReport("%sが上限の%u個に達したため、これ以上召喚しません", pszWhat, static_cast<unsigned>(nCap));
+        WriteReport("%sが上限の%u個に達したため、これ以上作成しません", pszWhat, static_cast<unsigned>(nCap));
     }
     return false;
 }
+
+namespace {
 
 int LifeSteps(const cEdShot& shot)
 {

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "actor_fixture.h"
+#include "database.h"
 #include "effect_inst.h"
 #include "executors.h"
 #include "mainwnd.h"
 #include "not_built.h"
 #include "report_fixture.h"
 #include "run_anime.h"
+#include "shot_obj.h"
 #include "sound_request.h"
 #include "stage.h"
 #include "stage_values.h"
@@ -56,55 +58,77 @@ protected:
     std::unique_ptr<cActorStage> m_pStage;
 };
 
-TEST_F(ExecutorTest, NotBuiltKindsLastTheirTimeCountCallsAndReportOnce)
+TEST_F(ExecutorTest, ShotKindsWithoutTheirBlockLastTheirTimeAndCreateNothing)
 {
     // 6 and 1 calls of kind 13 (acting on each call with a period of 1), 6 calls of a kind
     // from no table, then the status operation: the flow ends in step 14.
-    cComChara& chara = CharaWith({MakeCommand(13, 1), MakeCommand(13), MakeCommand(40, 1), MakeStageVarCommand(0, 1, 1)});
-    for (int i = 0; i < 14; ++i) m_pStage->RunFrame();
-    EXPECT_EQ(7, NotBuiltCount("ブロック召喚"));
+    cComChara& chara = CharaWith({MakeCommand(13, 1), MakeCommand(11), MakeCommand(12), MakeCommand(40, 1),
+                                  MakeStageVarCommand(0, 1, 1)});
+    for (int i = 0; i < 15; ++i) m_pStage->RunFrame();
     EXPECT_EQ(1, m_pStage->m_Scene.m_StageVars[0]);
-    int nLines = 0;
-    for (const std::string& line : ReportLines()) {
-        if (line.find("ブロック召喚") != std::string::npos) ++nLines;
-    }
-    EXPECT_EQ(1, nLines);
     EXPECT_EQ(0, chara.m_vFlows[0].m_bRunning);
+    EXPECT_TRUE(m_pStage->m_Scene.m_ShotList.empty());
+}
+
+// A shot block of one object flying left from the user.
+cEdShot OneShotBlock()
+{
+    cEdShot block;
+    block.m_nFormation = 4;
+    block.m_nCount = 1;
+    block.m_nCloneCount = 0;
+    block.m_nDir = 2;
+    block.m_nScale = 1;
+    block.m_nSpeed = 10;
+    block.m_nForce = 1;
+    return block;
 }
 
 TEST_F(ExecutorTest, RepeatingKindsActOncePerPeriodWithTheirSoundFirst)
 {
     g_StageValues.nRepeatPeriod = 4;
+    cEdSwordType type;
+    type.m_vPositions.assign(1, cEdSwordPos());
+    type.m_vPositions[0].m_nTime = 100;
+    g_Database.m_vSwordType.assign(1, type);
     cEdCommand shot = MakeCommand(11, 2);  // 12 calls: acting on calls 0, 4 and 8
     shot.m_nSound = 3;
     shot.m_bMuteOffScreen = 0;
-    cEdCommand sword = MakeCommand(12, 2, true);
+    shot.m_pShot.reset(new cEdShot(OneShotBlock()));
+    cEdCommand sword = MakeCommand(12, 2, true);  // one sword for the whole command
     sword.m_nSound = 5;
     sword.m_bMuteOffScreen = 0;
+    sword.m_pShot.reset(new cEdShot(OneShotBlock()));
     CharaWith({sword, shot});
     for (int i = 0; i < 12; ++i) m_pStage->RunFrame();
-    EXPECT_EQ(3, NotBuiltCount("ショット"));
-    EXPECT_EQ(1, NotBuiltCount("ソード"));
+    int nShots = 0, nSwords = 0;
+    for (const cShotObj& s : m_pStage->m_Scene.m_ShotList) ++(s.m_bShotPic ? nShots : nSwords);
+    EXPECT_EQ(3, nShots);
+    EXPECT_EQ(1, nSwords);
     EXPECT_EQ((std::vector<WPARAM>{5 + 16, 3 + 16, 3 + 16, 3 + 16}), s_Sounds);
+    m_pStage->m_Scene.m_ShotList.clear();
+    g_Database.m_vSwordType.clear();
 }
 
 TEST_F(ExecutorTest, NoSoundForSoundZeroOrAnOffScreenUserWithTheMuteFlag)
 {
-    cEdCommand silent = MakeCommand(13);
+    cEdCommand silent = MakeCommand(11);
     silent.m_nSound = 0;
-    cEdCommand muted = MakeCommand(14);
+    silent.m_pShot.reset(new cEdShot(OneShotBlock()));
+    cEdCommand muted = MakeCommand(11);
     muted.m_nSound = 7;
     muted.m_bMuteOffScreen = 1;
+    muted.m_pShot.reset(new cEdShot(OneShotBlock()));
     cComChara& chara = CharaWith({silent, muted});
     m_pStage->RunFrame();
     m_pStage->RunFrame();
     EXPECT_TRUE(s_Sounds.empty());
-    EXPECT_EQ(1, NotBuiltCount("ブロック召喚"));
-    EXPECT_EQ(1, NotBuiltCount("キャラ召喚"));
+    EXPECT_EQ(2u, m_pStage->m_Scene.m_ShotList.size()) << "an off-screen user still fires";
     chara.m_nScreenState = 1;
     m_pStage->RunFrame();
     m_pStage->RunFrame();
     EXPECT_EQ((std::vector<WPARAM>{7 + 16}), s_Sounds);
+    m_pStage->m_Scene.m_ShotList.clear();
 }
 
 TEST_F(ExecutorTest, ItemCommandsShareTheWorkers)

@@ -68,3 +68,35 @@ TEST(PortableMath, ArgumentsThatAreNotFiniteGiveNaN)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PortableMath, Atan2AgreesWithTheRuntimeInEveryQuadrant)
+{
+    for (double y = -50; y <= 50; y += 1.37) {
+        for (double x = -50; x <= 50; x += 0.91) {
+            const double r = std::atan2(y, x);
+            EXPECT_LE(UlpsApart(PortableAtan2(y, x), r), 4.0) << y << ", " << x;
+        }
+    }
+    // Ratios near the reduction's boundaries and far from 1.
+    for (double t : {0.2679491924311227, 0.26794919243112275, 1.0, 1e-12, 1e12, 0.577}) {
+        EXPECT_LE(UlpsApart(PortableAtan2(t, 1.0), std::atan2(t, 1.0)), 4.0) << t;
+        EXPECT_LE(UlpsApart(PortableAtan2(1.0, t), std::atan2(1.0, t)), 4.0) << t;
+    }
+}
+
+TEST(PortableMath, Atan2SignsAndAxes)
+{
+    const double pi = 3.141592653589793;
+    EXPECT_EQ(0.0, PortableAtan2(0.0, 1.0));
+    EXPECT_EQ(pi, PortableAtan2(0.0, -1.0));
+    EXPECT_EQ(-pi, PortableAtan2(-0.0, -1.0));
+    EXPECT_EQ(pi / 2, PortableAtan2(1.0, 0.0));
+    EXPECT_EQ(-pi / 2, PortableAtan2(-1.0, 0.0));
+    EXPECT_EQ(0.0, PortableAtan2(0.0, 0.0));
+    EXPECT_EQ(pi, PortableAtan2(0.0, -0.0));
+    EXPECT_TRUE(std::isnan(PortableAtan2(std::numeric_limits<double>::quiet_NaN(), 1.0)));
+}
+
+}  // namespace
