@@ -5,7 +5,6 @@
 #include "charcount.h"
 #include "display.h"
 #include "game_mode.h"
-#include "not_built.h"
 #include "shot_obj.h"
 #include "stage.h"
 #include "stage_host.h"
@@ -61,20 +60,20 @@ void cSceneStage::DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText
     for (int z = 0; z < (bZ ? kZCount : 1); ++z) {
         if (!g_Players.empty() && (!bZ || g_Players.front().m_Entry.m_nZ == z)) DrawPlayer(bFreeze);
         for (cItemObj& item : g_ItemList) {
-            if ((!bZ || item.m_Entry.m_nZ == z) && item.m_bActive) CountNotBuilt("cItemObj::Draw");
+            if ((!bZ || item.m_Entry.m_nZ == z) && item.m_bActive) item.Draw(lpDst, bFreeze);
         }
         for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
             cComChara& chara = *it++;
             if (!bZ || chara.m_Entry.m_nZ == z) DrawChara(chara, bFreeze);
         }
         for (cShotObj& shot : m_ShotList) {
-            if ((!bZ || shot.m_Shot.m_nZ == z) && shot.IsOnScreen()) CountNotBuilt("cShotObj::Draw");
+            if ((!bZ || shot.m_Shot.m_nZ == z) && shot.IsOnScreen()) shot.Draw(lpDst, bFreeze);
         }
     }
 
     DrawBackLayers(lpDst, 1);
     DrawMapCells(lpDst, 1);
-    if (!g_Players.empty() && g_Players.front().m_nSight) CountNotBuilt("cPlayer::DrawSight");
+    if (!g_Players.empty() && g_Players.front().m_nSight) g_Players.front().DrawSight(lpDst);
     DrawPictures(lpDst, 1, bFreeze);
 
     for (auto it = m_EffectList.begin(); it != m_EffectList.end();) {

@@ -3,15 +3,16 @@
 #include <climits>
 
 #include "actor_globals.h"
+#include "area_out.h"
 #include "game_mode.h"
 #include "mainwnd.h"
-#include "not_built.h"
 #include "report.h"
 #include "shot_obj.h"
 #include "sound_request.h"
 #include "stage_host.h"
 #include "stage_values.h"
 #include "system.h"
+#include "stage_vocab.h"
 
 namespace {
 
@@ -35,6 +36,24 @@ void DecayKnock(cChara& c)
 }
 
 }  // namespace
+
+void cSceneStage::StepShots(int nSubStep)
+{
+    const AREAOUTSETTINGS playerShots = VanishArea(kVanishPlayerShot);
+    const AREAOUTSETTINGS otherShots = VanishArea(kVanishEnemyShot);
+    for (auto it = m_ShotList.begin(); it != m_ShotList.end();) {
+        cShotObj& shot = *it++;
+        bool bGone = shot.Update() != 0;
+        if (!bGone) {
+            shot.ApplyGravity();
+            shot.StepY();
+            shot.StepX();
+            bGone = (nSubStep == 1 && !shot.IsSword() && shot.IsOutOfArea(shot.m_bCom ? otherShots : playerShots)) ||
+                    shot.HitsBlock();
+        }
+        if (bGone) RemoveShot(&shot);
+    }
+}
 
 void cSceneStage::UpdateClock()
 {
@@ -232,7 +251,7 @@ int RunSubStep(cSceneStage& scene, cPlayer& player, int nSubStep)
         if (StepPlayer(scene, player) == kEndFrame) return kEndFrame;
         if (StepCharas(scene) == kEndFrame) return kEndFrame;
     }
-    if (!scene.m_ShotList.empty()) CountNotBuilt("cShotObj::Update");
+    scene.StepShots(nSubStep);
     if (!bAlive) return kGoOn;
     if (nSubStep == 1) scene.VanishPass();
     if (PassResult(scene, player, scene.BlockItem(player)) == kEndFrame) return kEndFrame;

@@ -259,6 +259,10 @@ public:
     int CharasAgainstCharas();
     // Characters and items far enough outside the screen by the stage's vanish ranges go.
     void VanishPass();
+    // The shots move: one that its update ends goes; the others fall and step. In sub-step 1
+    // a shot (not a sword) outside its owner's vanish range goes ("主人公のショット" for the
+    // player's, "敵のショット" for any other's); in any sub-step one a block stops.
+    void StepShots(int nSubStep);
 
     // Shots of each pair of forces i < j whose hit boxes overlap: the ones that vanish on
     // shots leave the stage by their vanish values.

@@ -16,6 +16,7 @@
 #include "shot_obj.h"
 #include "stage.h"
 #include "stage_host.h"
+#include "stage_pictures.h"
 #include "stage_values.h"
 #include "sub_step_on.h"
 #include "system.h"
@@ -117,14 +118,21 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     }
     for (const cEdBlock& block : stage.m_vBlock) MapCellAt(block.m_nX + 10, block.m_nY + 10).SetBlock(block);
 
+    // A stage without a player cannot be played: the guarded access reports it and closes.
+    int nCol = 0, nRow = 0;
+    const int nPlayerEntry = stage.FindPlayer(&nCol, &nRow);
+    if (nPlayerEntry < 0) {
+        ReportBadIndex('V', nPlayerEntry, stage.m_vChara.size(), sizeof(cEdChara));
+        RequestMainWindowClose();
+        return 0;
+    }
     m_nPlayers = 1;
     g_Players.clear();
     g_Players.reserve(1);
     g_Players.emplace_back();
     WriteDebugLog("A");
     cPlayer& player = g_Players.front();
-    int nCol = 0, nRow = 0;
-    cEdChara playerEntry(stage.m_vChara.At(stage.FindPlayer(&nCol, &nRow)));
+    cEdChara playerEntry(stage.m_vChara.At(nPlayerEntry));
     player.Init(m_nCharaSerial++, &playerEntry, (nCol + 10) * 32 + 16, (nRow + 10) * 32 + 16);
     player.PlaceAtCell(nCol, nRow);
     AddCloneOffset(player, 0);
@@ -136,6 +144,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     m_ScrollX.Clamp();
     m_ScrollY.Clamp();
     player.UpdateScreenRect();
+    if (player.m_nSight) RebuildSightMask();
 
     m_StageVars.assign(kStageVarCount, 0);
     WriteDebugLog("10");

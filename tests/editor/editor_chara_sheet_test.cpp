@@ -133,8 +133,8 @@ TEST_F(EditorCharaSheetTest, OkWritesWhatThePagesShowed)
     const RECT rcList = ClientRectOnScreen(hCommands);
     MouseAt(hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
     MouseAt(hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
-    PressCtrlKey(hSheet, 'C');
-    PressCtrlKey(hSheet, 'V');
+    PressKey(hSheet, 'C', VK_CONTROL);
+    PressKey(hSheet, 'V', VK_CONTROL);
     EXPECT_EQ(4, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // three commands and the end row
 
     // Back on page 1 the flow page's edits are in its copy; OK writes them.

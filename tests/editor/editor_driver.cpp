@@ -384,19 +384,6 @@ void Click(HWND hTop, HWND hCtrl)
     MouseAt(hTop, centre, MOUSEEVENTF_LEFTUP);
 }
 
-void PressCtrlKey(HWND hTop, WORD vk)
-{
-    INPUT keys[4] = {};
-    const WORD vks[4] = {VK_CONTROL, vk, vk, VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = vks[i];
-        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    }
-    SendInput(4, keys, sizeof(INPUT));
-    Sync(hTop);
-}
-
 bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
 {
     if (!OpenClipboard(nullptr)) return false;
@@ -408,7 +395,7 @@ bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
     CloseClipboard();
     Click(hTop, hEdit);
     SendMessageA(hEdit, EM_SETSEL, 0, -1);
-    PressCtrlKey(hTop, 'V');
+    PressKey(hTop, 'V', VK_CONTROL);
     return true;
 }
 

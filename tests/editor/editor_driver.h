@@ -106,8 +106,6 @@ void Sync(HWND hWnd);
 void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags);
 // A left click (real input) in the middle of a control of the top-level window.
 void Click(HWND hTop, HWND hCtrl);
-// A key pressed with Ctrl held (real input) into the focused control of the window.
-void PressCtrlKey(HWND hTop, WORD vk);
 // Replaces the edit's text with Ctrl+V from the clipboard: a value edit shows a partial entry
 // clamped to its range while it is typed, so a value such as 25 in 19 .. 511 arrives whole.
 // False when the clipboard cannot be opened.

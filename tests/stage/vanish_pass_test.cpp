@@ -75,4 +75,28 @@ TEST_F(VanishPassTest, OnlyTheKindsSwitchedOnGo)
     EXPECT_EQ(m_dEdge + 1, g_ItemList.front().m_dX2);
 }
 
+// A shot off screen goes by its owner's range ("敵のショット" for a computer character's, the
+// player's own switched off here), and only in the first sub-step of a frame.
+TEST_F(VanishPassTest, ShotsLeaveByTheirOwnersRangeInTheFirstSubStepOnly)
+{
+    g_Stage.m_aVanish[kVanishEnemyShot].Set(1, 0, 0, 0, 2, 0, 0, 0);
+    g_Stage.m_aVanish[kVanishPlayerShot].Set(0, 0, 0, 0, 0, 0, 0, 0);
+    for (int bCom : {1, 0}) {
+        cShotObj& shot = AddShot(0, 0.0, 400.0, 1);
+        shot.m_bCom = bCom;
+        shot.m_bFly = 1;
+        shot.m_nScreenState = 0;
+        shot.m_Shot.m_bPassBlock = 1;
+        shot.m_dX = m_dEdge - 15;
+        shot.m_dX2 = m_dEdge;
+        shot.m_dY = 400.0;
+        shot.m_dY2 = 415.0;
+    }
+    Scene().StepShots(2);
+    EXPECT_EQ(2u, Scene().m_ShotList.size());
+    Scene().StepShots(1);
+    ASSERT_EQ(1u, Scene().m_ShotList.size());
+    EXPECT_EQ(0, Scene().m_ShotList.front().m_bCom);
+}
+
 }  // namespace
