@@ -218,12 +218,12 @@ void ApplyParamSpecs(cCmdDlg& dlg, WORD wCombo, const WORD (&edits)[3], const WO
     const int nKind = static_cast<int>(dlg.ValueOf(wCombo));
     const bool bChanged = dlg.m_nMemory[nSlot] != -1 && dlg.m_nMemory[nSlot] != nKind;
     for (int k = 0; k < 3; ++k) {
-        const ACTION_PARAM& spec = pfnSpec(nKind, k);
-        const bool bUsed = spec.pszLabel && *spec.pszLabel;
-        dlg.SetLabel(labels[k], bUsed ? spec.pszLabel : "");
+        const ACTION_PARAM& param = pfnSpec(nKind, k);
+        const bool bUsed = param.pszLabel && *param.pszLabel;
+        dlg.SetLabel(labels[k], bUsed ? param.pszLabel : "");
         dlg.EnableId(edits[k], bUsed);
-        dlg.SetEditRange(edits[k], spec.nMin, spec.nMax);
-        if (bChanged) dlg.SetEditValue(edits[k], spec.nDefault);
+        dlg.SetEditRange(edits[k], param.nMin, param.nMax);
+        if (bChanged) dlg.SetEditValue(edits[k], param.nDefault);
     }
     dlg.m_nMemory[nSlot] = nKind;
 }
