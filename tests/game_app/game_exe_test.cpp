@@ -306,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, nullptr, true}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.pszName; });
 
+// The named stage's newest build is loaded (here a stage without a player, which the loader
+// refuses with its box before the title) or, for a missing or over-long name, the title.
 TEST(GameCommandLine, TheNewestBuildOfTheNamedStageOrTheTitle)
 {
     TestProject project;
@@ -316,19 +318,31 @@ TEST(GameCommandLine, TheNewestBuildOfTheNamedStageOrTheTitle)
         ASSERT_TRUE(stage.Save("data\\stg4\\a.stg4_410"));
     }
     const char kMissing[] = "「data\\stg4\\b.stg4_400」の読み込みに失敗しました！";
+    const char kNoPlayer[] = "主人公が配置されていないのでプレイできません！";
     struct Case {
         std::string args;
         bool bReported;
+        bool bLoaded;
     };
-    // Only the cases that end at the title: a Game started on an existing stage now plays it,
-    // and on this empty stage it has not closed on Escape within the wait (not explained yet).
-    for (const Case& c : {Case{"data\\stg4\\b.stg4_400", true}, Case{std::string(300, 'x'), false}}) {
+    for (const Case& c : {Case{"data\\stg4\\a.stg4_400", false, true}, Case{"\"data\\stg4\\a.stg4_400\"", false, true},
+                          Case{"data\\stg4\\b.stg4_400", true, false}, Case{std::string(300, 'x'), false, false}}) {
         SCOPED_TRACE(c.args.substr(0, 40));
         GameProcess game(project, c.args, SW_SHOWNORMAL);
+        MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
+        const auto refused = [&boxes, &kNoPlayer] {
+            for (const SeenMessageBox& box : boxes.Seen()) {
+                if (box.text == kNoPlayer) return true;
+            }
+            return false;
+        };
         HWND hWnd = game.WaitWindow();
         ASSERT_NE(hWnd, nullptr);
+        if (c.bLoaded) {
+            for (int i = 0; i < 300 && !refused(); ++i) PumpFor(100);
+        }
         game.PressKey(hWnd, VK_ESCAPE);
         EXPECT_EQ(game.WaitExit(), 0);
+        EXPECT_EQ(refused(), c.bLoaded);
         const std::vector<std::string> report = project.ReportLines();
         EXPECT_EQ(Contains(report, kMissing), c.bReported);
         EXPECT_EQ(HasLineStarting(report, "「"), c.bReported || c.args.size() >= 260);
