@@ -14,39 +14,15 @@
 
 #include "database.h"
 #include "editor_driver.h"
+#include "editor_on_sample.h"
 #include "file_bytes.h"
 #include "sample.h"
 #include "temp_folder.h"
 
 namespace {
 
-int AnswerDatabaseBoxes(const std::string& caption)
-{
-    if (caption == "終了確認") return IDYES;
-    if (caption == "エラー") return IDOK;
-    return 0;  // the Editor's own windows and the database window
-}
-
-class EditorDatabaseTest : public ::testing::Test {
+class EditorDatabaseTest : public EditorOnSample {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new TempFolder;
-        ASSERT_TRUE(WriteSample(s_pFolder->Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
-        s_pEditor = new EditorProcess(s_pFolder->Path(), AnswerDatabaseBoxes);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pEditor;
-        delete s_pFolder;
-    }
-    void SetUp() override
-    {
-        m_hStage = s_pEditor->StageWindow();
-        ASSERT_NE(m_hStage, nullptr);
-        m_nBoxes = s_pEditor->Boxes().size();
-    }
-
     static std::string DataPath(const char* pszName) { return *s_pFolder / DatabaseDataPath(pszName); }
 
     std::map<std::string, Bytes> DatabaseFiles()
@@ -158,13 +134,7 @@ protected:
         return std::vector<SeenMessageBox>(boxes.begin() + static_cast<long>(m_nBoxes), boxes.end());
     }
 
-    static TempFolder* s_pFolder;
-    static EditorProcess* s_pEditor;
-    HWND m_hStage = nullptr;
-    size_t m_nBoxes = 0;
 };
-TempFolder* EditorDatabaseTest::s_pFolder = nullptr;
-EditorProcess* EditorDatabaseTest::s_pEditor = nullptr;
 
 TEST_F(EditorDatabaseTest, CancelWritesNoFile)
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor_driver.h"
+#include "editor_on_sample.h"
 #include "file_bytes.h"
 #include "prjoption.h"
 #include "sample.h"
@@ -21,33 +22,8 @@
 
 namespace {
 
-int AnswerOptionBoxes(const std::string& caption)
-{
-    if (caption == "終了確認") return IDYES;
-    if (caption == "エラー") return IDOK;
-    return 0;
-}
-
-class EditorPrjOptionTest : public ::testing::Test {
+class EditorPrjOptionTest : public EditorOnSample {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new TempFolder;
-        ASSERT_TRUE(WriteSample(s_pFolder->Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
-        s_pEditor = new EditorProcess(s_pFolder->Path(), AnswerOptionBoxes);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pEditor;
-        delete s_pFolder;
-    }
-    void SetUp() override
-    {
-        m_hStage = s_pEditor->StageWindow();
-        ASSERT_NE(m_hStage, nullptr);
-        m_nBoxes = s_pEditor->Boxes().size();
-    }
-
     static std::string OptionPath() { return *s_pFolder / "data\\PrjOption.dat"; }
     static cEdPrjOption SavedOptions()
     {
@@ -85,13 +61,7 @@ protected:
     }
     std::vector<SeenMessageBox> NewBoxes() { return s_pEditor->BoxesSince(m_nBoxes); }
 
-    static TempFolder* s_pFolder;
-    static EditorProcess* s_pEditor;
-    HWND m_hStage = nullptr;
-    size_t m_nBoxes = 0;
 };
-TempFolder* EditorPrjOptionTest::s_pFolder = nullptr;
-EditorProcess* EditorPrjOptionTest::s_pEditor = nullptr;
 
 // The check boxes of a page in the order of their windows.
 std::vector<int> CheckBoxIds(HWND hPage)

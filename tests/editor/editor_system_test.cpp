@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor_driver.h"
+#include "editor_on_sample.h"
 #include "file_bytes.h"
 #include "sample.h"
 #include "system.h"
@@ -21,33 +22,8 @@
 
 namespace {
 
-int AnswerSystemBoxes(const std::string& caption)
-{
-    if (caption == "終了確認") return IDYES;
-    if (caption == "エラー") return IDOK;
-    return 0;
-}
-
-class EditorSystemTest : public ::testing::Test {
+class EditorSystemTest : public EditorOnSample {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new TempFolder;
-        ASSERT_TRUE(WriteSample(s_pFolder->Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
-        s_pEditor = new EditorProcess(s_pFolder->Path(), AnswerSystemBoxes);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pEditor;
-        delete s_pFolder;
-    }
-    void SetUp() override
-    {
-        m_hStage = s_pEditor->StageWindow();
-        ASSERT_NE(m_hStage, nullptr);
-        m_nBoxes = s_pEditor->Boxes().size();
-    }
-
     static std::string SystemPath() { return *s_pFolder / "data\\System.dat"; }
     static cEdSystem SavedSystem()
     {
@@ -92,13 +68,7 @@ protected:
     }
     std::vector<SeenMessageBox> NewBoxes() { return s_pEditor->BoxesSince(m_nBoxes); }
 
-    static TempFolder* s_pFolder;
-    static EditorProcess* s_pEditor;
-    HWND m_hStage = nullptr;
-    size_t m_nBoxes = 0;
 };
-TempFolder* EditorSystemTest::s_pFolder = nullptr;
-EditorProcess* EditorSystemTest::s_pEditor = nullptr;
 
 enum Action { kType, kClick, kChoose };
 
