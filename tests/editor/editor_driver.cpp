@@ -175,7 +175,8 @@ HWND EditorProcess::Frame()
 
 HWND EditorProcess::StageWindow()
 {
-    return WaitForWindow("#32770", "Tarnwick4");
+    // The first start in a fresh prefix, beside other programs starting, can take long.
+    return WaitForWindow("#32770", "Tarnwick4", 90000);
 }
 
 bool EditorProcess::WaitUntil(const std::function<bool()>& condition, DWORD dwMs)
