@@ -80,7 +80,8 @@ struct CMD_KIND_DESC {
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
 };
 
-// The descriptor of a character command kind 1 .. 18; null for others.
+// The descriptor of a character command kind 1 .. 36; null for others and for kinds
+// whose row is not built.
 const CMD_KIND_DESC* GetCmdKindDesc(int nKind);
 
 class cCmdDlg : public cDlg {
