@@ -189,7 +189,7 @@ void cCmdDlg::Bind()
             break;
         case kCtlPreview:
             m_vPreview.resize(1);
-            m_vPreview.back().m_Param.Set(c.wId, c.dMin > 0 ? static_cast<int>(c.dMin) : 16,
+            m_vPreview.back().m_Param.Set(c.wId, c.dMax > 0 ? static_cast<int>(c.dMax) : 16,
                                           c.dMax > 0 ? static_cast<int>(c.dMax) : 16);
             break;
         case kCtlSlider:

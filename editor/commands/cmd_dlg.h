@@ -47,7 +47,7 @@ enum eComboSource : BYTE {
 };
 
 // A slider keeps its value edit in wSpin, its line size in dStep and its page size in nPage;
-// a preview its size in dMin x dMax (16 x 16 when 0); a text edit its maximum length in dMax.
+// a text edit its maximum length in dMax.
 // A combo without a field edits a value of the dialog's own that starts at its offset.
 enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlSlider, kCtlText };
 
@@ -56,7 +56,7 @@ struct CMD_CTRL {
     WORD wId;
     CMD_FIELD field;
     WORD wSpin = 0;          // edits
-    double dMin = 0, dMax = 0, dStep = 1;
+    double dMin = 0, dMax = 0, dStep = 1;  // a preview's side in pixels is dMax (16 when 0)
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;

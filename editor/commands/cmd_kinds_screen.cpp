@@ -29,7 +29,6 @@ CMD_CTRL TextEdit(WORD id, CMD_FIELD f, int nMax)
 CMD_CTRL Swatch(WORD id, int nSize)
 {
     CMD_CTRL c{kCtlPreview, id, CMD_FIELD{}};
-    c.dMin = nSize;
     c.dMax = nSize;
     return c;
 }

@@ -1,7 +1,9 @@
-// What the command dialog tests share: a kind's dialog opened on its real template as the
-// palette opens it (modeless, hidden), the user's actions on its controls, and the bytes
-// and summary of a command.
+// The fixture of the command dialog tests: a dialog of a kind opened modeless on a command
+// as the palette opens it, on its real template, with small databases and palettes, and the
+// helpers that drive its controls and read a command back.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -12,11 +14,22 @@
 #include <string>
 #include <utility>
 
-#include "action_vocab.h"
 #include "cmd_dlg.h"
 #include "cmd_text.h"
+#include "database.h"
+#include "editor_globals.h"
+#include "palette.h"
+#include "palette_entries.h"
 #include "report_fixture.h"
 #include "saved_project_records.h"
+#include "stage_edit_state.h"
+
+template <class T>
+inline void Named(cVector<T>& list, int nCount, const char* pszBase)
+{
+    list.resize(static_cast<size_t>(nCount));
+    for (int i = 0; i < nCount; ++i) list[static_cast<size_t>(i)].m_strName.Format("%s%d", pszBase, i);
+}
 
 inline std::string Bytes(const cEdCommand& cmd)
 {
@@ -36,25 +49,21 @@ inline std::string Summary(const cEdCommand& cmd)
     return text.GetStr();
 }
 
-// What OK stores for a new command of a kind, written out from the dialog's defaults (values
-// below an edit's minimum are stored at that minimum), and a value typed past a range.
-struct KindCase {
-    int nKind;
-    std::function<void(cEdCommand&)> expect;
-    WORD wTypedEdit;
-    const char* pszTyped;
-    std::function<int(const cEdCommand&)> read;
-    int nClamped;
-};
-
-// The project records are restored after each test.
-class CmdDlgFixture : public ReportFixture {
+class CmdDlgTest : public ReportFixture {
 protected:
     void SetUp() override
     {
         ReportFixture::SetUp();
         InitCommonControls();
         m_pSaved.reset(new SavedProjectRecords);
+        Named(g_Database.m_vAnime, 4, "anime");
+        Named(g_Database.m_vSound, 4, "sound");
+        Named(g_Database.m_vEffect, 4, "effect");
+        Named(g_Database.m_vSwordType, 3, "sword");
+        Named(g_CommonPalette.m_vBlock, 4, "block");
+        Named(g_CommonPalette.m_vChara, 4, "chara");
+        Named(g_CommonPalette.m_vItem, 4, "item");
+        StageEditState.m_nEditOwner = kEditStagePalette;
     }
     void TearDown() override
     {
@@ -116,35 +125,25 @@ protected:
         return {nMin, nMax};
     }
 
-    // A new command of the kind: OK stores the defaults; reopened, changed and cancelled it
-    // keeps every byte, and so it does reopened and OKed; a value typed past its range is
-    // stored clamped. pNew receives the command as OK first stored it.
-    void CheckKind(const KindCase& kc, cEdCommand* pNew = nullptr)
+    // The stored command reopened: a change made in the dialog and cancelled leaves every
+    // byte, and OK without a change stores the same bytes.
+    void ExpectReopeningKeepsBytes(cEdCommand& cmd, int nKind, const std::function<void()>& change)
     {
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(expected);
-        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
-        if (pNew) *pNew = cmd;
-
         const std::string before = Bytes(cmd);
-        Open(cmd, kc.nKind, 0);
-        if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        Open(cmd, nKind, 0);
+        change();
         Click(1001);
         EXPECT_EQ(before, Bytes(cmd));
-        Open(cmd, kc.nKind, 0);
+        Open(cmd, nKind, 0);
         ASSERT_EQ(IDOK, Ok());
         EXPECT_EQ(before, Bytes(cmd));
-
-        if (!kc.wTypedEdit) return;
-        Open(cmd, kc.nKind, 0);
-        Type(kc.wTypedEdit, kc.pszTyped);
+    }
+    // Reopens the command, types the text into the edit and stores it with OK.
+    void TypeAndOk(cEdCommand& cmd, int nKind, WORD wId, const char* psz)
+    {
+        Open(cmd, nKind, 0);
+        Type(wId, psz);
         ASSERT_EQ(IDOK, Ok());
-        EXPECT_EQ(kc.nClamped, kc.read(cmd));
     }
 
     std::unique_ptr<SavedProjectRecords> m_pSaved;

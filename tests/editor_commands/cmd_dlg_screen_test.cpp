@@ -37,11 +37,11 @@ void Entries(cVector<T>& list, const std::vector<std::pair<const char*, std::str
     }
 }
 
-class ScreenCmdDlgTest : public CmdDlgFixture {
+class ScreenCmdDlgTest : public CmdDlgTest {
 protected:
     void SetUp() override
     {
-        CmdDlgFixture::SetUp();
+        CmdDlgTest::SetUp();
         m_stageVars = g_Stage.m_vValInfo;
         m_strMissing = m_folder / "missing.MID";
         Entries(g_Database.m_vSound, {{"", ""}, {"tone", TestAudioPath("tone.wav")}, {"lost", m_strMissing}});
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         g_Stage.m_vValInfo = m_stageVars;
-        CmdDlgFixture::TearDown();
+        CmdDlgTest::TearDown();
     }
     // A key pressed on a track bar: it moves and tells the dialog as it does for a user.
     void Key(WORD wId, UINT vk)
@@ -70,38 +70,48 @@ protected:
     cVector<cEdValInfo> m_stageVars;
 };
 
-// Every new command of these kinds runs in parallel; the defaults, their summaries and a value
-// typed past its range.
+struct ScreenKindCase {
+    int nKind;
+    std::vector<int> params;  // stored by OK on a new command, which runs in parallel
+    const char* pszSummary;
+    WORD wTypedEdit;  // 0: none
+    std::string typed;
+    std::function<int(const cEdCommand&)> read;
+    int nClamped;
+};
+
 TEST_F(ScreenCmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTyping)
 {
-    const std::string longCode = "v1 = " + std::string(115, '1');
-    const auto parallel = [](std::vector<int> params) {
-        return [params](cEdCommand& c) {
-            c.m_bParallel = 1;
-            c.m_vParam.assign(params.begin(), params.end());
-        };
-    };
     const auto param = [](int k) { return [k](const cEdCommand& c) { return c.m_vParam[static_cast<size_t>(k)]; }; };
-    const struct {
-        KindCase kc;
-        const char* pszSummary;
-    } cases[] = {
-        {{32, parallel({0, 0, 0, 0, 0, 0, 0, 1}), 1113, "1500", param(kColorTime), 999}, "P-0 ◆ 画面の色を変更 ◆ R0 G0 B0 0%"},
-        {{32, parallel({0, 0, 0, 0, 0, 0, 0, 1}), 1208, "0", param(kColorFlashes), 1}, nullptr},
-        {{33, parallel({1, 0}), 1259, "9", param(kBackgroundNo), 8}, "P-0 ◆ 背景の変更 ◆ 1番 を 表示"},
-        {{34, parallel({1}), 0, nullptr, nullptr, 0}, "P-0 ◆ 効果音の再生 ◆ tone"},
-        {{35, parallel({1, 0}), 0, nullptr, nullptr, 0}, "P-0 ◆ BGMの再生 ◆ theme"},
-        {{36, parallel({}), 1377, longCode.c_str(),
-          [](const cEdCommand& c) { return static_cast<int>(c.m_strText.Std().size()); }, 100},
-         "P-0 ◆ コードの実行 ◆ "},
+    const ScreenKindCase cases[] = {
+        {32, {0, 0, 0, 0, 0, 0, 0, 1}, "P-0 ◆ 画面の色を変更 ◆ R0 G0 B0 0%", 1113, "1500", param(kColorTime), 999},
+        {32, {0, 0, 0, 0, 0, 0, 0, 1}, nullptr, 1208, "0", param(kColorFlashes), 1},
+        {33, {1, 0}, "P-0 ◆ 背景の変更 ◆ 1番 を 表示", 1259, "9", param(kBackgroundNo), 8},
+        {34, {1}, "P-0 ◆ 効果音の再生 ◆ tone", 0, "", nullptr, 0},
+        {35, {1, 0}, "P-0 ◆ BGMの再生 ◆ theme", 0, "", nullptr, 0},
+        {36, {}, "P-0 ◆ コードの実行 ◆ ", 1377, "v1 = " + std::string(115, '1'),
+         [](const cEdCommand& c) { return static_cast<int>(c.m_strText.Std().size()); }, 100},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.kc.nKind));
-        cEdCommand stored;
-        CheckKind(c.kc, &stored);
-        if (c.pszSummary) {
-            EXPECT_EQ(c.pszSummary, Summary(stored));
+    for (const ScreenKindCase& kc : cases) {
+        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
+        cEdCommand cmd;
+        Open(cmd, kc.nKind, 1);
+        ASSERT_EQ(IDOK, Ok());
+        cEdCommand expected;
+        expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        expected.m_bParallel = 1;
+        expected.m_vParam.assign(kc.params.begin(), kc.params.end());
+        EXPECT_TRUE(expected == cmd) << Summary(cmd);
+        if (kc.pszSummary) {
+            EXPECT_EQ(kc.pszSummary, Summary(cmd));
         }
+
+        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.typed.c_str());
+        });
+        if (!kc.wTypedEdit) continue;
+        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.typed.c_str());
+        EXPECT_EQ(kc.nClamped, kc.read(cmd));
     }
 }
 

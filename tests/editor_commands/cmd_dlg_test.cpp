@@ -29,29 +29,16 @@
 
 namespace {
 
-template <class T>
-void Named(cVector<T>& list, int nCount, const char* pszBase)
-{
-    list.resize(static_cast<size_t>(nCount));
-    for (int i = 0; i < nCount; ++i) list[static_cast<size_t>(i)].m_strName.Format("%s%d", pszBase, i);
-}
-
-class CmdDlgTest : public CmdDlgFixture {
-protected:
-    void SetUp() override
-    {
-        CmdDlgFixture::SetUp();
-        Named(g_Database.m_vAnime, 4, "anime");
-        Named(g_Database.m_vSound, 4, "sound");
-        Named(g_Database.m_vEffect, 4, "effect");
-        Named(g_Database.m_vSwordType, 3, "sword");
-        Named(g_CommonPalette.m_vBlock, 4, "block");
-        Named(g_CommonPalette.m_vChara, 4, "chara");
-        Named(g_CommonPalette.m_vItem, 4, "item");
-        StageEditState.m_nEditOwner = kEditStagePalette;
-    }
+// What OK stores for a new command of each kind, written out from the dialogs' defaults (values
+// below an edit's minimum are stored at that minimum), and a value typed past a range.
+struct KindCase {
+    int nKind;
+    std::function<void(cEdCommand&)> expect;
+    WORD wTypedEdit;
+    const char* pszTyped;
+    std::function<int(const cEdCommand&)> read;
+    int nClamped;
 };
-
 
 void MoveBlock(cEdCommand& c, int nMaxSpeed)
 {
@@ -190,7 +177,25 @@ TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTypi
 {
     for (const KindCase& kc : Kinds()) {
         SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        CheckKind(kc);
+        // A new command: OK stores the kind's defaults.
+        cEdCommand cmd;
+        Open(cmd, kc.nKind, 1);
+        ASSERT_EQ(IDOK, Ok());
+        cEdCommand expected;
+        expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(expected);
+        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
+
+        // The stored command reopened: cancelled after a change, and OK unchanged.
+        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        });
+
+        // A value typed past its range is stored clamped.
+        if (!kc.wTypedEdit) continue;
+        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
+        EXPECT_EQ(kc.nClamped, kc.read(cmd));
     }
 }
 
@@ -574,7 +579,6 @@ TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersTheBuiltDialogs)
         GetWindowTextA(hButton, sz, sizeof(sz));
         EXPECT_TRUE(bVisible) << wId;
         EXPECT_EQ(std::string(GetCommandKind(0, nKind).pszName), sz);
-        // A kind can be chosen once its dialog is built.
         EXPECT_EQ(GetCmdKindDesc(nKind) != nullptr, IsWindowEnabled(hButton) != 0) << nKind;
     }
     // A button sets the kind and opens its dialog; the palette ends with its result.
