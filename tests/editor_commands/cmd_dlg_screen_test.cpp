@@ -261,6 +261,30 @@ TEST_F(ScreenCmdDlgTest, CodeIsCheckedOnOk)
     EXPECT_EQ(1u, boxes.Seen().size());
 }
 
+TEST_F(ScreenCmdDlgTest, TheHelpsExamplesPassTheCheck)
+{
+    cEdCommand cmd;
+    Open(cmd, 36, 1);
+    std::vector<std::string> examples;
+    for (HWND h = GetWindow(m_hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char sz[256] = {};
+        GetWindowTextA(h, sz, sizeof(sz));
+        const std::string text = sz;
+        const std::string mark = "例";
+        const size_t colon = text.find("： ");
+        if (text.compare(0, mark.size(), mark) == 0 && colon != std::string::npos)
+            examples.push_back(text.substr(colon + std::string("： ").size()));
+    }
+    ASSERT_EQ(3u, examples.size());
+    MessageBoxWatcher boxes(IDOK, "エラー");
+    for (const std::string& code : examples) {
+        Open(cmd, 36, 0);
+        Type(1377, code.c_str());
+        EXPECT_EQ(IDOK, Ok()) << code;
+    }
+    EXPECT_TRUE(boxes.Seen().empty());
+}
+
 // Answers the string input "変数名の入力" with a name once it opens on this process.
 class NameAnswer {
 public:
