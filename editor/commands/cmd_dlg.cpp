@@ -241,6 +241,7 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateCtrls();
     if (m_pDesc && m_pDesc->pfnInit) m_pDesc->pfnInit(*this);
     m_bReady = 1;
+    Draw();  // a preview shows the opened values at once
 }
 
 LRESULT cCmdDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -157,6 +157,7 @@ TEST_F(ScreenCmdDlgTest, TheSwatchShowsTheSlidersColour)
     cBitmap& swatch = m_pDlg->Preview()->GetWork();
     ASSERT_EQ(32, swatch.GetWidth());
     ASSERT_EQ(32, swatch.GetHeight());
+    EXPECT_EQ(RGB(200, 10, 90), GetPixel(swatch.GetDC(), 16, 16)) << "the stored colour at once";
 
     Key(1245, VK_HOME);
     Key(1246, VK_END);
