@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "action_vocab.h"
 #include "cmd_dlg_fixture.h"
 #include "command_layout.h"
 #include "graphic_draw.h"
@@ -69,6 +70,9 @@ TEST_F(GraphicCmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndCla
         SCOPED_TRACE("kind " + std::to_string(kc.nKind));
         cEdCommand cmd;
         Open(cmd, kc.nKind, 1);
+        char szCaption[64] = {};
+        GetWindowTextA(m_hDlg, szCaption, sizeof(szCaption));
+        EXPECT_STREQ(GetCommandKind(0, kc.nKind).pszName, szCaption);
         ASSERT_EQ(IDOK, Ok());
         cEdCommand expected;
         expected.m_nKind = static_cast<BYTE>(kc.nKind);
