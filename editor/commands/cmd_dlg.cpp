@@ -186,11 +186,12 @@ void cCmdDlg::Bind()
             m_vButton.resize(m_vButton.size() + 1);
             m_vButton.back().m_Param.Set(c.wId);
             break;
-        case kCtlPreview:
+        case kCtlPreview: {
+            const int nSide = c.dMax > 0 ? static_cast<int>(c.dMax) : 16;
             m_vPreview.resize(1);
-            m_vPreview.back().m_Param.Set(c.wId, c.dMax > 0 ? static_cast<int>(c.dMax) : 16,
-                                          c.dMax > 0 ? static_cast<int>(c.dMax) : 16);
+            m_vPreview.back().m_Param.Set(c.wId, nSide, nSide);
             break;
+        }
         }
     }
 }

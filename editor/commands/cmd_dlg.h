@@ -116,7 +116,8 @@ public:
     // Refills a palette entry combo (summoned entry, drop item) for a source.
     void RefillEntries(WORD wId, int nSourceKind, int nSource);
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
-    int m_nMemory[2] = {-1, -1};  // choices last applied by a kind's hooks (formation and movement type, graphic kind; -1 none)
+    // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
+    int m_nMemory[2] = {-1, -1};
 
 private:
     void Bind();

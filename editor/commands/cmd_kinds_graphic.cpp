@@ -26,8 +26,8 @@ constexpr WORD kKindCombo = 1254, kNumberEdit = 1036, kOffsetEdit = 1038, kPickB
 
 void DrawGraphicPreview(cCmdDlg& dlg)
 {
-    DrawSampleFrame(dlg.Preview(), static_cast<int>(dlg.ValueOf(kKindCombo)), static_cast<int>(dlg.ValueOf(kNumberEdit)),
-                    static_cast<int>(dlg.ValueOf(kOffsetEdit)));
+    DrawSampleFrame(dlg.Preview(), static_cast<int>(dlg.ValueOf(kKindCombo)),
+                    static_cast<int>(dlg.ValueOf(kNumberEdit)), static_cast<int>(dlg.ValueOf(kOffsetEdit)));
 }
 
 // The offset and the number follow the graphic kind: キャラ ±19, 専用bmp ±239 and the special
