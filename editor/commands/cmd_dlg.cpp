@@ -6,10 +6,8 @@
 #include "block.h"
 #include "comboitems.h"
 #include "database.h"
-#include "editor_records.h"
 #include "palette_entries.h"
 #include "palette_source.h"
-#include "stage.h"
 #include "stage_edit_state.h"
 #include "variable_rename.h"
 
@@ -47,6 +45,17 @@ void AddComboTo(cVector<cCtrlGroup<cCtrlCombo<T>>>& groups, const CMD_CTRL& c, v
         groups.back().m_Param.SetTable(c.wId, static_cast<T*>(pField), pItems->data(), c.nOffset);
     else
         groups.back().m_Param.SetVector(c.wId, static_cast<T*>(pField), pItems, c.nOffset);
+}
+
+// The new range holds at once: the edit and its spin take it, and a shown value outside it
+// is shown clamped (a value inside is left alone, so the change notes no new change).
+template <class T>
+void SetRangeOf(cCtrlEditVal<T>* p, double dMin, double dMax)
+{
+    if (!p) return;
+    const T shown = p->GetValue();
+    p->SetRange(static_cast<T>(dMin), static_cast<T>(dMax));
+    if (p->Clamp(shown) != shown) p->SetValue(p->Clamp(shown));
 }
 
 }  // namespace
@@ -101,15 +110,13 @@ cVector<cString>* cCmdDlg::ItemsFor(const CMD_CTRL& c)
     case kItemsEffect: MakeComboItems(items, g_Database.m_vEffect, "なし", 0, 2, 0); break;
     case kItemsSwordType: MakeComboItems(items, g_Database.m_vSwordType, nullptr, 0, 2, 0); break;
     case kItemsSoundEntry: MakeComboItems(items, g_Database.m_vSound, nullptr, 1, 3, 0); break;
-    case kItemsBgm: MakeComboItems(items, g_Database.m_vBgm, "BGMの停止", 0, 3, 0); break;
-    case kItemsCommonVar: MakeValComboItems(items, g_vValInfo); break;
-    case kItemsStageVar: MakeValComboItems(items, g_Stage.m_vValInfo); break;
     case kItemsDropSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonDropSources : g_apszItemSources);
         break;
     case kItemsSummonSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonSummonSources : kSummonSources);
         break;
+    case kItemsFilled: c.pfnItems(items); break;
     default: break;  // palette entries: filled by RefillEntries once the control exists
     }
     return &items;
@@ -187,11 +194,12 @@ void cCmdDlg::Bind()
             m_vButton.resize(m_vButton.size() + 1);
             m_vButton.back().m_Param.Set(c.wId);
             break;
-        case kCtlPreview:
+        case kCtlPreview: {
+            const int nSide = c.dMax > 0 ? static_cast<int>(c.dMax) : 16;
             m_vPreview.resize(1);
-            m_vPreview.back().m_Param.Set(c.wId, c.dMax > 0 ? static_cast<int>(c.dMax) : 16,
-                                          c.dMax > 0 ? static_cast<int>(c.dMax) : 16);
+            m_vPreview.back().m_Param.Set(c.wId, nSide, nSide);
             break;
+        }
         case kCtlSlider:
             m_vSlider.resize(m_vSlider.size() + 1);
             m_vSlider.back().m_Param.Set(c.wId, static_cast<int*>(pField), static_cast<int>(c.dMin),
@@ -290,7 +298,10 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 void cCmdDlg::Finish(int nResult)
 {
     if (m_pDesc && m_pDesc->pfnEnd) m_pDesc->pfnEnd(*this);
-    if (nResult == IDOK) CtrlsToData();
+    if (nResult == IDOK) {
+        CtrlsToData();
+        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
+    }
     End(nResult);
 }
 
@@ -350,7 +361,11 @@ void cCmdDlg::RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSave
     if (!pCombo || !pItems) return;
     if (RenameVariable(this, m_pModelessList, FindById(wButton), nClass, pCombo->GetCurData(), bSaveCommon) != IDOK)
         return;
-    MakeValComboItems(*pItems, nClass == 0 ? g_vValInfo : g_Stage.m_vValInfo);
+    // The combo's list is made again from its source, now with the new name.
+    for (int i = 0; i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.wId == wCombo && c.nCtrl == kCtlCombo && c.nSource == kItemsFilled) c.pfnItems(*pItems);
+    }
     pCombo->SetItemVector(pItems);
 }
 
@@ -364,14 +379,10 @@ void cCmdDlg::SetEditValue(WORD wId, double dValue)
 
 void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax)
 {
-    // The new range holds at once: the edit and its spin take it and the edit shows its
-    // value clamped to it.
-    if (auto* p = FindIn(m_vEditShort, wId)) {
-        const short nShown = p->GetValue();
-        p->SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->GetSpin().SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->SetValue(nShown);
-    }
+    SetRangeOf(FindIn(m_vEditShort, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditInt, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditByte, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditChar, wId), dMin, dMax);
 }
 
 void cCmdDlg::SetCheck(WORD wId, int nState)

@@ -40,10 +40,8 @@ enum eComboSource : BYTE {
     kItemsSummonBlock, // entries of the summon source's palette
     kItemsSummonChara,
     kItemsSummonItem,
-    kItemsSoundEntry,  // Sound entries from 1, three digits (offset 1)
-    kItemsBgm,         // "BGMの停止", then the Bgm entries, three digits
-    kItemsCommonVar,   // common variables from 1 (offset 1)
-    kItemsStageVar,    // the stage's variables from 1 (offset 1)
+    kItemsFilled,      // made by the control's pfnItems
+    kItemsSoundEntry,  // Sound entries from 1, three digits (offset 1); a choice plays
 };
 
 // A slider keeps its value edit in wSpin, its line size in dStep and its page size in nPage;
@@ -60,6 +58,7 @@ struct CMD_CTRL {
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;
+    void (*pfnItems)(cVector<cString>& items) = nullptr;  // kItemsFilled
     int nPage = 0;  // sliders
 };
 
@@ -88,6 +87,7 @@ struct CMD_KIND_DESC {
     void (*pfnChanged)(cCmdDlg& dlg, WORD wId, WORD wCode) = nullptr;
     void (*pfnInit)(cCmdDlg& dlg) = nullptr;
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
+    void (*pfnStored)(cCmdDlg& dlg) = nullptr;   // on OK, after the controls are stored
     void (*pfnEnd)(cCmdDlg& dlg) = nullptr;  // as the dialog ends, by OK, cancel or its close box
 };
 
@@ -126,11 +126,12 @@ public:
     // The text a text edit now shows; "" for an unknown id.
     cString TextOf(WORD wId);
     // Renames the variable that the variable combo shows (class 0 common, 1 stage) through
-    // the string input anchored at the button, then refills the combo; common names are
-    // written to data\GValInfo.dat at once when bSaveCommon is set.
+    // the string input anchored at the button, then refills the combo from its item maker;
+    // common names are written to data\GValInfo.dat at once when bSaveCommon is set.
     void RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon);
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
-    int m_nMemory[2] = {-1, -1};  // the formation and movement type last applied (-1 none)
+    // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
+    int m_nMemory[2] = {-1, -1};
 
 private:
     void Bind();

@@ -3,7 +3,10 @@
 // BGM preview and its stop, the code check, the variable names).
 #include "bgm_preview.h"
 #include "cmd_kind_rows.h"
+#include "comboitems.h"
+#include "editor_records.h"
 #include "expr_check.h"
+#include "stage.h"
 
 namespace {
 
@@ -59,6 +62,8 @@ void DrawSwatch(cCmdDlg& dlg)
 
 // ---- BGMの再生 ----
 
+void BgmItems(cVector<cString>& items) { MakeComboItems(items, g_Database.m_vBgm, "BGMの停止", 0, 3, 0); }
+
 constexpr WORD kBgmCombo = 11222, kBgmPlay = 1309;
 
 void BgmChanged(cCmdDlg& dlg, WORD wId, WORD wCode)
@@ -72,6 +77,9 @@ void StopBgm(cCmdDlg&) { g_Music.Stop(); }
 // ---- コードの実行 ----
 
 constexpr WORD kCode = 1377, kCommonVar = 1045, kCommonRename = 1378, kStageVar = 1049, kStageRename = 1051;
+
+void CommonVarItems(cVector<cString>& items) { MakeValComboItems(items, g_vValInfo); }
+void StageVarItems(cVector<cString>& items) { MakeValComboItems(items, g_Stage.m_vValInfo); }
 
 int CheckCode(cCmdDlg& dlg) { return CheckExpression(dlg.TextOf(kCode), 0); }
 
@@ -115,14 +123,14 @@ void AddScreenSoundKinds(std::vector<KindRow>& k)
     k[34] = Row(228, ParallelFirstEntry, Join({{ListCombo(1131, PARF(0), kItemsSoundEntry, 1)}, kOffScreen}), {}, 0);
     // Kind 35 "BGMの再生" (cBgmCmdDlg)
     k[35] = Row(229, ParallelFirstEntry,
-                {ListCombo(kBgmCombo, PARF(kBgmIndex), kItemsBgm), Plain(kCtlButton, kBgmPlay), Check(1168, PARF(kBgmLoop))},
+                {FilledCombo(kBgmCombo, PARF(kBgmIndex), BgmItems), Plain(kCtlButton, kBgmPlay), Check(1168, PARF(kBgmLoop))},
                 {}, 0);
     k[35].desc.pfnChanged = BgmChanged;
     k[35].desc.pfnEnd = StopBgm;
     // Kind 36 "コードの実行" (cCodeCmdDlg): the variable combos only choose whose name changes.
     k[36] = Row(252, Parallel,
-                {TextEdit(kCode, CMDF(m_strText), 100), ListCombo(kCommonVar, CMD_FIELD{}, kItemsCommonVar, 1),
-                 Plain(kCtlButton, kCommonRename), ListCombo(kStageVar, CMD_FIELD{}, kItemsStageVar, 1),
+                {TextEdit(kCode, CMDF(m_strText), 100), FilledCombo(kCommonVar, CMD_FIELD{}, CommonVarItems, 1),
+                 Plain(kCtlButton, kCommonRename), FilledCombo(kStageVar, CMD_FIELD{}, StageVarItems, 1),
                  Plain(kCtlButton, kStageRename)},
                 {}, 0);
     k[36].desc.pfnCheckOk = CheckCode;
