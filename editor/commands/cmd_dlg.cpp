@@ -9,6 +9,7 @@
 #include "palette_entries.h"
 #include "palette_source.h"
 #include "stage_edit_state.h"
+#include "variable_rename.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ cVector<cString>* cCmdDlg::ItemsFor(const CMD_CTRL& c)
     case kItemsSound: MakeComboItems(items, g_Database.m_vSound, "なし", 0, 2, 0); break;
     case kItemsEffect: MakeComboItems(items, g_Database.m_vEffect, "なし", 0, 2, 0); break;
     case kItemsSwordType: MakeComboItems(items, g_Database.m_vSwordType, nullptr, 0, 2, 0); break;
+    case kItemsSoundEntry: MakeComboItems(items, g_Database.m_vSound, nullptr, 1, 3, 0); break;
     case kItemsDropSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonDropSources : g_apszItemSources);
         break;
@@ -135,6 +137,11 @@ void cCmdDlg::AddCombo(const CMD_CTRL& c, void* pField)
 {
     cVector<cString>* pItems = ItemsFor(c);
     const bool bTable = c.nSource == kItemsTable || c.nSource == kItemsDropSource || c.nSource == kItemsSummonSource;
+    if (!pField) {
+        m_vOwnValues.push_back(static_cast<short>(c.nOffset));
+        AddComboTo(m_vComboShort, c, &m_vOwnValues.back(), pItems, bTable);
+        return;
+    }
     switch (c.field.nType) {
     case kFieldByte: AddComboTo(m_vComboByte, c, pField, pItems, bTable); break;
     case kFieldShort: AddComboTo(m_vComboShort, c, pField, pItems, bTable); break;
@@ -162,6 +169,7 @@ void cCmdDlg::Bind()
     m_vComboInt.reserve(static_cast<size_t>(nCombos));
     m_vCheckByte.reserve(static_cast<size_t>(m_pDesc->nCtrls));
     m_vCheckInt.reserve(static_cast<size_t>(m_pDesc->nCtrls));
+    m_vOwnValues.reserve(static_cast<size_t>(nCombos));
     cEdCommand& cmd = Cmd();
     for (int i = 0; i < m_pDesc->nCtrls; ++i) {
         const CMD_CTRL& c = m_pDesc->pCtrls[i];
@@ -192,6 +200,15 @@ void cCmdDlg::Bind()
             m_vPreview.back().m_Param.Set(c.wId, nSide, nSide);
             break;
         }
+        case kCtlSlider:
+            m_vSlider.resize(m_vSlider.size() + 1);
+            m_vSlider.back().m_Param.Set(c.wId, static_cast<int*>(pField), static_cast<int>(c.dMin),
+                                         static_cast<int>(c.dMax), c.nPage, static_cast<int>(c.dStep), c.wSpin);
+            break;
+        case kCtlText:
+            m_vText.resize(m_vText.size() + 1);
+            m_vText.back().m_Param.Set(c.wId, static_cast<cString*>(pField), static_cast<int>(c.dMax), FALSE);
+            break;
         }
     }
 }
@@ -214,6 +231,8 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InitCtrlGroups(m_vComboByte);
     InitCtrlGroups(m_vComboShort);
     InitCtrlGroups(m_vComboInt);
+    InitCtrlGroups(m_vSlider);
+    InitCtrlGroups(m_vText);
     InitCtrlGroups(m_vPreview);
     InitCtrlGroups(m_vLabel);
     InitCtrlGroups(m_vButton);
@@ -236,10 +255,12 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cCmdDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     if (uMsg == WM_CLOSE) {
-        End(0);
+        Finish(0);
         return TRUE;
     }
-    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    // A moved slider is handled: what depends on it is drawn again.
+    if (uMsg == WM_HSCROLL && !m_vSlider.empty()) result = TRUE;
     if (result && m_bReady) Draw();
     return result;
 }
@@ -256,25 +277,40 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const WORD wCode = HIWORD(wParam);
     if (wId == 1000 && wCode == BN_CLICKED) {
         if (m_pDesc && m_pDesc->pfnCheckOk && !m_pDesc->pfnCheckOk(*this)) return;
-        CtrlsToData();
-        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
-        End(IDOK);
+        Finish(IDOK);
         return;
     }
     if ((wId == 1001 && wCode == BN_CLICKED) || wId == IDCANCEL) {
-        End(0);
+        Finish(0);
         return;
     }
     if (!m_bReady) return;
-    if (wCode == CBN_SELCHANGE && IsSoundCombo(wId)) PlayComboSound(m_hWnd, m_vComboShort, wId);
+    if (wCode == CBN_SELCHANGE && IsSoundCombo(wId)) {
+        if (FindIn(m_vComboInt, wId))
+            PreviewComboSound(m_hWnd, m_vComboInt, wId);
+        else
+            PlayComboSound(m_hWnd, m_vComboShort, wId);
+    }
     if (m_pDesc && m_pDesc->pfnChanged) m_pDesc->pfnChanged(*this, wId, wCode);
     if (GetChangedCtrlId(wParam)) UpdateCtrls();
 }
 
+void cCmdDlg::Finish(int nResult)
+{
+    if (m_pDesc && m_pDesc->pfnEnd) m_pDesc->pfnEnd(*this);
+    if (nResult == IDOK) {
+        CtrlsToData();
+        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
+    }
+    End(nResult);
+}
+
 int cCmdDlg::IsSoundCombo(WORD wId) const
 {
-    for (int i = 0; m_pDesc && i < m_pDesc->nCtrls; ++i)
-        if (m_pDesc->pCtrls[i].wId == wId && m_pDesc->pCtrls[i].nSource == kItemsSound) return 1;
+    for (int i = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.wId == wId && c.nCtrl == kCtlCombo && (c.nSource == kItemsSound || c.nSource == kItemsSoundEntry)) return 1;
+    }
     return 0;
 }
 
@@ -307,7 +343,30 @@ double cCmdDlg::ValueOf(WORD wId)
     if (auto* p = FindIn(m_vComboByte, wId)) return p->GetCurData();
     if (auto* p = FindIn(m_vComboShort, wId)) return p->GetCurData();
     if (auto* p = FindIn(m_vComboInt, wId)) return p->GetCurData();
+    if (auto* p = FindIn(m_vSlider, wId)) return p->GetPos();
     return 0;
+}
+
+cString cCmdDlg::TextOf(WORD wId)
+{
+    cString text;
+    if (auto* p = FindIn(m_vText, wId)) p->GetText(&text);
+    return text;
+}
+
+void cCmdDlg::RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon)
+{
+    cCtrlCombo<short>* pCombo = FindIn(m_vComboShort, wCombo);
+    cVector<cString>* pItems = ItemsOf(wCombo);
+    if (!pCombo || !pItems) return;
+    if (RenameVariable(this, m_pModelessList, FindById(wButton), nClass, pCombo->GetCurData(), bSaveCommon) != IDOK)
+        return;
+    // The combo's list is made again from its source, now with the new name.
+    for (int i = 0; i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.wId == wCombo && c.nCtrl == kCtlCombo && c.nSource == kItemsFilled) c.pfnItems(*pItems);
+    }
+    pCombo->SetItemVector(pItems);
 }
 
 void cCmdDlg::SetEditValue(WORD wId, double dValue)
@@ -340,15 +399,8 @@ void cCmdDlg::SetLabel(WORD wId, const char* pszText)
 void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
 {
     cCtrlCombo<short>* pCombo = FindIn(m_vComboShort, wId);
-    if (!pCombo) return;
-    cVector<cString>* pItems = nullptr;
-    for (int i = 0, n = 0; i < m_pDesc->nCtrls; ++i) {
-        const CMD_CTRL& c = m_pDesc->pCtrls[i];
-        if (c.nCtrl != kCtlCombo) continue;
-        if (c.wId == wId) pItems = &m_vItems.At(static_cast<size_t>(n));
-        ++n;
-    }
-    if (!pItems) return;
+    cVector<cString>* pItems = ItemsOf(wId);
+    if (!pCombo || !pItems) return;
     cPaletteSource* pPalette =
         nSourceKind == kItemsDropItem ? PaletteOfSource(nSource) : PaletteOfSummonSource(nSource);
     pItems->clear();
@@ -360,6 +412,18 @@ void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
         }
     }
     pCombo->SetItemVector(pItems);
+}
+
+cVector<cString>* cCmdDlg::ItemsOf(WORD wId)
+{
+    // The combos' item lists are made in the order of the rows.
+    for (int i = 0, n = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.nCtrl != kCtlCombo) continue;
+        if (c.wId == wId) return &m_vItems.At(static_cast<size_t>(n));
+        ++n;
+    }
+    return nullptr;
 }
 
 int cCmdDlg::RuleHolds(const CMD_RULE& rule)

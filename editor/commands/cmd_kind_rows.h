@@ -39,6 +39,7 @@ template <> constexpr BYTE TypeOf<signed char>() { return kFieldChar; }
 template <> constexpr BYTE TypeOf<short>() { return kFieldShort; }
 template <> constexpr BYTE TypeOf<int>() { return kFieldInt; }
 template <> constexpr BYTE TypeOf<double>() { return kFieldDouble; }
+template <> constexpr BYTE TypeOf<cString>() { return kFieldText; }
 
 #define FIELD_OF(R, m) CMD_FIELD{TypeOf<decltype(R::m)>(), &FieldAt<R, decltype(R::m), &R::m>}
 #define CMDF(m) FIELD_OF(cEdCommand, m)
