@@ -6,6 +6,7 @@
 #include "game_globals.h"
 #include "init_game.h"
 #include "placeholder_scenes.h"
+#include "replay_input.h"
 #include "scene.h"
 
 namespace {
@@ -29,6 +30,29 @@ cScene* MakeCountedScene(int nScene)
 }
 
 }  // namespace
+
+void StartFreeProgress(int nLives)
+{
+    g_SaveData.Reset();
+    g_SaveData.SetPlayerCount(1);
+    g_SaveData.m_nWorld = g_SaveData.m_nStage = 1;
+    g_SaveData.m_nStartLives = nLives;
+    g_SaveData.m_nLives = nLives - 1;
+}
+
+int SaveScriptedReplay(const char* pszPath, const cEdStage& stage, int nSeed, const std::vector<INPUTRUN>& script)
+{
+    g_Stage = stage;
+    g_StageLoaded.CopySettings(stage, TRUE);
+    StartFreeProgress(3);
+    cReplayInput replay;
+    replay.m_nSeed = nSeed;
+    for (const INPUTRUN& run : script) {
+        const short words[2] = {static_cast<short>(run.nDir), static_cast<short>(run.nButtons)};
+        for (int i = 0; i < run.nFrames; ++i) replay.RecordFrame(words);
+    }
+    return replay.SaveReplay(pszPath, &g_Stage, &g_StageLoaded, &g_SaveData);
+}
 
 void cScriptedHost::ReadInput(cVector<cInputState>& inputs)
 {
@@ -77,11 +101,7 @@ void cStagePlay::Start(const cEdStage& stage, BOOL bSingle, int nLives)
     g_Stage = stage;
     g_StageLoaded.CopySettings(stage, TRUE);
     g_bStartStage = bSingle;
-    g_SaveData.Reset();
-    g_SaveData.SetPlayerCount(1);
-    g_SaveData.m_nWorld = g_SaveData.m_nStage = 1;
-    g_SaveData.m_nStartLives = nLives;
-    g_SaveData.m_nLives = nLives - 1;
+    StartFreeProgress(nLives);
     StartAs(kGameFree);
 }
 

@@ -27,6 +27,12 @@ public:
     int m_nPlayFrames = 0;
 };
 
+// The progress record of a free play of one stage file with nLives lives.
+void StartFreeProgress(int nLives);
+// A replay file of a try of the stage from its start with the seed and the scripted input
+// (the stage becomes g_Stage); 0 when it cannot be written.
+int SaveScriptedReplay(const char* pszPath, const cEdStage& stage, int nSeed, const std::vector<INPUTRUN>& script);
+
 class cStagePlay {
 public:
     cStagePlay();
