@@ -1,5 +1,6 @@
-// ReplayDigest.exe on a replay of the test stage in a sample project: a line per frame of
-// play, the second loop the same as the first, and the last digest after them.
+// Headless play in a sample project: ReplayDigest.exe on a replay of the test stage (a line
+// per frame of play, the second loop the same as the first, the last digest after them), and
+// an auto-scrolling layer wrapping by its picture's width without a display.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "beside_program.h"
+#include "file_bytes.h"
 #include "sample_fixture.h"
 #include "stage_play.h"
 
@@ -86,6 +88,29 @@ TEST_F(ReplayDigestCommand, PrintsEveryFrameOfEachLoopAndTheLastDigest)
     const std::vector<std::string> none = Lines("none.txt");
     ASSERT_EQ(none.size(), 1u);
     EXPECT_NE(none[0].find("none.rpl4_410"), std::string::npos);
+}
+
+TEST_F(ReplayDigestCommand, AnAutoScrollingLayerWrapsByItsPicturesWidthWithoutADisplay)
+{
+    const char* pszPicture = "bmp\\back\\Hills.bmp";
+    const Bytes bmp = ReadAllBytes(pszPicture);
+    ASSERT_GE(bmp.size(), 26u);
+    const int nWidth = bmp[18] | bmp[19] << 8 | bmp[20] << 16 | bmp[21] << 24;
+    cEdStage stage = ReplayTestStage();
+    cEdStageBack back;
+    back.m_strPicture = pszPicture;
+    back.m_bAutoX = 1;
+    back.m_dSpeedX = 7.0;
+    stage.m_vBack.push_back(back);
+    cStagePlay play;
+    play.Start(stage);
+    // One step a frame from 0 to the left: -7 wraps to width - 7, and so on.
+    const int nFrames = nWidth / 7 + 5;
+    for (int i = 0; i < nFrames; ++i) play.Frame();
+    const double dOffset = g_Stage.m_vBack[0].m_dOffsetX;
+    EXPECT_GE(dOffset, 0.0);
+    EXPECT_LT(dOffset, nWidth);
+    EXPECT_EQ(dOffset, static_cast<double>(((-7 * nFrames) % nWidth + 2 * nWidth) % nWidth));
 }
 
 }  // namespace
