@@ -1,10 +1,10 @@
 // A replay of the test stage played headless (two loops): the digest of every frame of play.
-// Flows fire shots aimed at the player with a random spread and shots that follow a wave.
+// A walker tosses coins, and shots aim at the player or follow a wave.
 #include "digest.h"
 #include "stage_play.h"
 #include "temp_folder.h"
 
-DIGEST_CASE(ReplayOfTheTestStage, 0xf607b1f5b7e60f07ull)
+DIGEST_CASE(ReplayOfTheTestStage, 0x7099c3a203b1bd8full)
 {
     TempFolder folder;
     cStagePlay play;

@@ -9,6 +9,7 @@ namespace {
 constexpr int kKeyLeft = 1;
 constexpr int kKeyRight = 2;
 constexpr int kKeyZ = 11;
+constexpr int kCondKindStatus = 4;
 
 // A flow started by the key: on each press, or again and again while it is held.
 cEdFlow KeyFlow(int nKey, const cEdCommand& cmd, bool bWhileHeld)
@@ -17,6 +18,21 @@ cEdFlow KeyFlow(int nKey, const cEdCommand& cmd, bool bWhileHeld)
     flow.m_bHoldRepeat = bWhileHeld ? 1 : 0;
     flow.m_vKeyCond.push_back(MakeKeyCond(nKey));
     return flow;
+}
+
+// Stage variable 0 (never set) against a random 0 or 1: equal, or not, half of the time.
+cEdCond CoinToss(bool bEqual)
+{
+    cEdCond cond;
+    cond.m_nKind = kCondKindStatus;
+    cond.m_nLeftType = 1;
+    cond.m_nLeftVarClass = 1;
+    cond.m_nVar = 0;
+    cond.m_nRightType = 1;
+    cond.m_nRandMin = 0;
+    cond.m_nRandMax = 1;
+    cond.m_nCompare = bEqual ? 0 : 1;
+    return cond;
 }
 
 }  // namespace
@@ -123,8 +139,13 @@ cEdStage ReplayTestStage()
     AddFloor(stage, 12, 0, 17);
     AddFloor(stage, 12, 20, 39);
     stage.m_vChara.push_back(WalkingPlayer(2, 11, 3));
-    // A walker pacing on the floor, and a block character going up and down over the gap.
-    stage.m_vChara.push_back(ComputerChara(12, 11, 1, 5, {Move(kMoveLeft, 10, 5), Move(kMoveRight, 10, 5)}));
+    // A walker stepping left or right as a coin falls, and a block character going up and
+    // down over the gap.
+    cEdChara walker = ComputerChara(12, 11, 1, 5, {Move(kMoveLeft, 10, 3)});
+    walker.m_vFlow[0].m_vCond.push_back(CoinToss(true));
+    walker.m_vFlow.push_back(MakeFlow(0, {Move(kMoveRight, 10, 3)}));
+    walker.m_vFlow[1].m_vCond.push_back(CoinToss(false));
+    stage.m_vChara.push_back(walker);
     cEdChara lift = ComputerChara(18, 10, 1, 5, {Move(kMoveUp, 10, 8), Move(kMoveDown, 10, 8)});
     lift.m_bBlock = 1;
     lift.m_nFly = 1;

@@ -47,8 +47,8 @@ cEdCommand Shoot(const cEdShot& shot);
 // An item at (col, row) whose taking clears the stage.
 cEdItem ClearingItem(int nCol, int nRow);
 
-// The stage of the replay run: a floor with a gap, the player walking right, a walker, a
-// block character going up and down, an enemy aiming at the player with a random spread, an
+// The stage of the replay run: a floor with a gap, the player walking right, a walker whose
+// flows toss coins, a block character going up and down, an enemy aiming at the player with a random spread, an
 // enemy shooting waves, and the item that clears the stage at the far end.
 cEdStage ReplayTestStage();
 // The input of the replay run: walking right with jumps, then standing.
