@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kSoundPlayerDeath = 8;
+constexpr int kSoundEnemyDeath = 9;
 
 // Player 1 over a pit at the left end, so that it falls out of the stage soon after the
 // start; a floor from column nFloorFrom on.
@@ -69,6 +70,27 @@ TEST(StagePlay, AFrameInWhichTheReplayKeysSavedIsNotPlayedOrDrawn)
     EXPECT_EQ(cStagePlay::Draws(), nDraws + 1);
     EXPECT_EQ(play.Scene().m_nFrames, nPlayed + 1);
     EXPECT_NE(next.nDigest, before.nDigest);
+}
+
+TEST(StagePlay, AComputerCharacterKilledLeavesTheStageThroughTheFramesDrawingWithoutADisplay)
+{
+    cEdStage stage = EmptyStage(20, 15);
+    AddFloor(stage, 12, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(2, 11, 3));
+    cEdChara shooter = ComputerChara(14, 10, 1, 5, {Shoot(ShotOf(kMoveLeft, 0, 40)), Wait(1)});
+    shooter.m_nFly = 1;
+    cEdChara target = ComputerChara(11, 10, 2, 1, {Wait(10)});
+    target.m_nFly = 1;
+    stage.m_vChara.push_back(shooter);
+    stage.m_vChara.push_back(target);
+    cStagePlay play;
+    play.Start(stage);
+    const int nTargetSerial = play.Chara(1).m_nSerial;
+    // Its death effect (none) is over in the drawing of the frame it died in, which unlinks it.
+    ASSERT_GT(play.PlayUntil([&] { return g_CharaList.size() == 1; }, 100), 0);
+    EXPECT_EQ(play.SoundCount(kSoundEnemyDeath), 1);
+    EXPECT_NE(play.Chara(0).m_nSerial, nTargetSerial);
+    EXPECT_EQ(play.Scene().m_CharaGroups[2].size(), 0u);
 }
 
 // What one frame of the death shows of the objects.
