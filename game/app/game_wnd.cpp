@@ -44,15 +44,20 @@ void SendCopyData(HWND hFrom, ULONG_PTR dwData, int nValue)
     SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&data));
 }
 
+// How long a worker may take to finish what it is doing (a stage's set-up on a slow machine)
+// and leave by itself. Its stop rule then ends it by force, which can leave a lock it held
+// (the heap's, a device's) taken for good and the Game hanging on its way out.
+constexpr DWORD kWorkerGraceMs = 5000;
+
 // Asks a worker to quit and waits for it while answering what is sent to this thread;
-// after 200 ms the thread's own stop rule applies.
+// after the grace the thread's own stop rule applies.
 void StopWorker(cThread& thread)
 {
     HANDLE hThread = thread.GetHandle();
     if (hThread) {
         thread.Resume();
         thread.PostThreadMsg(WM_QUIT);
-        const DWORD dwEnd = GetTickCount() + 200;
+        const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
         for (;;) {
             const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
             if (nLeft <= 0) break;
