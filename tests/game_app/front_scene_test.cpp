@@ -256,6 +256,18 @@ TEST_P(FrontScene, TheTitleStartsWithItsMusicAndShowsOnlyTheShownEntries)
     EXPECT_EQ(CursorRow(), 4);
 }
 
+TEST_P(FrontScene, AMissingTitlePictureClosesTheGameAndTheSceneGoesOn)
+{
+    DeleteFileA("bmp\\Title.bmp");
+    TakeCloses();
+    ToMenu();
+    EXPECT_GE(TakeCloses(), 1);
+    const std::vector<SeenMessageBox> seen = m_boxes->Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "bmp\\Title.bmp の読み込みに失敗！");
+    m_boxes = std::make_unique<MessageBoxWatcher>();
+}
+
 TEST_P(FrontScene, EveryEntryHiddenShowsEntryZeroAlone)
 {
     for (cEdSysMenuItem& item : g_System.m_vTitleMenu) item.m_bShow = 0;
