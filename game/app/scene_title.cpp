@@ -107,7 +107,8 @@ void cSceneTitle::MenuStep()
         if (m_nState == kTitleExit) return;
     }
     DrawScreen();
-    DrawCursor(0, 0, 32);
+    // Entering the slot list, the menu's cursor is no longer on top.
+    if (m_nState == kTitleMenu) DrawCursor(0, 0, 32);
 }
 
 void cSceneTitle::Choose(int nEntry)
