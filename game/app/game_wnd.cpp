@@ -27,6 +27,7 @@ WINDOWREQUEST g_apfnWindowRequest[4] = {NameEntryRequest, ChooseStageRequest, Op
 namespace {
 
 const char kEditorWindow[] = "Tarnwick4";
+const DWORD kGameThreadWait = 10000;
 
 // While the window stops the threads, requests of a worker are answered at once (dialogs as
 // cancelled, sound dropped), so that a worker blocked in SendMessage can end.
@@ -45,14 +46,14 @@ void SendCopyData(HWND hFrom, ULONG_PTR dwData, int nValue)
 }
 
 // Asks a worker to quit and waits for it while answering what is sent to this thread;
-// after 200 ms the thread's own stop rule applies.
-void StopWorker(cThread& thread)
+// after dwWait ms the thread's own stop rule applies.
+void StopWorker(cThread& thread, DWORD dwWait = 200)
 {
     HANDLE hThread = thread.GetHandle();
     if (hThread) {
         thread.Resume();
         thread.PostThreadMsg(WM_QUIT);
-        const DWORD dwEnd = GetTickCount() + 200;
+        const DWORD dwEnd = GetTickCount() + dwWait;
         for (;;) {
             const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
             if (nLeft <= 0) break;
@@ -122,7 +123,10 @@ void cGameWnd::OnClose()
     StopWorker(thPause);
     StopWorker(thRanking);
     WriteDebugLog("thPause.Exit()");
-    StopWorker(thGame);
+    // The game thread sees the request between frames; a scene's first frame loads its
+    // pictures and can take seconds. Stopping it inside that work would leave the heap or the
+    // display locked and the shutdown hanging, so it gets that long to end.
+    StopWorker(thGame, kGameThreadWait);
     WriteDebugLog("thGame.Exit()");
     s_bClosing = false;
     DestroyWindow(m_hWnd);
