@@ -13,13 +13,15 @@
 #include "ctrllist.h"
 #include "ctrlsimple.h"
 #include "ctrlbitmap.h"
+#include "ctrleditstr.h"
+#include "ctrlslider.h"
 #include "dlg.h"
 
 // The request a list hands to a command dialog: its record is the command edited in place.
 using EDITITEMDATA = EDITDLG_PARAM;
 
 // Where a bound field lives and its type.
-enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble };
+enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble, kFieldText };
 struct CMD_FIELD {
     BYTE nType = kFieldByte;
     void* (*pfnAt)(cEdCommand&) = nullptr;
@@ -38,19 +40,26 @@ enum eComboSource : BYTE {
     kItemsSummonBlock, // entries of the summon source's palette
     kItemsSummonChara,
     kItemsSummonItem,
+    kItemsFilled,      // made by the control's pfnItems
+    kItemsSoundEntry,  // Sound entries from 1, three digits (offset 1); a choice plays
 };
 
-enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview };
+// A slider keeps its value edit in wSpin, its line size in dStep and its page size in nPage;
+// a text edit its maximum length in dMax.
+// A combo without a field edits a value of the dialog's own that starts at its offset.
+enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlSlider, kCtlText };
 
 struct CMD_CTRL {
     BYTE nCtrl;
     WORD wId;
     CMD_FIELD field;
     WORD wSpin = 0;          // edits
-    double dMin = 0, dMax = 0, dStep = 1;
+    double dMin = 0, dMax = 0, dStep = 1;  // a preview's side in pixels is dMax (16 when 0)
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;
+    void (*pfnItems)(cVector<cString>& items) = nullptr;  // kItemsFilled
+    int nPage = 0;  // sliders
 };
 
 // "wTarget is enabled (or shown) while wSource ...": a check box ticked (nMask 1) or clear
@@ -78,6 +87,8 @@ struct CMD_KIND_DESC {
     void (*pfnChanged)(cCmdDlg& dlg, WORD wId, WORD wCode) = nullptr;
     void (*pfnInit)(cCmdDlg& dlg) = nullptr;
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
+    void (*pfnStored)(cCmdDlg& dlg) = nullptr;   // on OK, after the controls are stored
+    void (*pfnEnd)(cCmdDlg& dlg) = nullptr;  // as the dialog ends, by OK, cancel or its close box
 };
 
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
@@ -112,8 +123,15 @@ public:
     void SetLabel(WORD wId, const char* pszText);
     // Refills a palette entry combo (summoned entry, drop item) for a source.
     void RefillEntries(WORD wId, int nSourceKind, int nSource);
+    // The text a text edit now shows; "" for an unknown id.
+    cString TextOf(WORD wId);
+    // Renames the variable that the variable combo shows (class 0 common, 1 stage) through
+    // the string input anchored at the button, then refills the combo from its item maker;
+    // common names are written to data\GValInfo.dat at once when bSaveCommon is set.
+    void RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon);
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
-    int m_nMemory[2] = {-1, -1};  // the formation and movement type last applied (-1 none)
+    // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
+    int m_nMemory[2] = {-1, -1};
 
 private:
     void Bind();
@@ -121,6 +139,8 @@ private:
     void AddCombo(const CMD_CTRL& c, void* pField);
     cVector<cString>* ItemsFor(const CMD_CTRL& c);
     int IsSoundCombo(WORD wId) const;
+    void Finish(int nResult);
+    cVector<cString>* ItemsOf(WORD wId);
     int RuleHolds(const CMD_RULE& rule);
     void Apply(const CMD_RULE* pRules, int nRules);
 
@@ -142,6 +162,9 @@ private:
     cVector<cCtrlGroup<cCtrlStatic>> m_vLabel;
     cVector<cCtrlGroup<cCtrlButton>> m_vButton;
     cVector<cCtrlGroup<cCtrlBitmap>> m_vPreview;
+    cVector<cCtrlGroup<cCtrlSlider>> m_vSlider;
+    cVector<cCtrlGroup<cCtrlEditStr>> m_vText;
+    cVector<short> m_vOwnValues;  // what the combos without a field edit
 };
 
 // Distance over speed of a movement in "速度と距離を指定": the distance in dots (hbl × 16 for

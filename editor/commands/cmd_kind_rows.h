@@ -39,6 +39,7 @@ template <> constexpr BYTE TypeOf<signed char>() { return kFieldChar; }
 template <> constexpr BYTE TypeOf<short>() { return kFieldShort; }
 template <> constexpr BYTE TypeOf<int>() { return kFieldInt; }
 template <> constexpr BYTE TypeOf<double>() { return kFieldDouble; }
+template <> constexpr BYTE TypeOf<cString>() { return kFieldText; }
 
 #define FIELD_OF(R, m) CMD_FIELD{TypeOf<decltype(R::m)>(), &FieldAt<R, decltype(R::m), &R::m>}
 #define CMDF(m) FIELD_OF(cEdCommand, m)
@@ -76,6 +77,15 @@ inline CMD_CTRL ListCombo(WORD id, CMD_FIELD f, BYTE nSource, int nOffset = 0)
 {
     CMD_CTRL c{kCtlCombo, id, f};
     c.nSource = nSource;
+    c.nOffset = nOffset;
+    return c;
+}
+// A combo whose items a function makes (database lists with their own first item or numbering).
+inline CMD_CTRL FilledCombo(WORD id, CMD_FIELD f, void (*pfnItems)(cVector<cString>&), int nOffset = 0)
+{
+    CMD_CTRL c{kCtlCombo, id, f};
+    c.nSource = kItemsFilled;
+    c.pfnItems = pfnItems;
     c.nOffset = nOffset;
     return c;
 }
