@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "msgbox.h"
 #include "paths.h"
 #include "report.h"
 
@@ -46,4 +47,10 @@ bool CopyDamagedFile(const char* pszPath)
 bool KeepDamagedFileBeside(const char* pszPath)
 {
     return SetAside(pszPath, std::string(pszPath) + ".damaged", true);
+}
+
+void SetAsideDamagedPlayerFile(const char* pszPath)
+{
+    KeepDamagedFileBeside(pszPath);
+    ErrorMsgf("%s が破損しています！", pszPath);
 }

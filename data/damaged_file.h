@@ -10,6 +10,10 @@ bool KeepDamagedFile(const char* pszPath);
 // the player's files. false when it could not.
 bool KeepDamagedFileBeside(const char* pszPath);
 
+// A player's file (save, ranking) that does not read: set aside beside itself with its
+// report line, and one box "<path> が破損しています！"; the caller goes on as if it were missing.
+void SetAsideDamagedPlayerFile(const char* pszPath);
+
 // Copies pszPath to data\work\ under its own name with ".damaged" appended (replacing an
 // older kept copy), for a repair that then replaces the file. false when it could not.
 bool CopyDamagedFile(const char* pszPath);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character.h"
+#include "damaged_file.h"
 #include "scene_stage.h"
 #include "stage_host.h"
 #include "recordfile.h"
@@ -360,6 +361,13 @@ eSaveLoad cSaveData::ReadFile(const char* pszPath, cSaveData* pOut)
     return bWhole ? kSaveLoaded : kSaveDamaged;
 }
 
+eSaveLoad cSaveData::ReadPlayerFile(const char* pszPath, cSaveData* pOut)
+{
+    const eSaveLoad result = ReadFile(pszPath, pOut);
+    if (result == kSaveDamaged) SetAsideDamagedPlayerFile(pszPath);
+    return result;
+}
+
 int cSaveData::SaveSlot(int nSlot)
 {
     if (nSlot < 0 || nSlot >= kSaveSlotCount) return 0;
@@ -378,14 +386,14 @@ int cSaveData::SaveSlot(int nSlot)
 eSaveLoad cSaveData::LoadSlot(int nSlot)
 {
     if (nSlot < 0 || nSlot >= kSaveSlotCount) return kSaveMissing;
-    const eSaveLoad result = ReadFile(MakeStoryPath(nSlot).GetStr(), this);
+    const eSaveLoad result = ReadPlayerFile(MakeStoryPath(nSlot).GetStr(), this);
     if (result == kSaveLoaded) ApplyLivesRule(0);
     return result;
 }
 
 eSaveLoad cSaveData::LoadChallenge()
 {
-    const eSaveLoad result = ReadFile(g_pszChallengePath, this);
+    const eSaveLoad result = ReadPlayerFile(g_pszChallengePath, this);
     if (result == kSaveLoaded) ApplyLivesRule(1);
     return result;
 }
@@ -414,7 +422,7 @@ void LoadSlotInfos(cVector<cSaveSlotInfo>& headers)
     for (int i = 0; i < kSaveSlotCount; ++i) {
         cSaveSlotInfo& header = headers[static_cast<size_t>(i)];
         header = cSaveSlotInfo();
-        if (cSaveData::ReadFile(MakeStoryPath(i).GetStr(), &read) != kSaveLoaded) continue;
+        if (cSaveData::ReadPlayerFile(MakeStoryPath(i).GetStr(), &read) != kSaveLoaded) continue;
         header.m_bValid = 1;
         header.m_Time = read.m_SaveTime;
     }

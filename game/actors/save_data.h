@@ -149,12 +149,15 @@ public:
     // previous file, the record's save time and the slot header stay as they were.
     int SaveSlot(int nSlot);
     // Reads story slot nSlot over the live record and applies the story lives rule; a
-    // missing or damaged file leaves the live record as it was.
+    // missing or damaged file leaves the live record as it was (a damaged one is set aside).
     eSaveLoad LoadSlot(int nSlot);
     // Reads Challenge.dat over the live record and applies the challenge lives rule.
     eSaveLoad LoadChallenge();
     // Reads a progress file into *pOut only when the whole file reads.
     static eSaveLoad ReadFile(const char* pszPath, cSaveData* pOut);
+    // ReadFile of a player's file: a damaged one is set aside as "<name>.damaged" with a
+    // report line and a box.
+    static eSaveLoad ReadPlayerFile(const char* pszPath, cSaveData* pOut);
 
 private:
     void ApplyLivesRule(int nGameMode);
@@ -176,7 +179,8 @@ extern cVector<cSaveSlotInfo> g_SaveSlotInfo;  // kSaveSlotCount headers
 extern const char* const g_pszChallengePath;  // "user_data\challenge\Challenge.dat"
 // "user_data\story\StoryNN.dat" with NN = nSlot + 1 in two digits.
 cString MakeStoryPath(int nSlot);
-// Fills every header from its slot file: valid only when the file reads whole.
+// Fills every header from its slot file: valid only when the file reads whole (a damaged
+// one is set aside).
 void LoadSlotInfos(cVector<cSaveSlotInfo>& headers);
 
 // The carry-over flags of the System record ("ストックの対象").

@@ -1,16 +1,13 @@
 #include "game_stage_host.h"
 
-#include <algorithm>
-
 #include "actor_globals.h"
 #include "blit.h"
-#include "charcount.h"
 #include "game_globals.h"
+#include "front_scene.h"
 #include "game_start.h"
 #include "game_wnd.h"
 #include "init_game.h"
 #include "mainwnd.h"
-#include "../gfx/palette.h"  // the display palettes (two headers share the name)
 #include "pic_source.h"
 #include "option.h"
 #include "replay_requests.h"
@@ -18,7 +15,7 @@
 #include "scene.h"
 #include "stage_load.h"
 #include "stage_pictures.h"
-#include "transitions.h"
+#include "sys_text_window.h"
 
 cGameStageHost g_GameStageHost;
 
@@ -92,12 +89,12 @@ void cGameStageHost::EnterRankName(cString&)
 
 BOOL cGameStageHost::FadeInStep()
 {
-    return DDFadeInScreen(g_DisplayPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeTime, g_ProjectPalette, 0);
+    return FadeScreenIn();
 }
 
 BOOL cGameStageHost::FadeOutStep()
 {
-    return DDFadeOutScreen(g_DisplayPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeTime, g_ProjectPalette, 0);
+    return FadeScreenOut();
 }
 
 void cGameStageHost::ClearScreen()
@@ -110,13 +107,9 @@ cCursorStack& cGameStageHost::Cursor()
     return g_CursorStack;
 }
 
-void cGameStageHost::DrawMenu(int x, int y, const char* const* ppszTexts, int nCount)
+void cGameStageHost::DrawMenu(int x, int y, int nFirst, int nCount)
 {
-    // A window one row per entry, the texts right of the cursor's column.
-    int nLongest = 0;
-    for (int i = 0; i < nCount; ++i) nLongest = std::max(nLongest, GetCharCount(ppszTexts[i]));
-    g_Font[1].DrawWindow(&BackBufferSD, x, y, (nLongest + 1) * 16, nCount * 16);
-    for (int i = 0; i < nCount; ++i) g_Font[1].Draw(&BackBufferSD, x + 16, y + 16 * i, ppszTexts[i], FALSE);
+    DrawSysTextWindow(&BackBufferSD, x, y, nFirst, nCount, 1);
 }
 
 void cGameStageHost::DrawText(int x, int y, const char* pszText)

@@ -23,7 +23,7 @@ public:
     BOOL FadeOutStep() override;
     void ClearScreen() override;
     cCursorStack& Cursor() override;
-    void DrawMenu(int x, int y, const char* const* ppszTexts, int nCount) override;
+    void DrawMenu(int x, int y, int nFirst, int nCount) override;
     void DrawText(int x, int y, const char* pszText) override;
     int GameMode() override;
     BOOL IsSingleStage() override;

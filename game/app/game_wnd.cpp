@@ -44,10 +44,12 @@ void SendCopyData(HWND hFrom, ULONG_PTR dwData, int nValue)
     SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&data));
 }
 
-// How long a worker may take to finish what it is doing (a stage's set-up on a slow machine)
-// and leave by itself. Its stop rule then ends it by force, which can leave a lock it held
-// (the heap's, a device's) taken for good and the Game hanging on its way out.
-constexpr DWORD kWorkerGraceMs = 5000;
+// How long a worker may take to finish what it is doing and leave by itself: the game thread
+// sees the request between frames, and a scene's first frame or a stage's set-up loads
+// pictures and can take seconds on a slow machine. Its stop rule then ends it by force, which
+// can leave a lock it held (the heap's, the display's) taken for good and the Game hanging on
+// its way out.
+constexpr DWORD kWorkerGraceMs = 10000;
 
 // Asks a worker to quit and waits for it while answering what is sent to this thread;
 // after the grace the thread's own stop rule applies.

@@ -1,5 +1,5 @@
-// The Game's scenes: the five front-end scenes as plain screens (each clears the screen and
-// writes its name until the scene itself is built) and the stage scene.
+// The Game's scenes: the title, the front-end scenes not built yet as plain screens (each
+// clears the screen and writes its name until the scene itself is built) and the stage scene.
 #pragma once
 
 #include "scene.h"
@@ -17,10 +17,6 @@ private:
     const char* m_pszName;
 };
 
-class cSceneTitle : public cPlainScene {
-public:
-    cSceneTitle() : cPlainScene("cSceneTitle") {}
-};
 class cSceneWorldMap : public cPlainScene {
 public:
     cSceneWorldMap() : cPlainScene("cSceneWorldMap") {}

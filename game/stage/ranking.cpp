@@ -8,10 +8,8 @@
 #include "charcount.h"
 #include "damaged_file.h"
 #include "font.h"
-#include "msgbox.h"
 #include "paths.h"
 #include "pic_source.h"
-#include "report.h"
 #include "save_data.h"
 #include "stage.h"
 #include "stage_host.h"
@@ -185,8 +183,7 @@ BOOL cRanking::LoadFor(int nMode, const char* pszStage)
         return TRUE;
     }
     Clear();
-    KeepDamagedFileBeside(szPath);
-    ErrorMsgf("%s が破損しています！", szPath);
+    SetAsideDamagedPlayerFile(szPath);
     return FALSE;
 }
 

@@ -14,6 +14,7 @@
 #include "sound_request.h"
 #include "stage.h"
 #include "stage_host.h"
+#include "sys_text_window.h"
 #include "system.h"
 #include "transitions.h"
 
@@ -31,12 +32,11 @@ constexpr int kMenuY = 272;
 constexpr int kCaptionFrames = 80;  // a caption shows while its counter is below this
 constexpr int kResultReady = 200;   // the result's counter from which decide is taken
 
-// The left edge of a menu of texts nFirst .. nFirst + nMeasured - 1, centred on the screen.
+// The left edge of a menu of texts nFirst .. nFirst + nMeasured - 1 with a cursor column,
+// centred on the screen.
 int MenuLeft(int nFirst, int nMeasured)
 {
-    int nLongest = 0;
-    for (int i = 0; i < nMeasured; ++i) nLongest = std::max(nLongest, GetCharCount(SystemTerm(nFirst + i)));
-    return 320 - (1 + nLongest) * 16 / 2;
+    return SysTextWindowX(320, nFirst, nMeasured, 1);
 }
 
 // Menu input of one frame: the cursor row moves with up and down over nEntries rows (the
@@ -53,8 +53,7 @@ int MenuFrame(int x, int nEntries)
 
 void DrawMenuWithCursor(int x, int nFirst, int nEntries)
 {
-    const char* apszTexts[3] = {SystemTerm(nFirst), SystemTerm(nFirst + 1), SystemTerm(nFirst + 2)};
-    g_pStageHost->DrawMenu(x, kMenuY, apszTexts, nEntries);
+    g_pStageHost->DrawMenu(x, kMenuY, nFirst, nEntries);
     const CURSORENTRY& cursor = g_pStageHost->Cursor().Top();
     DDBltRect(g_pStageHost->BackBuffer(), cursor.x, cursor.y, 16, 16, SysPicture(kSysPicAccessory), 64, 0, 1);
 }

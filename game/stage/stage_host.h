@@ -42,8 +42,9 @@ public:
     virtual void ClearScreen() {}
     // The menu cursors.
     virtual cCursorStack& Cursor() { return m_Cursor; }
-    // A menu window of nCount texts with its left edge at x and its first row at y.
-    virtual void DrawMenu(int, int, const char* const*, int) {}
+    // A menu of the System texts nFirst .. nFirst + nCount - 1 with a cursor column: the
+    // System text window with its left edge at x and its first row at y.
+    virtual void DrawMenu(int, int, int, int) {}
     // A text of the 16-dot font at (x, y).
     virtual void DrawText(int, int, const char*) {}
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "file_bytes.h"
+#include "message_box_watcher.h"
 #include "recordfile.h"
 #include "report_fixture.h"
 #include "save_data.h"
@@ -245,7 +246,16 @@ TEST_F(SaveDataTest, LoadSlotTellsAMissingFromADamagedFileAndKeepsTheLiveRecord)
     live.m_nScore = 99;
     EXPECT_EQ(kSaveMissing, live.LoadSlot(4));
     WriteAllBytes(MakeStoryPath(4).GetStr(), Bytes{0x9a, 1, 0, 0, 28, 0});
-    EXPECT_EQ(kSaveDamaged, live.LoadSlot(4));
+    {
+        // The damaged file is set aside beside itself, with one box naming it.
+        MessageBoxWatcher watcher;
+        EXPECT_EQ(kSaveDamaged, live.LoadSlot(4));
+        const std::vector<SeenMessageBox> seen = watcher.Seen();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "user_data\\story\\Story05.dat が破損しています！");
+    }
+    EXPECT_FALSE(FileExists(MakeStoryPath(4).GetStr()));
+    EXPECT_EQ(ReadAllBytes("user_data\\story\\Story05.dat.damaged"), (Bytes{0x9a, 1, 0, 0, 28, 0}));
     EXPECT_EQ(99, live.m_nScore);
     EXPECT_EQ(kSaveMissing, live.LoadSlot(99));
     EXPECT_EQ(kSaveMissing, live.LoadChallenge());
@@ -311,7 +321,12 @@ TEST_F(SaveDataTest, SlotHeadersAreValidOnlyForWholeFiles)
     WriteAllBytes(MakeStoryPath(6).GetStr(), Bytes{0x9a, 1, 0, 0, 0xff, 0xff, 0xff, 0xff});
 
     cVector<cSaveSlotInfo> headers;
-    LoadSlotInfos(headers);
+    {
+        MessageBoxWatcher watcher;
+        LoadSlotInfos(headers);
+        EXPECT_EQ(watcher.Seen().size(), 1u);
+    }
+    EXPECT_TRUE(FileExists("user_data\\story\\Story07.dat.damaged"));
     ASSERT_EQ(kSaveSlotCount, headers.GetSize());
     EXPECT_EQ(1, headers[0].m_bValid);
     EXPECT_EQ(1, headers[5].m_bValid);

@@ -30,7 +30,7 @@ public:
     BOOL FadeInStep() override { return ++m_nFadeSteps >= 3; }
     BOOL FadeOutStep() override { return ++m_nFadeSteps >= 3; }
     void ClearScreen() override { ++m_nClears; }
-    void DrawMenu(int x, int y, const char* const*, int nCount) override { m_Menus.push_back({x, y, nCount}); }
+    void DrawMenu(int x, int y, int, int nCount) override { m_Menus.push_back({x, y, nCount}); }
     void DrawText(int x, int y, const char* psz) override { m_Texts.push_back(std::to_string(x) + "," + std::to_string(y) + " " + psz); }
     BOOL LoadStagePictures(BOOL bAgain) override
     {

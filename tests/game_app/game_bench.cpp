@@ -13,6 +13,7 @@
 #include "game_project.h"
 #include "game_wnd.h"
 #include "placeholder_scenes.h"
+#include "scene_title.h"
 #include "scene.h"
 
 namespace {

@@ -58,6 +58,14 @@ TestProject::TestProject(const std::string& ini)
     WriteAllBytes("bmp\\plt\\Palette.bmp", PaletteBitmap());
     std::vector<Rgb> colors = {{0, 0, 0}, {255, 255, 255}};
     WriteAllBytes("bmp\\Debug.bmp", MakeBmp8(32, 32, colors, std::vector<uint8_t>(32 * 32, 1)));
+    // The title's pictures: the title with a white band at its top left, the text window and
+    // the cursors.
+    std::vector<uint8_t> title(640 * 480, 0);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 200; ++x) title[static_cast<size_t>(y * 640 + x)] = 1;
+    WriteAllBytes("bmp\\Title.bmp", MakeBmp8(640, 480, colors, title));
+    WriteAllBytes("bmp\\Window.bmp", MakeBmp8(32, 32, colors, std::vector<uint8_t>(32 * 32, 0)));
+    WriteAllBytes("bmp\\Accessory.bmp", MakeBmp8(128, 128, colors, std::vector<uint8_t>(128 * 128, 1)));
     WriteText("System.ini", ini);
     CopyProgram();
 }

@@ -11,8 +11,8 @@
 #include "temp_folder.h"
 
 // The project files the Game reads at start-up: every database, System.dat, WorldMap.dat,
-// CommonPalette.cplt4, the palette picture and bmp\Debug.bmp, a windowed System.ini, and
-// Game.exe with Vox.dll.
+// CommonPalette.cplt4, the palette picture, bmp\Debug.bmp and the title's pictures, a
+// windowed System.ini, and Game.exe with Vox.dll.
 class TestProject {
 public:
     // The System.ini of a windowed start on the given back end.
