@@ -130,6 +130,19 @@ void cCmdDlg::AddCombo(const CMD_CTRL& c, void* pField)
     }
 }
 
+void cCmdDlg::AddText(const CMD_CTRL& c, void* pField)
+{
+    // A double-byte character counts one; the buffer holds every line with its line end.
+    m_vText.resize(m_vText.size() + 1);
+    EDITSTR_PARAM& param = m_vText.back().m_Param;
+    param.nId = c.wId;
+    param.pString = static_cast<cString*>(pField);
+    param.nLineWidth = c.nLineWidth;
+    param.nMaxLines = c.nLines;
+    param.nMaxLen = c.nLines * (c.nLineWidth + 2) + 1;
+    param.bDoubleByte = TRUE;
+}
+
 void cCmdDlg::Bind()
 {
     // The groups keep pointers into the item lists: reserve both before filling them.
@@ -150,6 +163,7 @@ void cCmdDlg::Bind()
     m_vComboInt.reserve(static_cast<size_t>(nCombos));
     m_vCheckByte.reserve(static_cast<size_t>(m_pDesc->nCtrls));
     m_vCheckInt.reserve(static_cast<size_t>(m_pDesc->nCtrls));
+    m_vText.reserve(static_cast<size_t>(m_pDesc->nCtrls));
     cEdCommand& cmd = Cmd();
     for (int i = 0; i < m_pDesc->nCtrls; ++i) {
         const CMD_CTRL& c = m_pDesc->pCtrls[i];
@@ -166,6 +180,7 @@ void cCmdDlg::Bind()
             }
             break;
         case kCtlCombo: AddCombo(c, pField); break;
+        case kCtlText: AddText(c, pField); break;
         case kCtlLabel:
             m_vLabel.resize(m_vLabel.size() + 1);
             m_vLabel.back().m_Param.Set(c.wId);
@@ -200,17 +215,19 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InitCtrlGroups(m_vComboByte);
     InitCtrlGroups(m_vComboShort);
     InitCtrlGroups(m_vComboInt);
+    InitCtrlGroups(m_vText);
     InitCtrlGroups(m_vPreview);
     InitCtrlGroups(m_vLabel);
     InitCtrlGroups(m_vButton);
     if (m_pDesc) {
         // Palette entry lists follow their stored source.
-        for (int i = 0; i < m_pDesc->nCtrls; ++i) {
+        for (int i = 0; i < m_pDesc->nCtrls && Cmd().m_pShot; ++i) {
             const CMD_CTRL& c = m_pDesc->pCtrls[i];
-            if (c.nCtrl != kCtlCombo || c.nSource < kItemsDropItem) continue;
+            if (c.nCtrl != kCtlCombo || c.nSource < kItemsDropItem || c.nSource > kItemsSummonItem) continue;
             const cEdShot& shot = *Cmd().m_pShot;
             RefillEntries(c.wId, c.nSource, c.nSource == kItemsDropItem ? shot.m_nItemSrc : shot.m_nSummonSrc);
         }
+        if (m_pDesc->pfnLists) m_pDesc->pfnLists(*this);
     }
     DataToCtrls();
     UpdateCtrls();
@@ -242,6 +259,7 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (wId == 1000 && wCode == BN_CLICKED) {
         if (m_pDesc && m_pDesc->pfnCheckOk && !m_pDesc->pfnCheckOk(*this)) return;
         CtrlsToData();
+        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
         End(IDOK);
         return;
     }
@@ -302,16 +320,27 @@ void cCmdDlg::SetEditValue(WORD wId, double dValue)
     if (auto* p = FindIn(m_vEditChar, wId)) p->SetValue(static_cast<char>(dValue));
 }
 
-void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax)
+void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax, BOOL bShow)
 {
-    // The new range holds at once: the edit and its spin take it and the edit shows its
-    // value clamped to it.
-    if (auto* p = FindIn(m_vEditShort, wId)) {
-        const short nShown = p->GetValue();
-        p->SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->GetSpin().SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->SetValue(nShown);
-    }
+    const auto apply = [&](auto* p) {
+        using T = decltype(p->GetValue());
+        if (!p) return;
+        const T shown = p->GetValue();
+        p->SetRange(static_cast<T>(dMin), static_cast<T>(dMax));
+        if (bShow) p->SetValue(shown);
+    };
+    apply(FindIn(m_vEditShort, wId));
+    apply(FindIn(m_vEditInt, wId));
+    apply(FindIn(m_vEditByte, wId));
+    apply(FindIn(m_vEditChar, wId));
+}
+
+void cCmdDlg::RecheckEdit(WORD wId)
+{
+    if (auto* p = FindIn(m_vEditShort, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditInt, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditByte, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditChar, wId)) p->OnChange();
 }
 
 void cCmdDlg::SetCheck(WORD wId, int nState)
@@ -325,17 +354,45 @@ void cCmdDlg::SetLabel(WORD wId, const char* pszText)
     if (m_hWnd) SetDlgItemTextA(m_hWnd, wId, pszText);
 }
 
-void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
+template <class F>
+void cCmdDlg::WithCombo(WORD wId, F f)
 {
-    cCtrlCombo<short>* pCombo = FindIn(m_vComboShort, wId);
-    if (!pCombo) return;
-    cVector<cString>* pItems = nullptr;
-    for (int i = 0, n = 0; i < m_pDesc->nCtrls; ++i) {
+    if (auto* p = FindIn(m_vComboByte, wId)) f(*p);
+    if (auto* p = FindIn(m_vComboShort, wId)) f(*p);
+    if (auto* p = FindIn(m_vComboInt, wId)) f(*p);
+}
+
+cVector<cString>* cCmdDlg::ComboItems(WORD wId)
+{
+    for (int i = 0, n = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
         const CMD_CTRL& c = m_pDesc->pCtrls[i];
         if (c.nCtrl != kCtlCombo) continue;
-        if (c.wId == wId) pItems = &m_vItems.At(static_cast<size_t>(n));
+        if (c.wId == wId)
+            return c.nSource == kItemsTable || c.nSource == kItemsDropSource || c.nSource == kItemsSummonSource
+                       ? nullptr
+                       : &m_vItems.At(static_cast<size_t>(n));
         ++n;
     }
+    return nullptr;
+}
+
+void cCmdDlg::ShowComboItems(WORD wId, int nFirstValue)
+{
+    cVector<cString>* pItems = ComboItems(wId);
+    if (!pItems) return;
+    WithCombo(wId, [&](auto& combo) {
+        using T = decltype(combo.GetCurData());
+        const int nChosen = static_cast<int>(combo.GetCurData());
+        const int nLast = nFirstValue + pItems->GetSize() - 1;
+        combo.SetOffset(nFirstValue);
+        combo.SetItemVector(pItems);
+        combo.SelectData(static_cast<T>(nChosen < nFirstValue ? nFirstValue : nChosen > nLast ? nLast : nChosen));
+    });
+}
+
+void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
+{
+    cVector<cString>* pItems = ComboItems(wId);
     if (!pItems) return;
     cPaletteSource* pPalette =
         nSourceKind == kItemsDropItem ? PaletteOfSource(nSource) : PaletteOfSummonSource(nSource);
@@ -347,7 +404,7 @@ void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
         default: MakeItemComboItems(*pItems, pPalette->PaletteItems()); break;
         }
     }
-    pCombo->SetItemVector(pItems);
+    WithCombo(wId, [&](auto& combo) { combo.SetItemVector(pItems); });
 }
 
 int cCmdDlg::RuleHolds(const CMD_RULE& rule)

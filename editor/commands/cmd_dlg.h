@@ -13,13 +13,17 @@
 #include "ctrllist.h"
 #include "ctrlsimple.h"
 #include "ctrlbitmap.h"
+#include "ctrleditstr.h"
 #include "dlg.h"
 
 // The request a list hands to a command dialog: its record is the command edited in place.
 using EDITITEMDATA = EDITDLG_PARAM;
+// The request's context when the command belongs to a flow of an action-flow page (a
+// chara's, or the nested flows of an item's flow command), not to an item's own list.
+constexpr int kCmdInFlowList = 1;
 
 // Where a bound field lives and its type.
-enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble };
+enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble, kFieldString };
 struct CMD_FIELD {
     BYTE nType = kFieldByte;
     void* (*pfnAt)(cEdCommand&) = nullptr;
@@ -38,9 +42,10 @@ enum eComboSource : BYTE {
     kItemsSummonBlock, // entries of the summon source's palette
     kItemsSummonChara,
     kItemsSummonItem,
+    kItemsByHook,      // filled by the kind's hooks (ComboItems, ShowComboItems)
 };
 
-enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview };
+enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlText };
 
 struct CMD_CTRL {
     BYTE nCtrl;
@@ -51,6 +56,7 @@ struct CMD_CTRL {
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;
+    int nLineWidth = 0, nLines = 0;  // multi-line texts: characters per line, lines
 };
 
 // "wTarget is enabled (or shown) while wSource ...": a check box ticked (nMask 1) or clear
@@ -78,6 +84,10 @@ struct CMD_KIND_DESC {
     void (*pfnChanged)(cCmdDlg& dlg, WORD wId, WORD wCode) = nullptr;
     void (*pfnInit)(cCmdDlg& dlg) = nullptr;
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
+    // Fills the lists of kItemsByHook combos from the stored command, before the controls
+    // show it; runs after OK stored the controls.
+    void (*pfnLists)(cCmdDlg& dlg) = nullptr;
+    void (*pfnStored)(cCmdDlg& dlg) = nullptr;
 };
 
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
@@ -107,11 +117,20 @@ public:
     // check boxes 0/1); 0 for an unknown id.
     double ValueOf(WORD wId);
     void SetEditValue(WORD wId, double dValue);
-    void SetEditRange(WORD wId, double dMin, double dMax);
+    // A new range of a value edit and its spin; with bShow the edit shows its value clamped
+    // to it at once, else from its next change (RecheckEdit).
+    void SetEditRange(WORD wId, double dMin, double dMax, BOOL bShow = TRUE);
+    void RecheckEdit(WORD wId);
     void SetCheck(WORD wId, int nState);
     void SetLabel(WORD wId, const char* pszText);
     // Refills a palette entry combo (summoned entry, drop item) for a source.
     void RefillEntries(WORD wId, int nSourceKind, int nSource);
+    // The list of a combo that is not bound to a text table (null for another id), to fill;
+    // ShowComboItems then shows it with nFirstValue as the value of its first item, keeping
+    // the chosen value (clamped into the list). The bound field is not touched.
+    cVector<cString>* ComboItems(WORD wId);
+    void ShowComboItems(WORD wId, int nFirstValue);
+    cModelessList* ModelessList() const { return m_pModelessList; }
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
     int m_nMemory[2] = {-1, -1};  // the formation and movement type last applied (-1 none)
 
@@ -119,6 +138,9 @@ private:
     void Bind();
     void AddEdit(const CMD_CTRL& c, void* pField);
     void AddCombo(const CMD_CTRL& c, void* pField);
+    void AddText(const CMD_CTRL& c, void* pField);
+    template <class F>
+    void WithCombo(WORD wId, F f);
     cVector<cString>* ItemsFor(const CMD_CTRL& c);
     int IsSoundCombo(WORD wId) const;
     int RuleHolds(const CMD_RULE& rule);
@@ -139,6 +161,7 @@ private:
     cVector<cCtrlGroup<cCtrlCombo<BYTE>>> m_vComboByte;
     cVector<cCtrlGroup<cCtrlCombo<short>>> m_vComboShort;
     cVector<cCtrlGroup<cCtrlCombo<int>>> m_vComboInt;
+    cVector<cCtrlGroup<cCtrlEditStr>> m_vText;
     cVector<cCtrlGroup<cCtrlStatic>> m_vLabel;
     cVector<cCtrlGroup<cCtrlButton>> m_vButton;
     cVector<cCtrlGroup<cCtrlBitmap>> m_vPreview;

@@ -39,6 +39,7 @@ template <> constexpr BYTE TypeOf<signed char>() { return kFieldChar; }
 template <> constexpr BYTE TypeOf<short>() { return kFieldShort; }
 template <> constexpr BYTE TypeOf<int>() { return kFieldInt; }
 template <> constexpr BYTE TypeOf<double>() { return kFieldDouble; }
+template <> constexpr BYTE TypeOf<cString>() { return kFieldString; }
 
 #define FIELD_OF(R, m) CMD_FIELD{TypeOf<decltype(R::m)>(), &FieldAt<R, decltype(R::m), &R::m>}
 #define CMDF(m) FIELD_OF(cEdCommand, m)
@@ -79,6 +80,15 @@ inline CMD_CTRL ListCombo(WORD id, CMD_FIELD f, BYTE nSource, int nOffset = 0)
     c.nOffset = nOffset;
     return c;
 }
+// A multi-line text of at most nLines lines of nLineWidth characters (a double-byte
+// character counts one): a longer line wraps, a line more is refused.
+inline CMD_CTRL Text(WORD id, CMD_FIELD f, int nLineWidth, int nLines)
+{
+    CMD_CTRL c{kCtlText, id, f};
+    c.nLineWidth = nLineWidth;
+    c.nLines = nLines;
+    return c;
+}
 inline CMD_CTRL Plain(BYTE nKind, WORD id) { return CMD_CTRL{nKind, id, CMD_FIELD{}}; }
 
 using Ctrls = std::vector<CMD_CTRL>;
@@ -105,6 +115,10 @@ inline const Ctrls kAnime = {ListCombo(1263, CMDF(m_nAnime), kItemsAnime)};
 inline const Ctrls kSound = {ListCombo(1131, CMDF(m_nSound), kItemsSound)};
 inline const Ctrls kOffScreen = {Check(1435, CMDF(m_bMuteOffScreen))};
 inline const Ctrls kAnimeSound = Join({kAnime, kSound, kOffScreen});
+// The target offset of the movement block (kinds 2, 5, 6 and the warp).
+inline const Ctrls kTargetOffset = {Edit(1135, 1136, MOVF(m_nTargetX), -640, 640), Edit(1137, 1138, MOVF(m_nTargetXDot), -640, 640),
+                                    Edit(1388, 1389, MOVF(m_nTargetY), -640, 640), Edit(1390, 1391, MOVF(m_nTargetYDot), -640, 640),
+                                    Check(1144, MOVF(m_bMirrorX)), Check(1145, MOVF(m_bMirrorY))};
 
 // ---- The row of a kind ----
 
