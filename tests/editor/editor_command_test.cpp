@@ -1,7 +1,8 @@
 // The real Editor's command palette on a copy of the sample project: on a common palette
-// chara's flow page a ショット and a 直線移動 are inserted through the palette, each with one
-// value typed, OK, the sheet applied and the common palette saved: the file holds the two
-// commands as their dialogs showed them, and their rows read their summaries.
+// chara's flow page commands are inserted through the palette (a ショット and a 直線移動; a
+// メッセージ and a ステータスの操作), each with values set, OK, the sheet applied and the common
+// palette saved: the file holds the commands as their dialogs showed them, and their rows
+// read their summaries.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -77,27 +78,46 @@ protected:
         Sync(m_hSheet);
     }
 
+    // The flier's sheet on its flow page, with the first command selected.
+    bool OpenFlowPage()
+    {
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
+        if (!m_hSheet) return false;
+        SetForegroundWindow(m_hSheet);
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
+        Sync(m_hSheet);
+        m_hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        m_hCommands = GetDlgItem(m_hPage, 1095);
+        const RECT rcList = ClientRectOnScreen(m_hCommands);
+        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
+        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
+        return true;
+    }
+    // OK on the sheet, the common palette saved, the Editor closed and the file read back.
+    bool ApplyAndSave(cEdPalette& saved)
+    {
+        Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
+        if (!EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) return false;
+        SendCommand(m_hStage, kCmdSaveCommon);
+        EXPECT_EQ(0, m_pEditor->Close());
+        return saved.LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()) != 0;
+    }
+
     TempFolder m_Folder;
     std::unique_ptr<EditorProcess> m_pEditor;
     HWND m_hStage = nullptr;
     HWND m_hPalette = nullptr;
     HWND m_hSheet = nullptr;
+    HWND m_hPage = nullptr;
+    HWND m_hCommands = nullptr;
 };
 
 TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
 {
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
-    m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
-    ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
-    SetForegroundWindow(m_hSheet);
-    SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
-    Sync(m_hSheet);
-    HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    HWND hCommands = GetDlgItem(hPage, 1095);
-    const RECT rcList = ClientRectOnScreen(hCommands);
-    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(OpenFlowPage()) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hPage = m_hPage, hCommands = m_hCommands;
 
     // A shot of graphic 31 before the first command (an edit near the top: the shot dialog is
     // taller than the test display).
@@ -117,13 +137,8 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     ASSERT_EQ(5, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // four commands and the end row
     const std::string shotRow = ListRow(hCommands, 0), lineRow = ListRow(hCommands, 1);
 
-    Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
-    SendCommand(m_hStage, kCmdSaveCommon);
-    EXPECT_EQ(0, m_pEditor->Close());
-
     cEdPalette saved;
-    ASSERT_TRUE(saved.LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()));
+    ASSERT_TRUE(ApplyAndSave(saved));
     const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
     ASSERT_EQ(4, cmds.GetSize());
     const cEdCommand& s = cmds.At(0);
@@ -145,6 +160,44 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     EXPECT_EQ(line[1122], l.m_pMove->m_nDistance);
     EXPECT_EQ(200, l.m_pMove->m_nInertiaMax);
     EXPECT_EQ("7 ◆ 直線移動 ◆ 前 時7 速10", lineRow);
+}
+
+TEST_F(EditorCommandTest, AMessageAndAStatusOperationAreSavedAsTheirDialogsShowedThem)
+{
+    ASSERT_TRUE(OpenFlowPage()) << DescribeBoxes(m_pEditor->Boxes());
+    // A message shown for a time without pausing: it runs beside the flow.
+    HWND hMessage = InsertThrough(m_hPage, 1285, "メッセージ");
+    ASSERT_NE(nullptr, hMessage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(hMessage, GetDlgItem(hMessage, 1002), "こんにちは"));
+    ChooseComboItem(hMessage, 1233, 2);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hMessage, 1231)));
+    ClickItem(hMessage, 1231);
+    Ok(hMessage);
+    // HP of the chara itself set to 25.
+    HWND hStatus = InsertThrough(m_hPage, 1288, "ステータスの操作");
+    ASSERT_NE(nullptr, hStatus) << DescribeBoxes(m_pEditor->Boxes());
+    ChooseComboItem(hStatus, 1401, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hStatus, 11180)));
+    ASSERT_TRUE(TypeInto(hStatus, GetDlgItem(hStatus, 1403), "25"));
+    Ok(hStatus);
+    const std::string messageRow = ListRow(m_hCommands, 0), statusRow = ListRow(m_hCommands, 1);
+
+    cEdPalette saved;
+    ASSERT_TRUE(ApplyAndSave(saved));
+    const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
+    ASSERT_EQ(4, cmds.GetSize());
+    const cEdCommand& m = cmds.At(0);
+    ASSERT_EQ(19, m.m_nKind);
+    EXPECT_STREQ("こんにちは", m.m_strText.GetStr());
+    EXPECT_EQ((cVector<int>{0, 0, 0, 0, 0, 1, 2, 30, 0, 0}), m.m_vParam);
+    EXPECT_EQ(1, m.m_bParallel);
+    EXPECT_EQ("P-30 ◆ メッセージ ◆ こんにちは", messageRow);
+    const cEdCommand& st = cmds.At(1);
+    ASSERT_EQ(22, st.m_nKind);
+    ASSERT_EQ(18, st.m_vParam.GetSize());
+    EXPECT_EQ(1, st.m_vParam[4]);
+    EXPECT_EQ(25, st.m_vParam[7]);
+    EXPECT_EQ("P-0 ◆ ステータスの操作 ◆ 自分 の HP を ＝ 25", statusRow);
 }
 
 }  // namespace
