@@ -404,4 +404,32 @@ TEST_F(MessageCmdTest, TheItemGetOffersThePalettesOfTheEditedEntryAndTheirItems)
     Click(1001);
 }
 
+// Item kinds 4 to 9 are the chara kinds 19 to 24: the same dialogs, parameter counts and
+// summaries.
+TEST_F(MessageCmdTest, ItemCommandsOfTheseKindsUseTheCharaKindsDialogs)
+{
+    for (int nItemKind = 4; nItemKind <= 9; ++nItemKind) {
+        const int nKind = nItemKind + 15;
+        SCOPED_TRACE("item kind " + std::to_string(nItemKind));
+        cEdCommand item;
+        item.m_bItemCmd = 1;
+        item.m_nKind = static_cast<BYTE>(nItemKind);
+        EDITITEMDATA request;
+        request.pRecord = &item;
+        request.bNew = 1;
+        const CMD_KIND_DESC* pDesc = GetCmdKindDesc(nKind);
+        ASSERT_NE(nullptr, pDesc);
+        m_pDlg.reset(new cCmdDlg(pDesc->wTemplate, nullptr, kWndDialog, &request, &m_List, nullptr, 0, pDesc));
+        m_pDlg->Create(0, FALSE);
+        m_hDlg = m_pDlg->GetHwnd();
+        ASSERT_EQ(IDOK, Ok());
+        EXPECT_EQ(GetCommandKind(1, nItemKind).nParamCount, item.m_vParam.GetSize());
+
+        cEdCommand chara;
+        Open(chara, nKind, 1);
+        ASSERT_EQ(IDOK, Ok());
+        EXPECT_EQ(Summary(chara), Summary(item));
+    }
+}
+
 }  // namespace
