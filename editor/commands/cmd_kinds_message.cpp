@@ -41,18 +41,18 @@ void MessageRules(cCmdDlg& dlg)
 }
 
 // A common name changed here is written to data\GValInfo.dat at once.
-void RenameAndShow(cCmdDlg& dlg, WORD wCombo, WORD wButton, int nClass, BOOL bSaveCommon)
+void RenameAndShow(cCmdDlg& dlg, WORD wCombo, WORD wButton, int nClass)
 {
     if (RenameVariable(&dlg, dlg.ModelessList(), dlg.FindById(wButton), nClass, static_cast<int>(dlg.ValueOf(wCombo)),
-                       bSaveCommon) == IDOK)
+                       TRUE) == IDOK)
         ShowVariables(dlg, wCombo, nClass);
 }
 
 void MessageChanged(cCmdDlg& dlg, WORD wId, WORD wCode)
 {
     if (wCode != BN_CLICKED) return;
-    if (wId == kMsgCommonRename) RenameAndShow(dlg, kMsgCommonVars, wId, 0, TRUE);
-    if (wId == kMsgStageRename) RenameAndShow(dlg, kMsgStageVars, wId, 1, TRUE);
+    if (wId == kMsgCommonRename) RenameAndShow(dlg, kMsgCommonVars, wId, 0);
+    if (wId == kMsgStageRename) RenameAndShow(dlg, kMsgStageVars, wId, 1);
 }
 
 // A paused message stops the flow; one that does not pause runs beside it.
