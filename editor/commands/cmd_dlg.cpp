@@ -9,6 +9,7 @@
 #include "palette_entries.h"
 #include "palette_source.h"
 #include "stage_edit_state.h"
+#include "variable_rename.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ void AddComboTo(cVector<cCtrlGroup<cCtrlCombo<T>>>& groups, const CMD_CTRL& c, v
         groups.back().m_Param.SetTable(c.wId, static_cast<T*>(pField), pItems->data(), c.nOffset);
     else
         groups.back().m_Param.SetVector(c.wId, static_cast<T*>(pField), pItems, c.nOffset);
+}
+
+// The new range holds at once: the edit and its spin take it, and a shown value outside it
+// is shown clamped (a value inside is left alone, so the change notes no new change).
+template <class T>
+void SetRangeOf(cCtrlEditVal<T>* p, double dMin, double dMax)
+{
+    if (!p) return;
+    const T shown = p->GetValue();
+    p->SetRange(static_cast<T>(dMin), static_cast<T>(dMax));
+    if (p->Clamp(shown) != shown) p->SetValue(p->Clamp(shown));
 }
 
 }  // namespace
@@ -97,12 +109,14 @@ cVector<cString>* cCmdDlg::ItemsFor(const CMD_CTRL& c)
     case kItemsSound: MakeComboItems(items, g_Database.m_vSound, "なし", 0, 2, 0); break;
     case kItemsEffect: MakeComboItems(items, g_Database.m_vEffect, "なし", 0, 2, 0); break;
     case kItemsSwordType: MakeComboItems(items, g_Database.m_vSwordType, nullptr, 0, 2, 0); break;
+    case kItemsSoundEntry: MakeComboItems(items, g_Database.m_vSound, nullptr, 1, 3, 0); break;
     case kItemsDropSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonDropSources : g_apszItemSources);
         break;
     case kItemsSummonSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonSummonSources : kSummonSources);
         break;
+    case kItemsFilled: c.pfnItems(items); break;
     default: break;  // palette entries: filled by RefillEntries once the control exists
     }
     return &items;
@@ -123,24 +137,16 @@ void cCmdDlg::AddCombo(const CMD_CTRL& c, void* pField)
 {
     cVector<cString>* pItems = ItemsFor(c);
     const bool bTable = c.nSource == kItemsTable || c.nSource == kItemsDropSource || c.nSource == kItemsSummonSource;
+    if (!pField) {
+        m_vOwnValues.push_back(static_cast<short>(c.nOffset));
+        AddComboTo(m_vComboShort, c, &m_vOwnValues.back(), pItems, bTable);
+        return;
+    }
     switch (c.field.nType) {
     case kFieldByte: AddComboTo(m_vComboByte, c, pField, pItems, bTable); break;
     case kFieldShort: AddComboTo(m_vComboShort, c, pField, pItems, bTable); break;
     default: AddComboTo(m_vComboInt, c, pField, pItems, bTable); break;
     }
-}
-
-void cCmdDlg::AddText(const CMD_CTRL& c, void* pField)
-{
-    // A double-byte character counts one; the buffer holds every line with its line end.
-    m_vText.resize(m_vText.size() + 1);
-    EDITSTR_PARAM& param = m_vText.back().m_Param;
-    param.nId = c.wId;
-    param.pString = static_cast<cString*>(pField);
-    param.nLineWidth = c.nLineWidth;
-    param.nMaxLines = c.nLines;
-    param.nMaxLen = c.nLines * (c.nLineWidth + 2) + 1;
-    param.bDoubleByte = TRUE;
 }
 
 void cCmdDlg::Bind()
@@ -163,7 +169,7 @@ void cCmdDlg::Bind()
     m_vComboInt.reserve(static_cast<size_t>(nCombos));
     m_vCheckByte.reserve(static_cast<size_t>(m_pDesc->nCtrls));
     m_vCheckInt.reserve(static_cast<size_t>(m_pDesc->nCtrls));
-    m_vText.reserve(static_cast<size_t>(m_pDesc->nCtrls));
+    m_vOwnValues.reserve(static_cast<size_t>(nCombos));
     cEdCommand& cmd = Cmd();
     for (int i = 0; i < m_pDesc->nCtrls; ++i) {
         const CMD_CTRL& c = m_pDesc->pCtrls[i];
@@ -180,7 +186,6 @@ void cCmdDlg::Bind()
             }
             break;
         case kCtlCombo: AddCombo(c, pField); break;
-        case kCtlText: AddText(c, pField); break;
         case kCtlLabel:
             m_vLabel.resize(m_vLabel.size() + 1);
             m_vLabel.back().m_Param.Set(c.wId);
@@ -189,10 +194,30 @@ void cCmdDlg::Bind()
             m_vButton.resize(m_vButton.size() + 1);
             m_vButton.back().m_Param.Set(c.wId);
             break;
-        case kCtlPreview:
+        case kCtlPreview: {
+            const int nSide = c.dMax > 0 ? static_cast<int>(c.dMax) : 16;
             m_vPreview.resize(1);
-            m_vPreview.back().m_Param.Set(c.wId, 16, 16);
+            m_vPreview.back().m_Param.Set(c.wId, nSide, nSide);
             break;
+        }
+        case kCtlSlider:
+            m_vSlider.resize(m_vSlider.size() + 1);
+            m_vSlider.back().m_Param.Set(c.wId, static_cast<int*>(pField), static_cast<int>(c.dMin),
+                                         static_cast<int>(c.dMax), c.nPage, static_cast<int>(c.dStep), c.wSpin);
+            break;
+        case kCtlText: {
+            m_vText.resize(m_vText.size() + 1);
+            EDITSTR_PARAM& param = m_vText.back().m_Param;
+            param.Set(c.wId, static_cast<cString*>(pField), static_cast<int>(c.dMax), FALSE);
+            if (c.nLines) {
+                // A double-byte character counts one; the buffer holds every line with its end.
+                param.nLineWidth = c.nLineWidth;
+                param.nMaxLines = c.nLines;
+                param.nMaxLen = c.nLines * (c.nLineWidth + 2) + 1;
+                param.bDoubleByte = TRUE;
+            }
+            break;
+        }
         }
     }
 }
@@ -215,6 +240,7 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InitCtrlGroups(m_vComboByte);
     InitCtrlGroups(m_vComboShort);
     InitCtrlGroups(m_vComboInt);
+    InitCtrlGroups(m_vSlider);
     InitCtrlGroups(m_vText);
     InitCtrlGroups(m_vPreview);
     InitCtrlGroups(m_vLabel);
@@ -233,15 +259,18 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateCtrls();
     if (m_pDesc && m_pDesc->pfnInit) m_pDesc->pfnInit(*this);
     m_bReady = 1;
+    Draw();  // a preview shows the opened values at once
 }
 
 LRESULT cCmdDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     if (uMsg == WM_CLOSE) {
-        End(0);
+        Finish(0);
         return TRUE;
     }
-    const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
+    // A moved slider is handled: what depends on it is drawn again.
+    if (uMsg == WM_HSCROLL && !m_vSlider.empty()) result = TRUE;
     if (result && m_bReady) Draw();
     return result;
 }
@@ -258,25 +287,40 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const WORD wCode = HIWORD(wParam);
     if (wId == 1000 && wCode == BN_CLICKED) {
         if (m_pDesc && m_pDesc->pfnCheckOk && !m_pDesc->pfnCheckOk(*this)) return;
-        CtrlsToData();
-        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
-        End(IDOK);
+        Finish(IDOK);
         return;
     }
     if ((wId == 1001 && wCode == BN_CLICKED) || wId == IDCANCEL) {
-        End(0);
+        Finish(0);
         return;
     }
     if (!m_bReady) return;
-    if (wCode == CBN_SELCHANGE && IsSoundCombo(wId)) PlayComboSound(m_hWnd, m_vComboShort, wId);
+    if (wCode == CBN_SELCHANGE && IsSoundCombo(wId)) {
+        if (FindIn(m_vComboInt, wId))
+            PreviewComboSound(m_hWnd, m_vComboInt, wId);
+        else
+            PlayComboSound(m_hWnd, m_vComboShort, wId);
+    }
     if (m_pDesc && m_pDesc->pfnChanged) m_pDesc->pfnChanged(*this, wId, wCode);
     if (GetChangedCtrlId(wParam)) UpdateCtrls();
 }
 
+void cCmdDlg::Finish(int nResult)
+{
+    if (m_pDesc && m_pDesc->pfnEnd) m_pDesc->pfnEnd(*this);
+    if (nResult == IDOK) {
+        CtrlsToData();
+        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
+    }
+    End(nResult);
+}
+
 int cCmdDlg::IsSoundCombo(WORD wId) const
 {
-    for (int i = 0; m_pDesc && i < m_pDesc->nCtrls; ++i)
-        if (m_pDesc->pCtrls[i].wId == wId && m_pDesc->pCtrls[i].nSource == kItemsSound) return 1;
+    for (int i = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.wId == wId && c.nCtrl == kCtlCombo && (c.nSource == kItemsSound || c.nSource == kItemsSoundEntry)) return 1;
+    }
     return 0;
 }
 
@@ -309,7 +353,31 @@ double cCmdDlg::ValueOf(WORD wId)
     if (auto* p = FindIn(m_vComboByte, wId)) return p->GetCurData();
     if (auto* p = FindIn(m_vComboShort, wId)) return p->GetCurData();
     if (auto* p = FindIn(m_vComboInt, wId)) return p->GetCurData();
+    if (auto* p = FindIn(m_vSlider, wId)) return p->GetPos();
     return 0;
+}
+
+cString cCmdDlg::TextOf(WORD wId)
+{
+    cString text;
+    if (auto* p = FindIn(m_vText, wId)) p->GetText(&text);
+    return text;
+}
+
+int cCmdDlg::RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon)
+{
+    cVector<cString>* pItems = ItemsOf(wCombo);
+    if (!pItems) return 0;
+    if (RenameVariable(this, m_pModelessList, FindById(wButton), nClass, static_cast<int>(ValueOf(wCombo)),
+                       bSaveCommon) != IDOK)
+        return 0;
+    // The combo's list is made again from its source, now with the new name.
+    for (int i = 0; i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.wId == wCombo && c.nCtrl == kCtlCombo && c.nSource == kItemsFilled) c.pfnItems(*pItems);
+    }
+    WithCombo(wCombo, [&](auto& combo) { combo.SetItemVector(pItems); });
+    return IDOK;
 }
 
 void cCmdDlg::SetEditValue(WORD wId, double dValue)
@@ -320,19 +388,12 @@ void cCmdDlg::SetEditValue(WORD wId, double dValue)
     if (auto* p = FindIn(m_vEditChar, wId)) p->SetValue(static_cast<char>(dValue));
 }
 
-void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax, BOOL bShow)
+void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax)
 {
-    const auto apply = [&](auto* p) {
-        using T = decltype(p->GetValue());
-        if (!p) return;
-        const T shown = p->GetValue();
-        p->SetRange(static_cast<T>(dMin), static_cast<T>(dMax));
-        if (bShow) p->SetValue(shown);
-    };
-    apply(FindIn(m_vEditShort, wId));
-    apply(FindIn(m_vEditInt, wId));
-    apply(FindIn(m_vEditByte, wId));
-    apply(FindIn(m_vEditChar, wId));
+    SetRangeOf(FindIn(m_vEditShort, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditInt, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditByte, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditChar, wId), dMin, dMax);
 }
 
 void cCmdDlg::RecheckEdit(WORD wId)
@@ -362,23 +423,9 @@ void cCmdDlg::WithCombo(WORD wId, F f)
     if (auto* p = FindIn(m_vComboInt, wId)) f(*p);
 }
 
-cVector<cString>* cCmdDlg::ComboItems(WORD wId)
-{
-    for (int i = 0, n = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
-        const CMD_CTRL& c = m_pDesc->pCtrls[i];
-        if (c.nCtrl != kCtlCombo) continue;
-        if (c.wId == wId)
-            return c.nSource == kItemsTable || c.nSource == kItemsDropSource || c.nSource == kItemsSummonSource
-                       ? nullptr
-                       : &m_vItems.At(static_cast<size_t>(n));
-        ++n;
-    }
-    return nullptr;
-}
-
 void cCmdDlg::ShowComboItems(WORD wId, int nFirstValue)
 {
-    cVector<cString>* pItems = ComboItems(wId);
+    cVector<cString>* pItems = ItemsOf(wId);
     if (!pItems) return;
     WithCombo(wId, [&](auto& combo) {
         using T = decltype(combo.GetCurData());
@@ -392,7 +439,7 @@ void cCmdDlg::ShowComboItems(WORD wId, int nFirstValue)
 
 void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
 {
-    cVector<cString>* pItems = ComboItems(wId);
+    cVector<cString>* pItems = ItemsOf(wId);
     if (!pItems) return;
     cPaletteSource* pPalette =
         nSourceKind == kItemsDropItem ? PaletteOfSource(nSource) : PaletteOfSummonSource(nSource);
@@ -405,6 +452,18 @@ void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
         }
     }
     WithCombo(wId, [&](auto& combo) { combo.SetItemVector(pItems); });
+}
+
+cVector<cString>* cCmdDlg::ItemsOf(WORD wId)
+{
+    // The combos' item lists are made in the order of the rows.
+    for (int i = 0, n = 0; m_pDesc && i < m_pDesc->nCtrls; ++i) {
+        const CMD_CTRL& c = m_pDesc->pCtrls[i];
+        if (c.nCtrl != kCtlCombo) continue;
+        if (c.wId == wId) return &m_vItems.At(static_cast<size_t>(n));
+        ++n;
+    }
+    return nullptr;
 }
 
 int cCmdDlg::RuleHolds(const CMD_RULE& rule)

@@ -14,6 +14,7 @@
 #include "ctrlsimple.h"
 #include "ctrlbitmap.h"
 #include "ctrleditstr.h"
+#include "ctrlslider.h"
 #include "dlg.h"
 
 // The request a list hands to a command dialog: its record is the command edited in place.
@@ -23,7 +24,7 @@ using EDITITEMDATA = EDITDLG_PARAM;
 constexpr int kCmdInFlowList = 1;
 
 // Where a bound field lives and its type.
-enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble, kFieldString };
+enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble, kFieldText };
 struct CMD_FIELD {
     BYTE nType = kFieldByte;
     void* (*pfnAt)(cEdCommand&) = nullptr;
@@ -42,21 +43,28 @@ enum eComboSource : BYTE {
     kItemsSummonBlock, // entries of the summon source's palette
     kItemsSummonChara,
     kItemsSummonItem,
-    kItemsByHook,      // filled by the kind's hooks (ComboItems, ShowComboItems)
+    kItemsFilled,      // made by the control's pfnItems
+    kItemsSoundEntry,  // Sound entries from 1, three digits (offset 1); a choice plays
+    kItemsByHook,      // chosen by the kind's hooks from the dialog's state (ShowComboItems)
 };
 
-enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlText };
+// A slider keeps its value edit in wSpin, its line size in dStep and its page size in nPage;
+// a text edit its maximum length in dMax, or, with nLines, its lines and characters per line.
+// A combo without a field edits a value of the dialog's own that starts at its offset.
+enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlSlider, kCtlText };
 
 struct CMD_CTRL {
     BYTE nCtrl;
     WORD wId;
     CMD_FIELD field;
     WORD wSpin = 0;          // edits
-    double dMin = 0, dMax = 0, dStep = 1;
+    double dMin = 0, dMax = 0, dStep = 1;  // a preview's side in pixels is dMax (16 when 0)
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;
-    int nLineWidth = 0, nLines = 0;  // multi-line texts: characters per line, lines
+    void (*pfnItems)(cVector<cString>& items) = nullptr;  // kItemsFilled
+    int nPage = 0;  // sliders
+    int nLineWidth = 0, nLines = 0;  // multi-line texts
 };
 
 // "wTarget is enabled (or shown) while wSource ...": a check box ticked (nMask 1) or clear
@@ -84,10 +92,10 @@ struct CMD_KIND_DESC {
     void (*pfnChanged)(cCmdDlg& dlg, WORD wId, WORD wCode) = nullptr;
     void (*pfnInit)(cCmdDlg& dlg) = nullptr;
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
-    // Fills the lists of kItemsByHook combos from the stored command, before the controls
-    // show it; runs after OK stored the controls.
+    void (*pfnStored)(cCmdDlg& dlg) = nullptr;   // on OK, after the controls are stored
+    void (*pfnEnd)(cCmdDlg& dlg) = nullptr;  // as the dialog ends, by OK, cancel or its close box
+    // Fills the lists of kItemsByHook combos from the stored command, before the controls show it.
     void (*pfnLists)(cCmdDlg& dlg) = nullptr;
-    void (*pfnStored)(cCmdDlg& dlg) = nullptr;
 };
 
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
@@ -117,32 +125,38 @@ public:
     // check boxes 0/1); 0 for an unknown id.
     double ValueOf(WORD wId);
     void SetEditValue(WORD wId, double dValue);
-    // A new range of a value edit and its spin; with bShow the edit shows its value clamped
-    // to it at once, else from its next change (RecheckEdit).
-    void SetEditRange(WORD wId, double dMin, double dMax, BOOL bShow = TRUE);
+    void SetEditRange(WORD wId, double dMin, double dMax);
+    // Runs a value edit's change handling again, as after a keystroke.
     void RecheckEdit(WORD wId);
     void SetCheck(WORD wId, int nState);
     void SetLabel(WORD wId, const char* pszText);
     // Refills a palette entry combo (summoned entry, drop item) for a source.
     void RefillEntries(WORD wId, int nSourceKind, int nSource);
-    // The list of a combo that is not bound to a text table (null for another id), to fill;
-    // ShowComboItems then shows it with nFirstValue as the value of its first item, keeping
-    // the chosen value (clamped into the list). The bound field is not touched.
-    cVector<cString>* ComboItems(WORD wId);
+    // The text a text edit now shows; "" for an unknown id.
+    cString TextOf(WORD wId);
+    // Renames the variable that the variable combo shows (class 0 common, 1 stage) through
+    // the string input anchored at the button, then refills the combo from its item maker;
+    // common names are written to data\GValInfo.dat at once when bSaveCommon is set. IDOK
+    // when the name changed.
+    int RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon);
+    // The item list of a combo (null for an unknown id). A kItemsByHook combo's hooks fill
+    // it, then ShowComboItems shows it with nFirstValue as the value of its first item,
+    // keeping the chosen value (clamped into the list); the bound field is not touched.
+    cVector<cString>* ItemsOf(WORD wId);
     void ShowComboItems(WORD wId, int nFirstValue);
-    cModelessList* ModelessList() const { return m_pModelessList; }
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
-    int m_nMemory[2] = {-1, -1};  // the formation and movement type last applied (-1 none)
+    // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
+    int m_nMemory[2] = {-1, -1};
 
 private:
     void Bind();
     void AddEdit(const CMD_CTRL& c, void* pField);
     void AddCombo(const CMD_CTRL& c, void* pField);
-    void AddText(const CMD_CTRL& c, void* pField);
-    template <class F>
-    void WithCombo(WORD wId, F f);
     cVector<cString>* ItemsFor(const CMD_CTRL& c);
     int IsSoundCombo(WORD wId) const;
+    void Finish(int nResult);
+    template <class F>
+    void WithCombo(WORD wId, F f);
     int RuleHolds(const CMD_RULE& rule);
     void Apply(const CMD_RULE* pRules, int nRules);
 
@@ -161,10 +175,12 @@ private:
     cVector<cCtrlGroup<cCtrlCombo<BYTE>>> m_vComboByte;
     cVector<cCtrlGroup<cCtrlCombo<short>>> m_vComboShort;
     cVector<cCtrlGroup<cCtrlCombo<int>>> m_vComboInt;
-    cVector<cCtrlGroup<cCtrlEditStr>> m_vText;
     cVector<cCtrlGroup<cCtrlStatic>> m_vLabel;
     cVector<cCtrlGroup<cCtrlButton>> m_vButton;
     cVector<cCtrlGroup<cCtrlBitmap>> m_vPreview;
+    cVector<cCtrlGroup<cCtrlSlider>> m_vSlider;
+    cVector<cCtrlGroup<cCtrlEditStr>> m_vText;
+    cVector<short> m_vOwnValues;  // what the combos without a field edit
 };
 
 // Distance over speed of a movement in "速度と距離を指定": the distance in dots (hbl × 16 for

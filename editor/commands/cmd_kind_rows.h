@@ -12,11 +12,14 @@
 #include <vector>
 #include "action_vocab.h"
 #include "cmd_dlg.h"
+#include "comboitems.h"
 #include "command_layout.h"
 #include "database.h"
 #include "editor_globals.h"
+#include "editor_records.h"
 #include "graphic_pick.h"
 #include "msgbox.h"
+#include "stage.h"
 
 // ---- Fields ----
 
@@ -39,7 +42,7 @@ template <> constexpr BYTE TypeOf<signed char>() { return kFieldChar; }
 template <> constexpr BYTE TypeOf<short>() { return kFieldShort; }
 template <> constexpr BYTE TypeOf<int>() { return kFieldInt; }
 template <> constexpr BYTE TypeOf<double>() { return kFieldDouble; }
-template <> constexpr BYTE TypeOf<cString>() { return kFieldString; }
+template <> constexpr BYTE TypeOf<cString>() { return kFieldText; }
 
 #define FIELD_OF(R, m) CMD_FIELD{TypeOf<decltype(R::m)>(), &FieldAt<R, decltype(R::m), &R::m>}
 #define CMDF(m) FIELD_OF(cEdCommand, m)
@@ -80,15 +83,27 @@ inline CMD_CTRL ListCombo(WORD id, CMD_FIELD f, BYTE nSource, int nOffset = 0)
     c.nOffset = nOffset;
     return c;
 }
+// A combo whose items a function makes (database lists with their own first item or numbering).
+inline CMD_CTRL FilledCombo(WORD id, CMD_FIELD f, void (*pfnItems)(cVector<cString>&), int nOffset = 0)
+{
+    CMD_CTRL c{kCtlCombo, id, f};
+    c.nSource = kItemsFilled;
+    c.pfnItems = pfnItems;
+    c.nOffset = nOffset;
+    return c;
+}
 // A multi-line text of at most nLines lines of nLineWidth characters (a double-byte
 // character counts one): a longer line wraps, a line more is refused.
-inline CMD_CTRL Text(WORD id, CMD_FIELD f, int nLineWidth, int nLines)
+inline CMD_CTRL MultiLineText(WORD id, CMD_FIELD f, int nLineWidth, int nLines)
 {
     CMD_CTRL c{kCtlText, id, f};
     c.nLineWidth = nLineWidth;
     c.nLines = nLines;
     return c;
 }
+// The variable lists of the common and the stage variables ("001 name" from variable 1).
+inline void CommonVarItems(cVector<cString>& items) { MakeValComboItems(items, g_vValInfo); }
+inline void StageVarItems(cVector<cString>& items) { MakeValComboItems(items, g_Stage.m_vValInfo); }
 inline CMD_CTRL Plain(BYTE nKind, WORD id) { return CMD_CTRL{nKind, id, CMD_FIELD{}}; }
 
 using Ctrls = std::vector<CMD_CTRL>;

@@ -4,11 +4,6 @@
 // values whose first value is the state's minimum, and the item list of the chosen palette.
 #include "cmd_kind_rows.h"
 
-#include "comboitems.h"
-#include "editor_records.h"
-#include "stage.h"
-#include "variable_rename.h"
-
 namespace {
 
 constexpr int kSystemOwner = 2;
@@ -20,18 +15,6 @@ enum : WORD { kMsgCommonVars = 1046, kMsgCommonRename = 1378, kMsgStageVars = 10
 
 cVector<cEdValInfo>& VariablesOf(int nClass) { return nClass == 1 ? g_Stage.m_vValInfo : g_vValInfo; }
 
-void ShowVariables(cCmdDlg& dlg, WORD wCombo, int nClass)
-{
-    if (cVector<cString>* pItems = dlg.ComboItems(wCombo)) MakeValComboItems(*pItems, VariablesOf(nClass));
-    dlg.ShowComboItems(wCombo, 1);
-}
-
-void MessageLists(cCmdDlg& dlg)
-{
-    ShowVariables(dlg, kMsgCommonVars, 0);
-    ShowVariables(dlg, kMsgStageVars, 1);
-}
-
 // The display time decides the pause: until a key ticks it, until the stage ends clears it.
 void MessageRules(cCmdDlg& dlg)
 {
@@ -41,18 +24,11 @@ void MessageRules(cCmdDlg& dlg)
 }
 
 // A common name changed here is written to data\GValInfo.dat at once.
-void RenameAndShow(cCmdDlg& dlg, WORD wCombo, WORD wButton, int nClass)
-{
-    if (RenameVariable(&dlg, dlg.ModelessList(), dlg.FindById(wButton), nClass, static_cast<int>(dlg.ValueOf(wCombo)),
-                       TRUE) == IDOK)
-        ShowVariables(dlg, wCombo, nClass);
-}
-
 void MessageChanged(cCmdDlg& dlg, WORD wId, WORD wCode)
 {
     if (wCode != BN_CLICKED) return;
-    if (wId == kMsgCommonRename) RenameAndShow(dlg, kMsgCommonVars, wId, 0);
-    if (wId == kMsgStageRename) RenameAndShow(dlg, kMsgStageVars, wId, 1);
+    if (wId == kMsgCommonRename) dlg.RenameVariableOf(kMsgCommonVars, 0, wId, TRUE);
+    if (wId == kMsgStageRename) dlg.RenameVariableOf(kMsgStageVars, 1, wId, FALSE);
 }
 
 // A paused message stops the flow; one that does not pause runs beside it.
@@ -126,7 +102,7 @@ bool NamesCharaVariable(const SIDE& s, const CHOICE& c)
 // the combo is disabled, so its stored number stays shown).
 void ShowSideLists(cCmdDlg& dlg, const SIDE& s, const CHOICE& c)
 {
-    if (cVector<cString>* pItems = dlg.ComboItems(s.wStatus)) {
+    if (cVector<cString>* pItems = dlg.ItemsOf(s.wStatus)) {
         pItems->clear();
         if (c.nOwner == kSystemOwner)
             for (const STATE_ROW& row : g_aSystemStates) pItems->push_back(cString(row.pszLabel));
@@ -134,7 +110,7 @@ void ShowSideLists(cCmdDlg& dlg, const SIDE& s, const CHOICE& c)
             for (const STATE_ROW& row : g_aCharaStates) pItems->push_back(cString(row.pszLabel));
         dlg.ShowComboItems(s.wStatus, 0);
     }
-    if (cVector<cString>* pItems = dlg.ComboItems(s.wVar)) {
+    if (cVector<cString>* pItems = dlg.ItemsOf(s.wVar)) {
         if (NamesCharaVariable(s, c)) MakeTextItems(*pItems, g_apszCharaVariables);
         else MakeValComboItems(*pItems, VariablesOf(c.nClass == 1 ? 1 : 0));
         dlg.ShowComboItems(s.wVar, 1);
@@ -159,10 +135,10 @@ void EnableSideVariable(cCmdDlg& dlg, const SIDE& s, const CHOICE& c)
 void SetOperandRange(cCmdDlg& dlg, int nMin, int nMax)
 {
     const int nOperandKind = static_cast<int>(dlg.ValueOf(kOperand.wKind));
-    if (nOperandKind == kOperandConstant) dlg.SetEditRange(kConstant, nMin, nMax, FALSE);
+    if (nOperandKind == kOperandConstant) dlg.SetEditRange(kConstant, nMin, nMax);
     if (nOperandKind == kOperandRandom) {
-        dlg.SetEditRange(kRandMin, nMin, nMax, FALSE);
-        dlg.SetEditRange(kRandMax, nMin, nMax, FALSE);
+        dlg.SetEditRange(kRandMin, nMin, nMax);
+        dlg.SetEditRange(kRandMax, nMin, nMax);
     }
 }
 
@@ -211,9 +187,7 @@ void StatusChanged(cCmdDlg& dlg, WORD wId, WORD wCode)
         const CHOICE c = ShownChoice(dlg, *pSide);
         if (c.nKind != pSide->nVarKind) return;
         const int nClass = c.nClass == 1 ? 1 : 0;
-        if (RenameVariable(&dlg, dlg.ModelessList(), dlg.FindById(wId), nClass, static_cast<int>(dlg.ValueOf(pSide->wVar)),
-                           FALSE) == IDOK)
-            ShowSideLists(dlg, *pSide, c);
+        if (dlg.RenameVariableOf(pSide->wVar, nClass, wId, FALSE) == IDOK) ShowSideLists(dlg, *pSide, c);
     }
 }
 
@@ -225,7 +199,7 @@ enum : WORD { kFlagOwner = 11174, kFlag = 1173, kFlagValue = 1397 };
 // its values from 1, the others from 0.
 void ShowFlagNames(cCmdDlg& dlg, int nOwner)
 {
-    if (cVector<cString>* pItems = dlg.ComboItems(kFlag))
+    if (cVector<cString>* pItems = dlg.ItemsOf(kFlag))
         MakeTextItems(*pItems, nOwner == kSystemOwner ? g_apszSystemFlags : g_apszStateFlags);
     dlg.ShowComboItems(kFlag, 0);
 }
@@ -234,7 +208,7 @@ void ShowFlagValues(cCmdDlg& dlg, int nOwner, int nFlag)
 {
     const bool bSystem = nOwner == kSystemOwner;
     if (!bSystem && (nFlag < 0 || nFlag >= kStateFlagCount)) return;
-    if (cVector<cString>* pItems = dlg.ComboItems(kFlagValue))
+    if (cVector<cString>* pItems = dlg.ItemsOf(kFlagValue))
         MakeTextItems(*pItems, bSystem ? g_apszScrollModes : g_appszStateFlagValues[nFlag]);
     dlg.ShowComboItems(kFlagValue, !bSystem && nFlag == kStateFlagGiant ? 1 : 0);
 }
@@ -304,24 +278,21 @@ void GetItemDefaults(cEdCommand& c)
     c.m_vParam.At(kGetItemIndex) = 1;
 }
 
-constexpr CMD_FIELD kNotStored = {kFieldShort, nullptr};
-
 }  // namespace
 
 void AddMessageStatusKinds(std::vector<KindRow>& k)
 {
     // Kind 19 "メッセージ" (cMessageCmdDlg)
     k[19] = Row(239, MessageDefaults,
-                {Text(1002, CMDF(m_strText), 39, 29), Check(1235, PARF(9)),
-                 ListCombo(kMsgCommonVars, kNotStored, kItemsByHook, 1), Plain(kCtlButton, kMsgCommonRename),
-                 ListCombo(kMsgStageVars, kNotStored, kItemsByHook, 1), Plain(kCtlButton, kMsgStageRename),
+                {MultiLineText(1002, CMDF(m_strText), 39, 29), Check(1235, PARF(9)),
+                 FilledCombo(kMsgCommonVars, CMD_FIELD{}, CommonVarItems, 1), Plain(kCtlButton, kMsgCommonRename),
+                 FilledCombo(kMsgStageVars, CMD_FIELD{}, StageVarItems, 1), Plain(kCtlButton, kMsgStageRename),
                  Combo(1232, PARF(0), g_apszMessagePositions), Edit(1206, 1207, PARF(1), 0, 20),
                  Edit(1210, 1211, PARF(2), 0, 15), Edit(1040, 1045, PARF(3), -999, 999), Edit(1048, 1049, PARF(4), -999, 999),
                  Check(1234, PARF(5)), Combo(1233, PARF(6), g_apszShowTimes), Edit(1113, 1114, PARF(7), 1, 9999),
                  Check(1231, PARF(8))},
                 {{1206, 1232, Only(7) | Only(8)}, {1210, 1232, Only(7) | Only(8)}, {1113, 1233, Only(2)}, {1231, 1233, Only(2)}},
                 0);
-    k[19].desc.pfnLists = MessageLists;
     k[19].desc.pfnUpdate = MessageRules;
     k[19].desc.pfnChanged = MessageChanged;
     k[19].desc.pfnStored = MessageStored;

@@ -1,8 +1,8 @@
 // The real Editor's command palette on a copy of the sample project: on a common palette
-// chara's flow page commands are inserted through the palette (a ショット and a 直線移動; a
-// メッセージ and a ステータスの操作), each with values set, OK, the sheet applied and the common
-// palette saved: the file holds the commands as their dialogs showed them, and their rows
-// read their summaries.
+// chara's flow page commands are inserted through the palette (a ショット and a 直線移動, each
+// with one value typed; a ピクチャーの表示 and a グラフィックの変更; a メッセージ and a
+// ステータスの操作), OK, the sheet applied and the common palette saved: the file holds the commands as their dialogs showed them, and their
+// rows read their summaries.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -78,31 +78,30 @@ protected:
         Sync(m_hSheet);
     }
 
-    // The flier's sheet on its flow page, with the first command selected.
-    bool OpenFlowPage()
+    // The flier's sheet on its action-flow page, the first command row selected; the page.
+    HWND OpenFlowPage()
     {
         MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
         MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
         m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
-        if (!m_hSheet) return false;
+        if (!m_hSheet) return nullptr;
         SetForegroundWindow(m_hSheet);
         SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
         Sync(m_hSheet);
-        m_hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        m_hCommands = GetDlgItem(m_hPage, 1095);
-        const RECT rcList = ClientRectOnScreen(m_hCommands);
+        HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        const RECT rcList = ClientRectOnScreen(GetDlgItem(hPage, 1095));
         MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
         MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
-        return true;
+        return hPage;
     }
     // OK on the sheet, the common palette saved, the Editor closed and the file read back.
-    bool ApplyAndSave(cEdPalette& saved)
+    void ApplySaveAndLoad(cEdPalette* pSaved)
     {
         Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
-        if (!EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) return false;
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
         SendCommand(m_hStage, kCmdSaveCommon);
         EXPECT_EQ(0, m_pEditor->Close());
-        return saved.LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()) != 0;
+        ASSERT_TRUE(pSaved->LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()));
     }
 
     TempFolder m_Folder;
@@ -110,14 +109,13 @@ protected:
     HWND m_hStage = nullptr;
     HWND m_hPalette = nullptr;
     HWND m_hSheet = nullptr;
-    HWND m_hPage = nullptr;
-    HWND m_hCommands = nullptr;
 };
 
 TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
 {
-    ASSERT_TRUE(OpenFlowPage()) << DescribeBoxes(m_pEditor->Boxes());
-    HWND hPage = m_hPage, hCommands = m_hCommands;
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCommands = GetDlgItem(hPage, 1095);
 
     // A shot of graphic 31 before the first command (an edit near the top: the shot dialog is
     // taller than the test display).
@@ -138,7 +136,7 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     const std::string shotRow = ListRow(hCommands, 0), lineRow = ListRow(hCommands, 1);
 
     cEdPalette saved;
-    ASSERT_TRUE(ApplyAndSave(saved));
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
     const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
     ASSERT_EQ(4, cmds.GetSize());
     const cEdCommand& s = cmds.At(0);
@@ -162,11 +160,51 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     EXPECT_EQ("7 ◆ 直線移動 ◆ 前 時7 速10", lineRow);
 }
 
+// A ピクチャーの表示 shown for 2.5 seconds and a new グラフィックの変更 as it opens.
+TEST_F(EditorCommandTest, PictureAndGraphicCommandsAreSavedAsTheirDialogsShowedThem)
+{
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCommands = GetDlgItem(hPage, 1095);
+
+    HWND hPicture = InsertThrough(hPage, 1297, "ピクチャーの表示");
+    ASSERT_NE(nullptr, hPicture) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hShowTime = GetDlgItem(hPicture, 1233);
+    SendMessageA(hShowTime, CB_SETCURSEL, 2, 0);
+    SendMessageA(hPicture, WM_COMMAND, MAKEWPARAM(1233, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hShowTime));
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPicture, 1113)));
+    ASSERT_TRUE(TypeInto(hPicture, GetDlgItem(hPicture, 1113), "25"));
+    Ok(hPicture);
+    HWND hGraphic = InsertThrough(hPage, 1291, "グラフィックの変更");
+    ASSERT_NE(nullptr, hGraphic) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("キャラ", ControlText(GetDlgItem(hGraphic, 1254)));
+    Ok(hGraphic);
+    const std::string pictureRow = ListRow(hCommands, 0), graphicRow = ListRow(hCommands, 1);
+
+    cEdPalette saved;
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
+    const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
+    ASSERT_EQ(4, cmds.GetSize());
+    const cEdCommand& p = cmds.At(0);
+    ASSERT_EQ(31, p.m_nKind);
+    // 一時停止 stays ticked as the first display time left it: the flow waits for the picture.
+    EXPECT_EQ((cVector<int>{1, 0, 0, 0, 0, 0, 1, 100, 2, 25, 1}), p.m_vParam);
+    EXPECT_EQ(0, p.m_bParallel);
+    EXPECT_EQ(0, p.m_nTime);
+    const cEdCommand& g = cmds.At(1);
+    ASSERT_EQ(25, g.m_nKind);
+    EXPECT_EQ((cVector<int>{1, 1, 0}), g.m_vParam);
+    EXPECT_EQ(0u, pictureRow.find("25 ◆ ピクチャーの表示 ◆ ")) << pictureRow;
+    EXPECT_EQ("P-0 ◆ グラフィックの変更 ◆", graphicRow);
+}
+
 TEST_F(EditorCommandTest, AMessageAndAStatusOperationAreSavedAsTheirDialogsShowedThem)
 {
-    ASSERT_TRUE(OpenFlowPage()) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCommands = GetDlgItem(hPage, 1095);
     // A message shown for a time without pausing: it runs beside the flow.
-    HWND hMessage = InsertThrough(m_hPage, 1285, "メッセージ");
+    HWND hMessage = InsertThrough(hPage, 1285, "メッセージ");
     ASSERT_NE(nullptr, hMessage) << DescribeBoxes(m_pEditor->Boxes());
     ASSERT_TRUE(TypeInto(hMessage, GetDlgItem(hMessage, 1002), "こんにちは"));
     ChooseComboItem(hMessage, 1233, 2);
@@ -174,16 +212,16 @@ TEST_F(EditorCommandTest, AMessageAndAStatusOperationAreSavedAsTheirDialogsShowe
     ClickItem(hMessage, 1231);
     Ok(hMessage);
     // HP of the chara itself set to 25.
-    HWND hStatus = InsertThrough(m_hPage, 1288, "ステータスの操作");
+    HWND hStatus = InsertThrough(hPage, 1288, "ステータスの操作");
     ASSERT_NE(nullptr, hStatus) << DescribeBoxes(m_pEditor->Boxes());
     ChooseComboItem(hStatus, 1401, 1);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hStatus, 11180)));
     ASSERT_TRUE(TypeInto(hStatus, GetDlgItem(hStatus, 1403), "25"));
     Ok(hStatus);
-    const std::string messageRow = ListRow(m_hCommands, 0), statusRow = ListRow(m_hCommands, 1);
+    const std::string messageRow = ListRow(hCommands, 0), statusRow = ListRow(hCommands, 1);
 
     cEdPalette saved;
-    ASSERT_TRUE(ApplyAndSave(saved));
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
     const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
     ASSERT_EQ(4, cmds.GetSize());
     const cEdCommand& m = cmds.At(0);

@@ -1,6 +1,6 @@
-// The fixture of the command dialog tests: the databases and the common palette named,
-// and a kind's dialog opened modeless on a command as the palette opens it, with the
-// helpers that drive its controls.
+// The fixture of the command dialog tests: a dialog of a kind opened modeless on a command
+// as the palette opens it, on its real template, with small databases and palettes, and the
+// helpers that drive its controls and read a command back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include <string>
 #include <utility>
 
-#include "action_vocab.h"
 #include "cmd_dlg.h"
 #include "cmd_text.h"
 #include "database.h"
+#include "editor_globals.h"
 #include "palette.h"
 #include "palette_entries.h"
 #include "palette_source.h"
@@ -62,18 +62,6 @@ struct ScopedStagePalette : cPaletteSource {
     cVector<cEdBlock>& PaletteBlocks() override { return blocks; }
     cVector<cEdChara>& PaletteCharas() override { return charas; }
     cVector<cEdItem>& PaletteItems() override { return items; }
-};
-
-// What OK stores for a new command of a kind, written out from the dialog's defaults (values
-// below an edit's minimum are stored at that minimum), and a value typed past a range.
-struct KindCase {
-    int nKind;
-    std::function<void(cEdCommand&)> expect;
-    WORD wTypedEdit;
-    const char* pszTyped;
-    std::function<int(const cEdCommand&)> read;
-    int nClamped;
-    const char* pszSummary = nullptr;  // of the new command, when checked
 };
 
 class CmdDlgTest : public ReportFixture {
@@ -153,39 +141,25 @@ protected:
         return {nMin, nMax};
     }
 
-    // A new command stores the kind's defaults on OK; reopened, a change cancelled leaves it
-    // byte-identical, and so does OK without a change; a value typed past its range is
-    // stored clamped.
-    void CheckKind(const KindCase& kc)
+    // The stored command reopened: a change made in the dialog and cancelled leaves every
+    // byte, and OK without a change stores the same bytes.
+    void ExpectReopeningKeepsBytes(cEdCommand& cmd, int nKind, const std::function<void()>& change)
     {
-        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(expected);
-        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
-        if (kc.pszSummary) {
-            EXPECT_EQ(kc.pszSummary, Summary(cmd));
-        }
-
         const std::string before = Bytes(cmd);
-        Open(cmd, kc.nKind, 0);
-        if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        Open(cmd, nKind, 0);
+        change();
         Click(1001);
         EXPECT_EQ(before, Bytes(cmd));
-
-        Open(cmd, kc.nKind, 0);
+        Open(cmd, nKind, 0);
         ASSERT_EQ(IDOK, Ok());
         EXPECT_EQ(before, Bytes(cmd));
-
-        if (!kc.wTypedEdit) return;
-        Open(cmd, kc.nKind, 0);
-        Type(kc.wTypedEdit, kc.pszTyped);
+    }
+    // Reopens the command, types the text into the edit and stores it with OK.
+    void TypeAndOk(cEdCommand& cmd, int nKind, WORD wId, const char* psz)
+    {
+        Open(cmd, nKind, 0);
+        Type(wId, psz);
         ASSERT_EQ(IDOK, Ok());
-        EXPECT_EQ(kc.nClamped, kc.read(cmd));
     }
 
     std::unique_ptr<SavedProjectRecords> m_pSaved;

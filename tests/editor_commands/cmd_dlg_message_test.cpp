@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "action_vocab.h"
 #include "cmd_dlg_fixture.h"
 #include "command_layout.h"
 #include "editor_records.h"
@@ -73,6 +74,17 @@ protected:
     cVector<cEdValInfo> m_stageVars;
 };
 
+// What OK stores for a new command of a kind, its summary, and a value typed past a range.
+struct KindCase {
+    int nKind;
+    std::function<void(cEdCommand&)> expect;
+    WORD wTypedEdit;
+    const char* pszTyped;
+    std::function<int(const cEdCommand&)> read;
+    int nClamped;
+    const char* pszSummary;
+};
+
 void Params(cEdCommand& c, std::initializer_list<std::pair<int, int>> values)
 {
     for (const auto& v : values) c.m_vParam.At(static_cast<size_t>(v.first)) = v.second;
@@ -115,7 +127,24 @@ TEST_F(MessageCmdTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClamps
          },
          0, nullptr, nullptr, 0, "P-0 ◆ アイテムの取得 ◆ 「001 item1」"},
     };
-    for (const KindCase& kc : cases) CheckKind(kc);
+    for (const KindCase& kc : cases) {
+        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
+        cEdCommand cmd;
+        Open(cmd, kc.nKind, 1);
+        ASSERT_EQ(IDOK, Ok());
+        cEdCommand expected;
+        expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(expected);
+        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
+        EXPECT_EQ(kc.pszSummary, Summary(cmd));
+        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        });
+        if (!kc.wTypedEdit) continue;
+        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
+        EXPECT_EQ(kc.nClamped, kc.read(cmd));
+    }
 }
 
 TEST_F(MessageCmdTest, TheMessagesDisplayTimeDecidesThePauseAndThePauseTheParallelFlag)

@@ -13,12 +13,32 @@
 #include <string>
 #include <vector>
 
+#include "action_vocab.h"
+#include "cmd_dlg.h"
 #include "cmd_dlg_fixture.h"
 #include "cmd_palette.h"
+#include "cmd_text.h"
+#include "database.h"
 #include "editor_globals.h"
 #include "message_box_watcher.h"
+#include "palette.h"
+#include "palette_entries.h"
+#include "report_fixture.h"
+#include "saved_project_records.h"
+#include "stage_edit_state.h"
 
 namespace {
+
+// What OK stores for a new command of each kind, written out from the dialogs' defaults (values
+// below an edit's minimum are stored at that minimum), and a value typed past a range.
+struct KindCase {
+    int nKind;
+    std::function<void(cEdCommand&)> expect;
+    WORD wTypedEdit;
+    const char* pszTyped;
+    std::function<int(const cEdCommand&)> read;
+    int nClamped;
+};
 
 void MoveBlock(cEdCommand& c, int nMaxSpeed)
 {
@@ -155,7 +175,28 @@ const std::vector<KindCase>& Kinds()
 
 TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTyping)
 {
-    for (const KindCase& kc : Kinds()) CheckKind(kc);
+    for (const KindCase& kc : Kinds()) {
+        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
+        // A new command: OK stores the kind's defaults.
+        cEdCommand cmd;
+        Open(cmd, kc.nKind, 1);
+        ASSERT_EQ(IDOK, Ok());
+        cEdCommand expected;
+        expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(expected);
+        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
+
+        // The stored command reopened: cancelled after a change, and OK unchanged.
+        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        });
+
+        // A value typed past its range is stored clamped.
+        if (!kc.wTypedEdit) continue;
+        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
+        EXPECT_EQ(kc.nClamped, kc.read(cmd));
+    }
 }
 
 TEST_F(CmdDlgTest, NewCommandsReadTheirSummaries)
