@@ -200,6 +200,19 @@ bool StartNamedStage(const std::string& path, bool bUsable)
 
 }  // namespace
 
+cString LoadPlayData()
+{
+    if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return cString("データベースの読み込みに失敗…");
+    g_Database.CopySpareEffectTables();
+    BuildAnimeFrames(g_Database, &g_AnimeFrames);
+    BuildEffectFrames(g_Database, &g_EffectFrames);
+    BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
+    BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
+    cString strError;
+    if (!g_System.Load(kSystemPath)) strError.Format("%s の読み込みに失敗…", kSystemPath);
+    return strError;
+}
+
 bool InitGame(const char* pszCmdLine, int nCmdShow)
 {
     timeBeginPeriod(1);
@@ -218,17 +231,8 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
     if (!CreateDefaultData(g_hMainWnd))
         return FailDataFile("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
     CreateProjectFolders();
-    if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return FailDataFile("データベースの読み込みに失敗…");
-    g_Database.CopySpareEffectTables();
-    BuildAnimeFrames(g_Database, &g_AnimeFrames);
-    BuildEffectFrames(g_Database, &g_EffectFrames);
-    BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
-    BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
-    if (!g_System.Load(kSystemPath)) {
-        char szText[MAX_PATH + 64];
-        snprintf(szText, sizeof(szText), "%s の読み込みに失敗…", kSystemPath);
-        return FailDataFile(szText);
-    }
+    const cString strDataError = LoadPlayData();
+    if (!strDataError.IsEmpty()) return FailDataFile(strDataError.GetStr());
 
     GetSystemIniDefaults(&g_SystemIni, g_System.m_vIni);
     if (!ReadSystemIni("System.ini", &g_SystemIni, g_System.m_vIni)) {

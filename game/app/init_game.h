@@ -3,8 +3,13 @@
 
 #include <windows.h>
 
+#include "cstring.h"
+
 // From the hidden main window to the first frame; false ends the Game (exit code 0).
 bool InitGame(const char* pszCmdLine, int nCmdShow);
+// The data play runs on, from the project folder: the databases with their frame tables and
+// the System. Empty when read, else the text of the failure.
+cString LoadPlayData();
 // Releases what InitGame made; anything never made is passed over.
 void UnInitGame();
 

@@ -105,6 +105,21 @@ int RequestReplayOpen()
     return AskWindowThread(kMsgChooseReplay, 0);
 }
 
+int OpenReplayFile(const char* pszPath, cString* pstrError)
+{
+    switch (g_Replay.LoadReplay(pszPath, &g_Stage, &g_StageLoaded, &g_SaveData)) {
+    case kReplayLoaded: break;
+    case kReplayMissing: pstrError->Format("リプレイファイル %s の読み込みに失敗しました！", pszPath); return 0;
+    case kReplayDamaged: pstrError->Format("リプレイファイル %s が破損しています！", pszPath); return 0;
+    case kReplayNoPlayer:
+        pstrError->Format("リプレイファイル %s は主人公が配置されていないのでプレイできません！", pszPath);
+        return 0;
+    }
+    // Every restart of the replay reads it again from here.
+    g_Stage.m_strLoadPath = pszPath;
+    return 1;
+}
+
 int OpenReplayRequest(WPARAM)
 {
     char szPath[MAX_PATH] = "";
@@ -113,17 +128,10 @@ int OpenReplayRequest(WPARAM)
         return 0;
     cString path(szPath);
     MakeRelativePathStr(path);
-    switch (g_Replay.LoadReplay(path.GetStr(), &g_Stage, &g_StageLoaded, &g_SaveData)) {
-    case kReplayLoaded: break;
-    case kReplayMissing: ErrorMsgf("リプレイファイル %s の読み込みに失敗しました！", path.GetStr()); return 0;
-    case kReplayDamaged: ErrorMsgf("リプレイファイル %s が破損しています！", path.GetStr()); return 0;
-    case kReplayNoPlayer:
-        ErrorMsgf("リプレイファイル %s は主人公が配置されていないのでプレイできません！", path.GetStr());
-        return 0;
-    }
-    // Every restart of the replay reads it again from here.
-    g_Stage.m_strLoadPath = path;
-    return 1;
+    cString strError;
+    if (OpenReplayFile(path.GetStr(), &strError)) return 1;
+    ErrorMsgf("%s", strError.GetStr());
+    return 0;
 }
 
 int SaveReplayRequest(WPARAM wParam)

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "cstring.h"
 #include "replay_input.h"
 #include "save_data.h"
 
@@ -35,6 +36,10 @@ int RequestReplaySave();
 // the current slot, g_Stage, g_StageLoaded and g_SaveData.
 int RequestReplayOpen();
 
+// Reads a replay file into the current slot, g_Stage, g_StageLoaded and g_SaveData, the
+// path kept for its restarts: 1 when loaded, else 0 with the message in strError and
+// nothing changed.
+int OpenReplayFile(const char* pszPath, cString* pstrError);
 // The window thread's requests 1027 and 1028 (wParam: the slot, 0 or 1): 1 when done, 0
 // when cancelled or refused. A file that cannot be read or written is reported in a box
 // and changes nothing.

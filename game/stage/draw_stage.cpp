@@ -39,11 +39,13 @@ void cSceneStage::DrawPictures(DDSURFACEDATA* lpDst, BYTE nLayer, BOOL bFreeze)
     }
 }
 
+// Drawing advances the stage (animations, effects, picture timers, layer offsets; a finished
+// death unlinks its character), so the frame runs whole without a display too: the blits
+// then draw nothing, and only the parts that do nothing but draw are left out.
 void cSceneStage::DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText)
 {
     DDSURFACEDATA* lpDst = &BackBufferSD;
-    // Without a display (no back buffer) there is nothing to draw on.
-    if (!lpDst->lpDT && !lpDst->lpDD) return;
+    const bool bDisplay = DDHasTarget(lpDst);
     if (m_ScreenEffect.m_Effect.m_nEffect != 0) DDSelectRenderTarget(TRUE);
     StepBackScroll();
     DrawBackLayers(lpDst, 0);
@@ -94,9 +96,9 @@ void cSceneStage::DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText
     }
 
     DrawScreenEffect(bFreeze);
-    DrawStatusWindow(lpDst);
+    if (bDisplay) DrawStatusWindow(lpDst);
     DrawTime(lpDst, bStatus);
-    if (bBottomText && (g_pStageHost->IsSingleStage() || g_pStageHost->IsByEditor())) {
+    if (bDisplay && bBottomText && (g_pStageHost->IsSingleStage() || g_pStageHost->IsByEditor())) {
         const char* pszText = SystemTerm(g_pStageHost->IsSingleStage() ? kTextQuitHint : kTextTitleHint);
         g_pStageHost->DrawText(320 - 8 * GetCharCount(pszText), 456, pszText);
     }

@@ -75,9 +75,10 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
             ErrorMsgf("リプレイファイルを読み直せませんでした！");
             PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
         }
-        // Everything the commands changed during the last try is undone.
+        // Everything the commands changed during the last try is undone. The copy as loaded
+        // holds the settings only; the placed lists stay the live stage's own.
         cEdStage& loaded = g_pStageHost->LoadedStage();
-        if (&loaded != &g_Stage) g_Stage = loaded;
+        g_Stage.CopySettings(loaded, FALSE);
     }
     cEdStage& stage = g_Stage;
 
@@ -101,7 +102,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
         RequestBgm(g_SaveData, nBgm, stage.m_bBgmLoop);
     }
 
-    m_nCharaSerial = m_nItemSerial = 0;
+    m_nCharaSerial = m_nItemSerial = m_nShotSerial = 0;
     stage.SetHitLevel(stage.m_nHitLevel);
     SetStageSteps(stage);
     g_StageValues.nItemHitW = stage.m_ItemChara.nWidth;

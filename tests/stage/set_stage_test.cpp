@@ -10,7 +10,7 @@
 
 namespace {
 
-// The stage as loaded lives here; the test's live stage is g_Stage.
+// The settings as loaded live here; the test's live stage with its placed lists is g_Stage.
 class LoadedStageHost : public cStageHost {
 public:
     cEdStage& LoadedStage() override { return m_Loaded; }
@@ -48,7 +48,8 @@ protected:
         g_pStageHost = &m_Host;
         g_pStageScene = &m_Scene;
         g_System.m_bReplayKeys = 0;
-        cEdStage& s = m_Host.m_Loaded;
+        cEdStage& s = g_Stage;
+        s = cEdStage();
         s.m_vChara.push_back(Entry(0, 2, 3));
         cEdChara enemy = Entry(1, 5, 3);
         enemy.m_nDropItem = 0;
@@ -62,6 +63,7 @@ protected:
         block.m_nX = 3;
         block.m_nY = 6;
         s.m_vBlock.push_back(block);
+        m_Host.m_Loaded.CopySettings(s, TRUE);
     }
     ~SetStageTest() override
     {
@@ -124,7 +126,13 @@ TEST_F(SetStageTest, ARetryUndoesCommandsButKeepsTheSummonedCells)
     m_Scene.m_SummonedCells.push_back(42);
     m_Scene.m_StageVars[3] = 9;
     m_Scene.m_PictureList.emplace_back();
+    m_Scene.m_nShotSerial = 12;
     ASSERT_EQ(m_Scene.SetStage(TRUE, FALSE), 1);
+    // The copy as loaded holds settings only: the placed lists stay, and the try's shots
+    // are numbered from 0 again like its characters and items.
+    EXPECT_EQ(g_Players.size(), 1u);
+    EXPECT_EQ(g_CharaList.size(), 2u);
+    EXPECT_EQ(m_Scene.m_nShotSerial, 0);
     EXPECT_EQ(g_Stage.m_nAutoSpeedX, m_Host.m_Loaded.m_nAutoSpeedX);
     EXPECT_EQ(g_Stage.m_vBack.size(), m_Host.m_Loaded.m_vBack.size());
     ASSERT_EQ(m_Scene.m_SummonedCells.size(), 1u);

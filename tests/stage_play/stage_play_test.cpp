@@ -1,0 +1,174 @@
+// The play step through the Game's scene manager on test stages: what a death, the time and
+// the replay-save keys do to a frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "shot_obj.h"
+#include "stage_play.h"
+
+namespace {
+
+constexpr int kSoundPlayerDeath = 8;
+constexpr int kSoundEnemyDeath = 9;
+
+// Player 1 over a pit at the left end, so that it falls out of the stage soon after the
+// start; a floor from column nFloorFrom on.
+cEdStage PitStage(int nCols, int nFloorFrom)
+{
+    cEdStage stage = EmptyStage(nCols, 15);
+    AddFloor(stage, 12, nFloorFrom, nCols - 1);
+    stage.m_vChara.push_back(WalkingPlayer(2, 13, 3));
+    return stage;
+}
+
+TEST(StagePlay, TimeUpWhileThePlayerDiesIsNoSecondMiss)
+{
+    cEdStage stage = PitStage(20, 5);
+    stage.m_bTimeLimit = 1;
+    stage.m_nTimeLimit = 1;
+    cStagePlay play;
+    play.Start(stage, FALSE, 3);
+    ASSERT_EQ(g_SaveData.m_nLives, 2);
+    bool bDied = false, bTimeUpWhileDead = false;
+    const int nFrames = play.PlayUntil(
+        [&] {
+            bDied = bDied || play.Player().m_bDead;
+            if (play.Scene().m_nTime == 0 && play.Player().m_bDead) bTimeUpWhileDead = true;
+            return bDied && play.Scene().m_nState == kStateIntro;
+        },
+        300);
+    ASSERT_GT(nFrames, 0) << "the try never ended";
+    ASSERT_TRUE(bTimeUpWhileDead) << "the time ran out before the player fell out";
+    EXPECT_EQ(play.SoundCount(kSoundPlayerDeath), 1);
+    EXPECT_EQ(g_SaveData.m_nLives, 1);
+    // The next try starts with its time again.
+    EXPECT_EQ(play.Scene().m_nTime, 1);
+    EXPECT_FALSE(play.Player().m_bDead);
+}
+
+TEST(StagePlay, AFrameInWhichTheReplayKeysSavedIsNotPlayedOrDrawn)
+{
+    cStagePlay play;
+    play.m_Host.m_Script = {{1000, kDirRight, 0}};
+    play.m_Host.m_SaveFrames = {5};
+    play.Start(ReplayTestStage());
+    ASSERT_GT(play.PlayUntil([&] { return play.m_Host.m_nPlayFrames == 5; }, 100), 0);
+    const int nDraws = cStagePlay::Draws();
+    const int nPlayed = play.Scene().m_nFrames;
+    const PLAYEDFRAME before = play.m_Frames.back();
+
+    const PLAYEDFRAME saved = play.Frame();
+    EXPECT_EQ(saved.nState, kStatePlay);
+    EXPECT_EQ(cStagePlay::Draws(), nDraws);
+    EXPECT_EQ(play.Scene().m_nFrames, nPlayed);
+    EXPECT_EQ(saved.nDigest, before.nDigest);
+    EXPECT_EQ(play.m_Host.m_nRead, 5);  // no input was read either
+
+    const PLAYEDFRAME next = play.Frame();
+    EXPECT_EQ(cStagePlay::Draws(), nDraws + 1);
+    EXPECT_EQ(play.Scene().m_nFrames, nPlayed + 1);
+    EXPECT_NE(next.nDigest, before.nDigest);
+}
+
+TEST(StagePlay, AComputerCharacterKilledLeavesTheStageThroughTheFramesDrawingWithoutADisplay)
+{
+    cEdStage stage = EmptyStage(20, 15);
+    AddFloor(stage, 12, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(2, 11, 3));
+    cEdChara shooter = ComputerChara(14, 10, 1, 5, {Shoot(ShotOf(kMoveLeft, 0, 40)), Wait(1)});
+    shooter.m_nFly = 1;
+    cEdChara target = ComputerChara(11, 10, 2, 1, {Wait(10)});
+    target.m_nFly = 1;
+    stage.m_vChara.push_back(shooter);
+    stage.m_vChara.push_back(target);
+    cStagePlay play;
+    play.Start(stage);
+    const int nTargetSerial = play.Chara(1).m_nSerial;
+    // Its death effect (none) is over in the drawing of the frame it died in, which unlinks it.
+    ASSERT_GT(play.PlayUntil([&] { return g_CharaList.size() == 1; }, 100), 0);
+    EXPECT_EQ(play.SoundCount(kSoundEnemyDeath), 1);
+    EXPECT_NE(play.Chara(0).m_nSerial, nTargetSerial);
+    EXPECT_EQ(play.Scene().m_CharaGroups[2].size(), 0u);
+}
+
+// What one frame of the death shows of the objects.
+struct DEATHFRAME {
+    std::vector<double> charaX, charaY;
+    std::vector<int> charaHp;
+    std::vector<double> itemX, itemY;
+    std::vector<double> shotX;
+    double dScrollX;
+    int nDraws;
+};
+
+TEST(StagePlay, WhileThePlayerDiesOnlyShotsAndTheAxesMoveAndFramesAreDrawn)
+{
+    // Auto-scroll to the right; an enemy shooting left at a character of another force that
+    // stands in the way, and a walker pacing on the floor; an item that nobody reaches.
+    cEdStage stage = PitStage(40, 5);
+    stage.m_nScrollX = 1;
+    stage.m_nAutoSpeedX = 10;
+    stage.m_nEnemySameCharaInvincible = 0;
+    cEdChara shooter = ComputerChara(14, 10, 1, 5, {Shoot(ShotOf(kMoveLeft, 0, 40)), Wait(1)});
+    shooter.m_nFly = 1;
+    cEdChara target = ComputerChara(11, 10, 2, 100, {Wait(10)});
+    target.m_nFly = 1;
+    stage.m_vChara.push_back(shooter);
+    stage.m_vChara.push_back(target);
+    stage.m_vChara.push_back(ComputerChara(20, 11, 1, 5, {Move(kMoveLeft, 10, 3), Move(kMoveRight, 10, 3)}));
+    stage.m_vItem.push_back(ClearingItem(25, 11));
+    cStagePlay play;
+    play.Start(stage);
+
+    ASSERT_GT(play.PlayUntil([&] { return play.Player().m_bDead != 0; }, 200), 0);
+    const cComChara& targetChara = play.Chara(1);
+    const int nHpAtDeath = targetChara.m_nHP;
+    EXPECT_LT(nHpAtDeath, 100) << "shots hit the target while the player lived";
+    const double dTargetX = targetChara.m_dX;
+
+    std::vector<DEATHFRAME> frames;
+    while (frames.size() < 200 && play.Scene().m_nState == kStatePlay && play.Player().m_bDead) {
+        DEATHFRAME f;
+        for (const cComChara& c : g_CharaList) {
+            f.charaX.push_back(c.m_dX);
+            f.charaY.push_back(c.m_dY);
+            f.charaHp.push_back(c.m_nHP);
+        }
+        for (const cItemObj& item : g_ItemList) {
+            f.itemX.push_back(item.m_dX);
+            f.itemY.push_back(item.m_dY);
+        }
+        for (const cShotObj& shot : play.Scene().m_ShotList) f.shotX.push_back(shot.m_dX);
+        f.dScrollX = play.Scene().m_ScrollX.dPos;
+        f.nDraws = cStagePlay::Draws();
+        frames.push_back(f);
+        play.Frame();
+    }
+    ASSERT_GT(frames.size(), 30u);
+    EXPECT_EQ(play.Scene().m_nState, kStateIntro) << "the death ended in the next try";
+
+    bool bShotPassedTheTarget = false;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        const DEATHFRAME& a = frames[i - 1];
+        const DEATHFRAME& b = frames[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.charaX, b.charaX);
+        EXPECT_EQ(a.charaY, b.charaY);
+        EXPECT_EQ(a.charaHp, b.charaHp);
+        EXPECT_EQ(a.itemX, b.itemX);
+        EXPECT_EQ(a.itemY, b.itemY);
+        EXPECT_GT(b.dScrollX, a.dScrollX);
+        EXPECT_EQ(b.nDraws, a.nDraws + 1);
+        // The shots of the last frames fly on over the target.
+        if (!a.shotX.empty() && !b.shotX.empty()) {
+            EXPECT_LT(b.shotX.front(), a.shotX.front());
+            if (a.shotX.front() >= dTargetX && b.shotX.front() < dTargetX) bShotPassedTheTarget = true;
+        }
+    }
+    EXPECT_TRUE(bShotPassedTheTarget);
+    EXPECT_EQ(frames.back().charaHp[1], nHpAtDeath);
+}
+
+}  // namespace
