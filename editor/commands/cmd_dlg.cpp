@@ -205,10 +205,19 @@ void cCmdDlg::Bind()
             m_vSlider.back().m_Param.Set(c.wId, static_cast<int*>(pField), static_cast<int>(c.dMin),
                                          static_cast<int>(c.dMax), c.nPage, static_cast<int>(c.dStep), c.wSpin);
             break;
-        case kCtlText:
+        case kCtlText: {
             m_vText.resize(m_vText.size() + 1);
-            m_vText.back().m_Param.Set(c.wId, static_cast<cString*>(pField), static_cast<int>(c.dMax), FALSE);
+            EDITSTR_PARAM& param = m_vText.back().m_Param;
+            param.Set(c.wId, static_cast<cString*>(pField), static_cast<int>(c.dMax), FALSE);
+            if (c.nLines) {
+                // A double-byte character counts one; the buffer holds every line with its end.
+                param.nLineWidth = c.nLineWidth;
+                param.nMaxLines = c.nLines;
+                param.nMaxLen = c.nLines * (c.nLineWidth + 2) + 1;
+                param.bDoubleByte = TRUE;
+            }
             break;
+        }
         }
     }
 }
@@ -238,12 +247,13 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InitCtrlGroups(m_vButton);
     if (m_pDesc) {
         // Palette entry lists follow their stored source.
-        for (int i = 0; i < m_pDesc->nCtrls; ++i) {
+        for (int i = 0; i < m_pDesc->nCtrls && Cmd().m_pShot; ++i) {
             const CMD_CTRL& c = m_pDesc->pCtrls[i];
             if (c.nCtrl != kCtlCombo || c.nSource < kItemsDropItem || c.nSource > kItemsSummonItem) continue;
             const cEdShot& shot = *Cmd().m_pShot;
             RefillEntries(c.wId, c.nSource, c.nSource == kItemsDropItem ? shot.m_nItemSrc : shot.m_nSummonSrc);
         }
+        if (m_pDesc->pfnLists) m_pDesc->pfnLists(*this);
     }
     DataToCtrls();
     UpdateCtrls();
@@ -354,19 +364,20 @@ cString cCmdDlg::TextOf(WORD wId)
     return text;
 }
 
-void cCmdDlg::RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon)
+int cCmdDlg::RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon)
 {
-    cCtrlCombo<short>* pCombo = FindIn(m_vComboShort, wCombo);
     cVector<cString>* pItems = ItemsOf(wCombo);
-    if (!pCombo || !pItems) return;
-    if (RenameVariable(this, m_pModelessList, FindById(wButton), nClass, pCombo->GetCurData(), bSaveCommon) != IDOK)
-        return;
+    if (!pItems) return 0;
+    if (RenameVariable(this, m_pModelessList, FindById(wButton), nClass, static_cast<int>(ValueOf(wCombo)),
+                       bSaveCommon) != IDOK)
+        return 0;
     // The combo's list is made again from its source, now with the new name.
     for (int i = 0; i < m_pDesc->nCtrls; ++i) {
         const CMD_CTRL& c = m_pDesc->pCtrls[i];
         if (c.wId == wCombo && c.nCtrl == kCtlCombo && c.nSource == kItemsFilled) c.pfnItems(*pItems);
     }
-    pCombo->SetItemVector(pItems);
+    WithCombo(wCombo, [&](auto& combo) { combo.SetItemVector(pItems); });
+    return IDOK;
 }
 
 void cCmdDlg::SetEditValue(WORD wId, double dValue)
@@ -385,6 +396,14 @@ void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax)
     SetRangeOf(FindIn(m_vEditChar, wId), dMin, dMax);
 }
 
+void cCmdDlg::RecheckEdit(WORD wId)
+{
+    if (auto* p = FindIn(m_vEditShort, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditInt, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditByte, wId)) p->OnChange();
+    if (auto* p = FindIn(m_vEditChar, wId)) p->OnChange();
+}
+
 void cCmdDlg::SetCheck(WORD wId, int nState)
 {
     if (auto* p = FindIn(m_vCheckByte, wId)) p->SetCheck(nState);
@@ -396,11 +415,32 @@ void cCmdDlg::SetLabel(WORD wId, const char* pszText)
     if (m_hWnd) SetDlgItemTextA(m_hWnd, wId, pszText);
 }
 
+template <class F>
+void cCmdDlg::WithCombo(WORD wId, F f)
+{
+    if (auto* p = FindIn(m_vComboByte, wId)) f(*p);
+    if (auto* p = FindIn(m_vComboShort, wId)) f(*p);
+    if (auto* p = FindIn(m_vComboInt, wId)) f(*p);
+}
+
+void cCmdDlg::ShowComboItems(WORD wId, int nFirstValue)
+{
+    cVector<cString>* pItems = ItemsOf(wId);
+    if (!pItems) return;
+    WithCombo(wId, [&](auto& combo) {
+        using T = decltype(combo.GetCurData());
+        const int nChosen = static_cast<int>(combo.GetCurData());
+        const int nLast = nFirstValue + pItems->GetSize() - 1;
+        combo.SetOffset(nFirstValue);
+        combo.SetItemVector(pItems);
+        combo.SelectData(static_cast<T>(nChosen < nFirstValue ? nFirstValue : nChosen > nLast ? nLast : nChosen));
+    });
+}
+
 void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
 {
-    cCtrlCombo<short>* pCombo = FindIn(m_vComboShort, wId);
     cVector<cString>* pItems = ItemsOf(wId);
-    if (!pCombo || !pItems) return;
+    if (!pItems) return;
     cPaletteSource* pPalette =
         nSourceKind == kItemsDropItem ? PaletteOfSource(nSource) : PaletteOfSummonSource(nSource);
     pItems->clear();
@@ -411,7 +451,7 @@ void cCmdDlg::RefillEntries(WORD wId, int nSourceKind, int nSource)
         default: MakeItemComboItems(*pItems, pPalette->PaletteItems()); break;
         }
     }
-    pCombo->SetItemVector(pItems);
+    WithCombo(wId, [&](auto& combo) { combo.SetItemVector(pItems); });
 }
 
 cVector<cString>* cCmdDlg::ItemsOf(WORD wId)

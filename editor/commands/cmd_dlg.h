@@ -19,6 +19,9 @@
 
 // The request a list hands to a command dialog: its record is the command edited in place.
 using EDITITEMDATA = EDITDLG_PARAM;
+// The request's context when the command belongs to a flow of an action-flow page (a
+// chara's, or the nested flows of an item's flow command), not to an item's own list.
+constexpr int kCmdInFlowList = 1;
 
 // Where a bound field lives and its type.
 enum eCmdFieldType : BYTE { kFieldByte, kFieldChar, kFieldShort, kFieldInt, kFieldDouble, kFieldText };
@@ -42,10 +45,11 @@ enum eComboSource : BYTE {
     kItemsSummonItem,
     kItemsFilled,      // made by the control's pfnItems
     kItemsSoundEntry,  // Sound entries from 1, three digits (offset 1); a choice plays
+    kItemsByHook,      // chosen by the kind's hooks from the dialog's state (ShowComboItems)
 };
 
 // A slider keeps its value edit in wSpin, its line size in dStep and its page size in nPage;
-// a text edit its maximum length in dMax.
+// a text edit its maximum length in dMax, or, with nLines, its lines and characters per line.
 // A combo without a field edits a value of the dialog's own that starts at its offset.
 enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview, kCtlSlider, kCtlText };
 
@@ -60,6 +64,7 @@ struct CMD_CTRL {
     int nOffset = 0;
     void (*pfnItems)(cVector<cString>& items) = nullptr;  // kItemsFilled
     int nPage = 0;  // sliders
+    int nLineWidth = 0, nLines = 0;  // multi-line texts
 };
 
 // "wTarget is enabled (or shown) while wSource ...": a check box ticked (nMask 1) or clear
@@ -89,6 +94,8 @@ struct CMD_KIND_DESC {
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
     void (*pfnStored)(cCmdDlg& dlg) = nullptr;   // on OK, after the controls are stored
     void (*pfnEnd)(cCmdDlg& dlg) = nullptr;  // as the dialog ends, by OK, cancel or its close box
+    // Fills the lists of kItemsByHook combos from the stored command, before the controls show it.
+    void (*pfnLists)(cCmdDlg& dlg) = nullptr;
 };
 
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
@@ -119,6 +126,8 @@ public:
     double ValueOf(WORD wId);
     void SetEditValue(WORD wId, double dValue);
     void SetEditRange(WORD wId, double dMin, double dMax);
+    // Runs a value edit's change handling again, as after a keystroke.
+    void RecheckEdit(WORD wId);
     void SetCheck(WORD wId, int nState);
     void SetLabel(WORD wId, const char* pszText);
     // Refills a palette entry combo (summoned entry, drop item) for a source.
@@ -127,8 +136,14 @@ public:
     cString TextOf(WORD wId);
     // Renames the variable that the variable combo shows (class 0 common, 1 stage) through
     // the string input anchored at the button, then refills the combo from its item maker;
-    // common names are written to data\GValInfo.dat at once when bSaveCommon is set.
-    void RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon);
+    // common names are written to data\GValInfo.dat at once when bSaveCommon is set. IDOK
+    // when the name changed.
+    int RenameVariableOf(WORD wCombo, int nClass, WORD wButton, BOOL bSaveCommon);
+    // The item list of a combo (null for an unknown id). A kItemsByHook combo's hooks fill
+    // it, then ShowComboItems shows it with nFirstValue as the value of its first item,
+    // keeping the chosen value (clamped into the list); the bound field is not touched.
+    cVector<cString>* ItemsOf(WORD wId);
+    void ShowComboItems(WORD wId, int nFirstValue);
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
     // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
     int m_nMemory[2] = {-1, -1};
@@ -140,7 +155,8 @@ private:
     cVector<cString>* ItemsFor(const CMD_CTRL& c);
     int IsSoundCombo(WORD wId) const;
     void Finish(int nResult);
-    cVector<cString>* ItemsOf(WORD wId);
+    template <class F>
+    void WithCombo(WORD wId, F f);
     int RuleHolds(const CMD_RULE& rule);
     void Apply(const CMD_RULE* pRules, int nRules);
 

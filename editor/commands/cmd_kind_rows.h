@@ -12,11 +12,14 @@
 #include <vector>
 #include "action_vocab.h"
 #include "cmd_dlg.h"
+#include "comboitems.h"
 #include "command_layout.h"
 #include "database.h"
 #include "editor_globals.h"
+#include "editor_records.h"
 #include "graphic_pick.h"
 #include "msgbox.h"
+#include "stage.h"
 
 // ---- Fields ----
 
@@ -89,6 +92,18 @@ inline CMD_CTRL FilledCombo(WORD id, CMD_FIELD f, void (*pfnItems)(cVector<cStri
     c.nOffset = nOffset;
     return c;
 }
+// A multi-line text of at most nLines lines of nLineWidth characters (a double-byte
+// character counts one): a longer line wraps, a line more is refused.
+inline CMD_CTRL MultiLineText(WORD id, CMD_FIELD f, int nLineWidth, int nLines)
+{
+    CMD_CTRL c{kCtlText, id, f};
+    c.nLineWidth = nLineWidth;
+    c.nLines = nLines;
+    return c;
+}
+// The variable lists of the common and the stage variables ("001 name" from variable 1).
+inline void CommonVarItems(cVector<cString>& items) { MakeValComboItems(items, g_vValInfo); }
+inline void StageVarItems(cVector<cString>& items) { MakeValComboItems(items, g_Stage.m_vValInfo); }
 inline CMD_CTRL Plain(BYTE nKind, WORD id) { return CMD_CTRL{nKind, id, CMD_FIELD{}}; }
 
 using Ctrls = std::vector<CMD_CTRL>;
@@ -115,6 +130,10 @@ inline const Ctrls kAnime = {ListCombo(1263, CMDF(m_nAnime), kItemsAnime)};
 inline const Ctrls kSound = {ListCombo(1131, CMDF(m_nSound), kItemsSound)};
 inline const Ctrls kOffScreen = {Check(1435, CMDF(m_bMuteOffScreen))};
 inline const Ctrls kAnimeSound = Join({kAnime, kSound, kOffScreen});
+// The target offset of the movement block (kinds 2, 5, 6 and the warp).
+inline const Ctrls kTargetOffset = {Edit(1135, 1136, MOVF(m_nTargetX), -640, 640), Edit(1137, 1138, MOVF(m_nTargetXDot), -640, 640),
+                                    Edit(1388, 1389, MOVF(m_nTargetY), -640, 640), Edit(1390, 1391, MOVF(m_nTargetYDot), -640, 640),
+                                    Check(1144, MOVF(m_bMirrorX)), Check(1145, MOVF(m_bMirrorY))};
 
 // ---- The row of a kind ----
 

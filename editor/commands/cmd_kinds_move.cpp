@@ -27,10 +27,6 @@ const Rules kMoveRules = {{1113, 1126, Only(0) | Only(1)}, {1115, 1126, Only(0) 
                           {1441, 1126, Only(2), 1},        {1139, 1143, 1},
                           {1141, 1143, 1},                 {1263, 1400, 1}};
 
-// Target offset of kinds 2, 5, 6.
-const Ctrls kTargetOffset = {Edit(1135, 1136, MOVF(m_nTargetX), -640, 640), Edit(1137, 1138, MOVF(m_nTargetXDot), -640, 640),
-                             Edit(1388, 1389, MOVF(m_nTargetY), -640, 640), Edit(1390, 1391, MOVF(m_nTargetYDot), -640, 640),
-                             Check(1144, MOVF(m_bMirrorX)), Check(1145, MOVF(m_bMirrorY))};
 const Ctrls kKeepFacing = {Check(1399, MOVF(m_bKeepFacing))};
 
 // The formation block of shots and summons.

@@ -78,8 +78,6 @@ void StopBgm(cCmdDlg&) { g_Music.Stop(); }
 
 constexpr WORD kCode = 1377, kCommonVar = 1045, kCommonRename = 1378, kStageVar = 1049, kStageRename = 1051;
 
-void CommonVarItems(cVector<cString>& items) { MakeValComboItems(items, g_vValInfo); }
-void StageVarItems(cVector<cString>& items) { MakeValComboItems(items, g_Stage.m_vValInfo); }
 
 int CheckCode(cCmdDlg& dlg) { return CheckExpression(dlg.TextOf(kCode), 0); }
 

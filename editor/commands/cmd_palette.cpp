@@ -114,6 +114,7 @@ int EditCommandInList(cCtrlList<cEdCommand>& list, cVector<cEdCommand>& cmds, cM
     EDITITEMDATA request;
     request.pRecord = &cmds.At(static_cast<size_t>(nIndex));
     request.bNew = bInsert ? 1 : 0;
+    request.nContext = kCmdInFlowList;
     cDlg* pPalette = nullptr;
     const int nResult = list.EditItem<cCmdPaletteDlg>(&pPalette, kCmdPaletteTemplate, &request, pList, 0, 0, &list);
     if (bInsert) {

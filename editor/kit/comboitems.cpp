@@ -90,6 +90,12 @@ int PreviewComboSound(HWND hNotify, cVector<cCtrlGroup<cCtrlCombo<int>>>& groups
     return PlaySelectedSound(hNotify, groups, wId);
 }
 
+void MakeTextItems(cVector<cString>& items, const char* const* ppszItems)
+{
+    items.clear();
+    for (; **ppszItems; ++ppszItems) items.push_back(cString(*ppszItems));
+}
+
 void MakeTextTable(cVector<cString>& table, const char* const* ppszItems)
 {
     table.clear();

@@ -47,6 +47,8 @@ void MakeComboItems(cVector<cString>& items, const cVector<T>& db, const char* p
 
 // A combo box's item table from texts ended by an empty one (kept as its end mark).
 void MakeTextTable(cVector<cString>& table, const char* const* ppszItems);
+// A combo box's item list from texts ended by an empty one (without the end mark).
+void MakeTextItems(cVector<cString>& items, const char* const* ppszItems);
 
 // One item per palette entry from entry 1 on (entry 0 is reserved), numbered from "001".
 void MakeBlockComboItems(cVector<cString>& items, const cVector<cEdBlock>& blocks);

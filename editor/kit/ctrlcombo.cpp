@@ -152,8 +152,18 @@ void cCtrlCombo<T>::SetMin(T nMin)
         DebugMsgf("SetMin Err 変換テーブルポインタには未対応です");
         return;
     }
-    m_nOffset = nMin;
     if (m_pValue && *m_pValue < nMin) *m_pValue = nMin;
+    SetOffset(nMin);
+}
+
+template <class T>
+void cCtrlCombo<T>::SetOffset(int nOffset)
+{
+    if (m_pValueTable) {
+        DebugMsgf("SetOffset Err 変換テーブルポインタには未対応です");
+        return;
+    }
+    m_nOffset = nOffset;
     Reload();
 }
 

@@ -74,6 +74,8 @@ public:
     void Adjust();
     // A new value of the first item; the bound value is raised to it when below.
     void SetMin(T nMin);
+    // A new value of the first item; the bound value is not touched.
+    void SetOffset(int nOffset);
 
     int GetItemCount() const;
 

@@ -11,12 +11,6 @@ enum : WORD { kOwner = 11174, kState = 1173, kValue = 1397, kCompare = 1048 };
 constexpr int kSystemOwner = 2;
 constexpr int kFirstStateRow = 1;  // "消滅" (row 0) is never offered
 
-void AddTexts(cVector<cString>& items, const char* const* ppszTexts)
-{
-    items.clear();
-    for (int i = 0; ppszTexts[i][0]; ++i) items.push_back(cString(ppszTexts[i]));
-}
-
 }  // namespace
 
 // ---- ステータス条件2
@@ -29,7 +23,7 @@ cStatusCond2Page::cStatusCond2Page(UINT nTemplateId, cDlg* pParent, int nKind, c
     if (IsNew()) c.m_nLeftState = kFirstStateRow;  // "透明"
     FillOwnerItems(m_vOwners, TRUE);
     for (int i = kFirstStateRow; i < kStateFlagCount; ++i) m_vCharaFlags.push_back(cString(g_apszStateFlags[i]));
-    AddTexts(m_vSystemFlags, g_apszSystemFlags);
+    MakeTextItems(m_vSystemFlags, g_apszSystemFlags);
     const BOOL bSystem = c.m_nLeftWhose == kSystemOwner;
     AddItems(m_vByteCombo, kOwner, &c.m_nLeftWhose, &m_vOwners, 0);
     AddItems(m_vByteCombo, kState, &c.m_nLeftState, bSystem ? &m_vSystemFlags : &m_vCharaFlags,
@@ -69,7 +63,7 @@ void cStatusCond2Page::RefillValueList()
     if (nOwner != kSystemOwner && (nRow < 0 || nRow >= kStateFlagCount)) return;
     cCtrlCombo<short>& values = ShortCombo(kValue);
     const short nShown = IsReady() ? values.GetCurData() : Cond().m_nVar;
-    AddTexts(m_vValues, nOwner == kSystemOwner ? g_apszScrollModes : g_appszStateFlagValues[nRow]);
+    MakeTextItems(m_vValues, nOwner == kSystemOwner ? g_apszScrollModes : g_appszStateFlagValues[nRow]);
     const short nFirst = nOwner != kSystemOwner && nRow == kStateFlagGiant ? 1 : 0;
     const short nLast = static_cast<short>(nFirst + m_vValues.GetSize() - 1);
     values.SetMin(nFirst);

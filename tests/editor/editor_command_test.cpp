@@ -1,7 +1,7 @@
 // The real Editor's command palette on a copy of the sample project: on a common palette
 // chara's flow page commands are inserted through the palette (a ショット and a 直線移動, each
-// with one value typed; a ピクチャーの表示 and a グラフィックの変更), OK, the sheet applied and the
-// common palette saved: the file holds the commands as their dialogs showed them, and their
+// with one value typed; a ピクチャーの表示 and a グラフィックの変更; a メッセージ and a
+// ステータスの操作), OK, the sheet applied and the common palette saved: the file holds the commands as their dialogs showed them, and their
 // rows read their summaries.
 #include <gtest/gtest.h>
 
@@ -196,6 +196,46 @@ TEST_F(EditorCommandTest, PictureAndGraphicCommandsAreSavedAsTheirDialogsShowedT
     EXPECT_EQ((cVector<int>{1, 1, 0}), g.m_vParam);
     EXPECT_EQ(0u, pictureRow.find("25 ◆ ピクチャーの表示 ◆ ")) << pictureRow;
     EXPECT_EQ("P-0 ◆ グラフィックの変更 ◆", graphicRow);
+}
+
+TEST_F(EditorCommandTest, AMessageAndAStatusOperationAreSavedAsTheirDialogsShowedThem)
+{
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCommands = GetDlgItem(hPage, 1095);
+    // A message shown for a time without pausing: it runs beside the flow.
+    HWND hMessage = InsertThrough(hPage, 1285, "メッセージ");
+    ASSERT_NE(nullptr, hMessage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(hMessage, GetDlgItem(hMessage, 1002), "こんにちは"));
+    ChooseComboItem(hMessage, 1233, 2);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hMessage, 1231)));
+    ClickItem(hMessage, 1231);
+    Ok(hMessage);
+    // HP of the chara itself set to 25.
+    HWND hStatus = InsertThrough(hPage, 1288, "ステータスの操作");
+    ASSERT_NE(nullptr, hStatus) << DescribeBoxes(m_pEditor->Boxes());
+    ChooseComboItem(hStatus, 1401, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hStatus, 11180)));
+    ASSERT_TRUE(TypeInto(hStatus, GetDlgItem(hStatus, 1403), "25"));
+    Ok(hStatus);
+    const std::string messageRow = ListRow(hCommands, 0), statusRow = ListRow(hCommands, 1);
+
+    cEdPalette saved;
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
+    const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
+    ASSERT_EQ(4, cmds.GetSize());
+    const cEdCommand& m = cmds.At(0);
+    ASSERT_EQ(19, m.m_nKind);
+    EXPECT_STREQ("こんにちは", m.m_strText.GetStr());
+    EXPECT_EQ((cVector<int>{0, 0, 0, 0, 0, 1, 2, 30, 0, 0}), m.m_vParam);
+    EXPECT_EQ(1, m.m_bParallel);
+    EXPECT_EQ("P-30 ◆ メッセージ ◆ こんにちは", messageRow);
+    const cEdCommand& st = cmds.At(1);
+    ASSERT_EQ(22, st.m_nKind);
+    ASSERT_EQ(18, st.m_vParam.GetSize());
+    EXPECT_EQ(1, st.m_vParam[4]);
+    EXPECT_EQ(25, st.m_vParam[7]);
+    EXPECT_EQ("P-0 ◆ ステータスの操作 ◆ 自分 の HP を ＝ 25", statusRow);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "editor_globals.h"
 #include "palette.h"
 #include "palette_entries.h"
+#include "palette_source.h"
 #include "report_fixture.h"
 #include "saved_project_records.h"
 #include "stage_edit_state.h"
@@ -49,6 +50,20 @@ inline std::string Summary(const cEdCommand& cmd)
     return text.GetStr();
 }
 
+// A stage palette of the test's own, standing in for the stage's while it lives.
+struct ScopedStagePalette : cPaletteSource {
+    cVector<cEdBlock> blocks;
+    cVector<cEdChara> charas;
+    cVector<cEdItem> items;
+    cPaletteSource* pOld = GetStagePaletteSource();
+
+    ScopedStagePalette() { SetStagePaletteSource(this); }
+    ~ScopedStagePalette() override { SetStagePaletteSource(pOld); }
+    cVector<cEdBlock>& PaletteBlocks() override { return blocks; }
+    cVector<cEdChara>& PaletteCharas() override { return charas; }
+    cVector<cEdItem>& PaletteItems() override { return items; }
+};
+
 class CmdDlgTest : public ReportFixture {
 protected:
     void SetUp() override
@@ -73,13 +88,14 @@ protected:
     }
 
     // Opens the kind's dialog modeless on the command, as the palette would (the kind set).
-    HWND Open(cEdCommand& cmd, int nKind, int bNew)
+    HWND Open(cEdCommand& cmd, int nKind, int bNew, int nContext = 0)
     {
         cmd.m_bItemCmd = 0;
         cmd.m_nKind = static_cast<BYTE>(nKind);
         EDITITEMDATA request;
         request.pRecord = &cmd;
         request.bNew = bNew;
+        request.nContext = nContext;
         const CMD_KIND_DESC* pDesc = GetCmdKindDesc(nKind);
         EXPECT_NE(nullptr, pDesc);
         m_pDlg.reset(new cCmdDlg(pDesc->wTemplate, nullptr, kWndDialog, &request, &m_List, nullptr, 0, pDesc));
@@ -151,3 +167,18 @@ protected:
     std::unique_ptr<cCmdDlg> m_pDlg;
     HWND m_hDlg = nullptr;
 };
+
+// Runs the action from inside the next modal loop.
+inline std::function<void()> s_pending;
+inline void CALLBACK RunPending(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    KillTimer(nullptr, nId);
+    std::function<void()> action = std::move(s_pending);
+    s_pending = nullptr;
+    if (action) action();
+}
+inline void InsideNextLoop(std::function<void()> action)
+{
+    s_pending = std::move(action);
+    SetTimer(nullptr, 0, 10, RunPending);
+}

@@ -458,17 +458,8 @@ TEST_F(CmdDlgTest, SwordTimeIsTheSwordTypesTimeCappedAt9999)
 TEST_F(CmdDlgTest, SummonListsFollowTheSourceAndTheBlockSummonType)
 {
     // The stage palette has three blocks; the common palette four.
-    struct StagePalette : cPaletteSource {
-        cVector<cEdBlock> blocks;
-        cVector<cEdChara> charas;
-        cVector<cEdItem> items;
-        cVector<cEdBlock>& PaletteBlocks() override { return blocks; }
-        cVector<cEdChara>& PaletteCharas() override { return charas; }
-        cVector<cEdItem>& PaletteItems() override { return items; }
-    } stage;
+    ScopedStagePalette stage;
     Named(stage.blocks, 3, "stageblock");
-    cPaletteSource* pOld = GetStagePaletteSource();
-    SetStagePaletteSource(&stage);
     cEdCommand cmd;
     Open(cmd, 13, 1);
     EXPECT_EQ(3, SendMessageA(Item(1385), CB_GETCOUNT, 0, 0));
@@ -488,7 +479,6 @@ TEST_F(CmdDlgTest, SummonListsFollowTheSourceAndTheBlockSummonType)
     EXPECT_EQ(1, cmd.m_pShot->m_nSummonSrc);
     EXPECT_EQ(2, cmd.m_pShot->m_nSummonIdx);
     EXPECT_EQ(1, cmd.m_pShot->m_bFailOnPlayer);
-    SetStagePaletteSource(pOld);
 
     // The chara summon's faction number only for "番号で指定", and 0 .. 8.
     cEdCommand chara;
@@ -526,20 +516,6 @@ TEST_F(CmdDlgTest, SmallDialogsEnableWhatTheirChoicesUse)
     EXPECT_EQ(1, clear.m_vParam[2]);
 }
 
-// Runs the action from inside the next modal loop.
-std::function<void()> s_pending;
-void CALLBACK RunPending(HWND, UINT, UINT_PTR nId, DWORD)
-{
-    KillTimer(nullptr, nId);
-    std::function<void()> action = std::move(s_pending);
-    s_pending = nullptr;
-    if (action) action();
-}
-void InsideNextLoop(std::function<void()> action)
-{
-    s_pending = std::move(action);
-    SetTimer(nullptr, 0, 10, RunPending);
-}
 
 class CmdPaletteTest : public CmdDlgTest {
 protected:
