@@ -167,7 +167,7 @@ void cCharaEntryPage::Step(int nStep)
     if (!pList) return;
     CtrlsToData();
     cStageEditState& state = StageEditState;
-    if (!StepCharaData(&state.m_lpEditChara, &state.m_nSelIndex, nStep, *pList, m_Edit)) return;
+    if (!StepEntryData(&state.m_lpEditChara, &state.m_nSelIndex, nStep, *pList, m_Edit)) return;
     SetChara(*state.m_lpEditChara);
     if (cCharaDataSheet* pSheet = Sheet()) pSheet->SyncPages(m_Edit, m_nPage);
     ShowEdit();

@@ -202,7 +202,7 @@ void cCharaPage1::OnApply()
     CtrlsToData();
     cStageEditState& state = StageEditState;
     cEdChara* pPlaced = state.m_nEditOwner == kEditPlaced ? state.m_lpEditChara : nullptr;
-    ApplyCharaEdit(state.m_nEditOwner, state.m_nSelIndex, m_Edit, m_vList, pPlaced);
+    ApplyEntryEdit(state.m_nEditOwner, state.m_nSelIndex, m_Edit, m_vList, pPlaced);
 }
 
 void cCharaPage1::OnDestroy()
