@@ -148,21 +148,16 @@ void cBlockPage::RefillItemItems()
 void cBlockPage::BindFields()
 {
     cEdBlock& e = m_Edit;
-    AddCombo(m_vComboByte, 1268, &e.m_nInheritSrc, InheritSourceItems(), 0);
-    AddItems(m_vComboShort, 1269, &e.m_nInheritIdx, m_vInheritItems, 1);
+    BindSourceCombos(&e.m_nInheritSrc, &e.m_nInheritIdx, m_vInheritItems);
     BindInheritBoxes();
     m_vEditStr.emplace_back();
     m_vEditStr.back().m_Param.Set(1002, &e.m_strName, 20, TRUE);
-    BindCondList(&e.m_vCond);
+    BindCondList(&e.m_vCond, TRUE);
     AddCombo(m_vComboByte, 1255, &e.m_nCondJudge, g_apszJudgeTypes, 0);
     AddCheck(1051, &e.m_bCondLatch);
-    AddCombo(m_vComboByte, 1254, &e.m_nGraphicSet, g_apszGraphicSets, 0);
-    AddEdit<short>(m_vEditShort, 1036, &e.m_nGraphic, 1, 119, 1037);
-    AddEdit<short>(m_vEditShort, 1038, &e.m_nFrame, 0, 999, 1039);
+    BindGraphicAndMark(&e.m_nGraphicSet, &e.m_nGraphic, &e.m_nFrame, &e.m_nMarkShow, &e.m_nMark);
     AddCheck(1181, &e.m_bFront);
     AddCombo(m_vComboByte, 1258, &e.m_bTransparent, g_apszOffOn, 0);
-    AddCombo(m_vComboByte, 1260, &e.m_nMarkShow, g_apszMarkShows, 0);
-    AddEdit<short>(m_vEditShort, 11040, &e.m_nMark, 0, 119, 1047);
     AddCombo(m_vComboByte, 1259, &e.m_nBlockType, g_apszBlockTypes, 0);
     // "なし" is -1, stored as 255.
     AddCombo(m_vComboChar, 1262, reinterpret_cast<char*>(&e.m_nIgnoreForce), g_apszIgnoreForces, -1);
@@ -171,12 +166,6 @@ void cBlockPage::BindFields()
     AddCombo(m_vComboByte, kItemSourceCombo, &e.m_nItemSrc, ItemSourceItems(), 0);
     AddItems(m_vComboShort, kItemCombo, &e.m_nItemIdx, m_vItemItems, 1);
     AddCheck(1182, &e.m_bNoSummon);
-    AddButton(1446);
-    AddButton(1445);
-    for (WORD w : {1060, 1070}) {
-        m_vBitmap.emplace_back();
-        m_vBitmap.back().m_Param.Set(w, 32, 32);
-    }
 }
 
 void cBlockPage::PageRules()
@@ -313,29 +302,18 @@ void cItemPage1::RefillInheritItems()
 void cItemPage1::BindFields()
 {
     cEdItem& e = m_Edit;
-    AddCombo(m_vComboByte, 1268, &e.m_nInheritSrc, InheritSourceItems(), 0);
-    AddItems(m_vComboShort, 1269, &e.m_nInheritIdx, m_vInheritItems, 1);
+    BindSourceCombos(&e.m_nInheritSrc, &e.m_nInheritIdx, m_vInheritItems);
     BindInheritBoxes();
     m_vEditStr.emplace_back();
     m_vEditStr.back().m_Param.Set(1002, &e.m_strName, 20, TRUE);
-    BindCondList(&e.m_vCond);
+    BindCondList(&e.m_vCond, TRUE);
     AddCombo(m_vComboByte, 1255, &e.m_nCondJudge, g_apszJudgeTypes, 0);
     AddCheck(1051, &e.m_bCondLatch);
     AddEdit<short>(m_vEditShort, 1040, &e.m_nOffsetX, -640, 640, 1045);
     AddEdit<short>(m_vEditShort, 1048, &e.m_nOffsetY, -640, 640, 1049);
-    AddCombo(m_vComboByte, 1254, &e.m_nGraphicSet, g_apszGraphicSets, 0);
-    AddEdit<short>(m_vEditShort, 1036, &e.m_nGraphic, 1, 119, 1037);
-    AddEdit<short>(m_vEditShort, 1038, &e.m_nFrame, 0, 999, 1039);
+    BindGraphicAndMark(&e.m_nGraphicSet, &e.m_nGraphic, &e.m_nFrame, &e.m_nMarkShow, &e.m_nMark);
     AddEdit<BYTE>(m_vEditByte, 1256, &e.m_nZ, 0, 7, 1257);
     AddCombo(m_vComboByte, 1258, &e.m_bTransparent, g_apszOffOn, 0);
-    AddCombo(m_vComboByte, 1260, &e.m_nMarkShow, g_apszMarkShows, 0);
-    AddEdit<short>(m_vEditShort, 11040, &e.m_nMark, 0, 119, 1047);
-    AddButton(1446);
-    AddButton(1445);
-    for (WORD w : {1060, 1070}) {
-        m_vBitmap.emplace_back();
-        m_vBitmap.back().m_Param.Set(w, 32, 32);
-    }
 }
 
 void cItemPage1::PageRules()

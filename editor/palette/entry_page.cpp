@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "action_vocab.h"
 #include "cond_dlg.h"
 #include "cond_text.h"
 #include "database.h"
@@ -90,8 +91,31 @@ void cEntryPage::BindInheritBoxes()
     for (int g = 0; g < nGroups; ++g) AddCheck(pGroups[g].wBox, &flags[static_cast<size_t>(pGroups[g].nFlag)]);
 }
 
-void cEntryPage::BindCondList(cVector<cEdCond>* pConds)
+void cEntryPage::BindGraphicAndMark(BYTE* pKind, short* pGraphic, short* pFrame, BYTE* pMarkShow, short* pMark)
 {
+    AddCombo(m_vComboByte, kGraphicKind, pKind, g_apszGraphicSets, 0);
+    AddEdit<short>(m_vEditShort, kGraphic, pGraphic, 1, 119, 1037);
+    AddEdit<short>(m_vEditShort, kFrame, pFrame, 0, 999, 1039);
+    AddCombo(m_vComboByte, kMarkShow, pMarkShow, g_apszMarkShows, 0);
+    AddEdit<short>(m_vEditShort, kMark, pMark, 0, 119, 1047);
+    AddButton(kGraphicList);
+    AddButton(kMarkList);
+    for (WORD w : {kPreviewTop, kPreviewGraphic}) {
+        m_vBitmap.emplace_back();
+        m_vBitmap.back().m_Param.Set(w, 32, 32);
+    }
+}
+
+void cEntryPage::BindSourceCombos(BYTE* pSource, short* pIndex, cVector<cString>& items)
+{
+    AddCombo(m_vComboByte, kSourceCombo, pSource, InheritSourceItems(), 0);
+    AddItems(m_vComboShort, kEntryCombo, pIndex, items, 1);
+    m_bSourceCombos = TRUE;
+}
+
+void cEntryPage::BindCondList(cVector<cEdCond>* pConds, BOOL bRefuseDistance)
+{
+    m_bRefuseDistance = bRefuseDistance;
     for (WORD w : {kCondInsert, kCondEdit, kCondDelete}) AddButton(w);
     m_vCondList.emplace_back();
     m_vCondList.back().m_Param.Set(kCondList, nullptr, pConds, nullptr, TRUE, MakeCondText, FALSE, 0, 99, 0, TRUE,
@@ -101,6 +125,7 @@ void cEntryPage::BindCondList(cVector<cEdCond>* pConds)
 void cEntryPage::AttachAll()
 {
     InitCtrlGroups(m_vCondList);
+    InitCtrlGroups(m_vEditChar);
     InitCtrlGroups(m_vEditByte);
     InitCtrlGroups(m_vEditShort);
     InitCtrlGroups(m_vEditInt);
@@ -199,14 +224,14 @@ void cEntryPage::UpdateEnables()
     const INHERIT_GROUP* pGroups = Groups(&nGroups);
     const BOOL bHasSource = InheritSource() != 0;
     for (int g = 0; g < nGroups; ++g) {
-        EnableId(pGroups[g].wBox, bHasSource);
-        const BOOL bFree = !FlagSet(pGroups[g].nFlag);
+        const int nFlag = pGroups[g].nFlag;
+        EnableId(pGroups[g].wBox, bHasSource && BoxAllowed(nFlag));
         for (WORD w : pGroups[g].awCtrls) {
             if (w == 0) break;
-            EnableId(w, bFree);
+            EnableId(w, GroupCtrlEnabled(nFlag, w));
         }
     }
-    if (HasId(kSourceCombo)) {
+    if (m_bSourceCombos) {
         const BOOL bChoose = GetEditTarget(StageEditState.m_nEditOwner).bChooseSource;
         EnableId(kSourceCombo, bChoose);
         EnableId(kEntryCombo, bChoose && bHasSource);
@@ -300,7 +325,7 @@ int cEntryPage::CondListCommand(WPARAM wParam)
         list.Delete(-1, FALSE);
         return 1;
     }
-    if (wId == kPasteKey || wId == kPasteMenu) {
+    if (m_bRefuseDistance && (wId == kPasteKey || wId == kPasteMenu)) {
         const cVector<cEdCond>& clip = list.GetClip();
         const bool bDistance = std::any_of(clip.begin(), clip.end(),
                                            [](const cEdCond& c) { return c.m_nKind == kDistanceCondType; });
@@ -339,9 +364,9 @@ void cEntryPage::OnCommand(WPARAM wParam, LPARAM lParam)
             }
             UpdateEnables();
             Draw();
-        } else if (wId == kSourceCombo && wCode == CBN_SELCHANGE) {
+        } else if (m_bSourceCombos && wId == kSourceCombo && wCode == CBN_SELCHANGE) {
             OnInheritSourceChange();
-        } else if (wId == kEntryCombo && wCode == CBN_SELCHANGE) {
+        } else if (m_bSourceCombos && wId == kEntryCombo && wCode == CBN_SELCHANGE) {
             CtrlsToData();
             ApplyInherit();
             ShowEdit();
@@ -349,6 +374,7 @@ void cEntryPage::OnCommand(WPARAM wParam, LPARAM lParam)
             Draw();
         } else if (wCode == BN_CLICKED && (wId == kGraphicList || wId == kMarkList)) {
             PickInto(wId);
+            UpdateEnables();
             Draw();
         } else if (!CondListCommand(wParam) && !PageCommand(wParam) && GetChangedCtrlId(wParam)) {
             UpdateEnables();

@@ -1,7 +1,7 @@
-// What the pages of the block and item data sheets share: the control groups bound to the
-// page's copy of the entry, the "継承→" boxes with the controls each one locks, the inherit
-// source and entry combos, ← and → with the "No." label, the graphic and mark rules, the
-// two previews, the appearance-condition list and the page-switch protocol.
+// What the pages of the block, chara and item data sheets share: the control groups bound to
+// the page's copy of the entry, the "継承→" boxes with the controls each one locks, the
+// inherit source and entry combos, ← and → with the "No." label, the graphic and mark rules,
+// the previews, the appearance-condition list and the page-switch protocol.
 #pragma once
 
 #include "chara_inherit.h"
@@ -39,6 +39,10 @@ protected:
     virtual void ApplyInherit() = 0;
     // The page's own enable rules and change handlers, run after the inherit rule.
     virtual void PageRules() {}
+    // Whether a group's box may be ticked while the entry has a source, and whether a control
+    // of a group is enabled (by default: while the group's flag is clear).
+    virtual BOOL BoxAllowed(int nFlag) { return TRUE; }
+    virtual BOOL GroupCtrlEnabled(int nFlag, WORD wId) { return !FlagSet(nFlag); }
     // A command of the page's own; 1 when handled.
     virtual int PageCommand(WPARAM wParam) { return 0; }
     // ← and →: the copy stored, the next entry of the list copy loaded.
@@ -86,8 +90,14 @@ protected:
     void AddButton(WORD wId);
     // The inherit boxes of the groups, bound to the copy's flags (the flags made whole first).
     void BindInheritBoxes();
-    // The appearance-condition list 1044 over the conditions (block page and item page 1).
-    void BindCondList(cVector<cEdCond>* pConds);
+    // The graphic kind 1254, number 1036 and frame 1038 with its list 1446, the mark display
+    // 1260 and number 11040 with its list 1445, and the two previews 1060 and 1070.
+    void BindGraphicAndMark(BYTE* pKind, short* pGraphic, short* pFrame, BYTE* pMarkShow, short* pMark);
+    // The inherit source combo 1268 (the target's sources) and entry combo 1269 (items).
+    void BindSourceCombos(BYTE* pSource, short* pIndex, cVector<cString>& items);
+    // The appearance-condition list 1044 over the conditions; bRefuseDistance: a distance
+    // condition is never pasted into it (block page and item page 1; chara page 1 takes it).
+    void BindCondList(cVector<cEdCond>* pConds, BOOL bRefuseDistance);
 
     cCtrl* FindId(WORD wId);
     BOOL HasId(WORD wId);
@@ -115,6 +125,7 @@ protected:
     int m_bReady = 0;
     int m_bLoading = 0;
     cVector<cVector<cString>> m_vTables;  // item tables of the text combos
+    cVector<cCtrlGroup<cCtrlEditVal<char>>> m_vEditChar;
     cVector<cCtrlGroup<cCtrlEditVal<BYTE>>> m_vEditByte;
     cVector<cCtrlGroup<cCtrlEditVal<short>>> m_vEditShort;
     cVector<cCtrlGroup<cCtrlEditVal<int>>> m_vEditInt;
@@ -130,6 +141,8 @@ protected:
 
 private:
     void AttachAll();
+    BOOL m_bSourceCombos = FALSE;
+    BOOL m_bRefuseDistance = FALSE;
     // The condition list's commands: insert and edit through the condition dialog (no
     // distance conditions here), delete, the keys and menu; a paste of a distance condition
     // is refused. 1 when handled.
