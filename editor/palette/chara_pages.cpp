@@ -57,12 +57,8 @@ void cCharaPage1::BindPageFields()
 {
     cEdChara& e = m_Edit;
     BindSourceCombos(&e.m_nInheritSrc, &e.m_nInheritIdx, m_vInheritItems);
-    AddCombo(m_vComboByte, 1255, &e.m_nCondJudge, g_apszJudgeTypes, 0);
     AddCombo(m_vComboByte, 1256, &e.m_nControl, g_apszCharaControls, 0);
     AddCombo(m_vComboByte, 1257, &e.m_nPlayerNo, g_apszPlayerNumbers, 0);
-    m_vEditStr.emplace_back();
-    m_vEditStr.back().m_Param.Set(1002, &e.m_strName, 20, TRUE);
-    AddCheck(1051, &e.m_bCondLatch);
     AddCheck(1052, &e.m_bFaceRight);
     AddCheck(1053, &e.m_bMirrorX);
     AddCheck(1055, &e.m_bMirrorY);
@@ -74,7 +70,7 @@ void cCharaPage1::BindPageFields()
     AddEdit<short>(m_vEditShort, 1048, &e.m_nOffsetY, -640, 640, 1049);
     AddEdit<short>(m_vEditShort, 1050, &e.m_nOffsetYClone, -640, 640, 1054);
     // The chara's appearance conditions take a pasted distance condition.
-    BindCondList(&e.m_vCond, FALSE);
+    BindNameAndConditions(&e.m_strName, &e.m_vCond, &e.m_nCondJudge, &e.m_bCondLatch, FALSE);
 }
 
 void cCharaPage1::OnReset()

@@ -150,11 +150,7 @@ void cBlockPage::BindFields()
     cEdBlock& e = m_Edit;
     BindSourceCombos(&e.m_nInheritSrc, &e.m_nInheritIdx, m_vInheritItems);
     BindInheritBoxes();
-    m_vEditStr.emplace_back();
-    m_vEditStr.back().m_Param.Set(1002, &e.m_strName, 20, TRUE);
-    BindCondList(&e.m_vCond, TRUE);
-    AddCombo(m_vComboByte, 1255, &e.m_nCondJudge, g_apszJudgeTypes, 0);
-    AddCheck(1051, &e.m_bCondLatch);
+    BindNameAndConditions(&e.m_strName, &e.m_vCond, &e.m_nCondJudge, &e.m_bCondLatch, TRUE);
     BindGraphicAndMark(&e.m_nGraphicSet, &e.m_nGraphic, &e.m_nFrame, &e.m_nMarkShow, &e.m_nMark);
     AddCheck(1181, &e.m_bFront);
     AddCombo(m_vComboByte, 1258, &e.m_bTransparent, g_apszOffOn, 0);
@@ -304,11 +300,7 @@ void cItemPage1::BindFields()
     cEdItem& e = m_Edit;
     BindSourceCombos(&e.m_nInheritSrc, &e.m_nInheritIdx, m_vInheritItems);
     BindInheritBoxes();
-    m_vEditStr.emplace_back();
-    m_vEditStr.back().m_Param.Set(1002, &e.m_strName, 20, TRUE);
-    BindCondList(&e.m_vCond, TRUE);
-    AddCombo(m_vComboByte, 1255, &e.m_nCondJudge, g_apszJudgeTypes, 0);
-    AddCheck(1051, &e.m_bCondLatch);
+    BindNameAndConditions(&e.m_strName, &e.m_vCond, &e.m_nCondJudge, &e.m_bCondLatch, TRUE);
     AddEdit<short>(m_vEditShort, 1040, &e.m_nOffsetX, -640, 640, 1045);
     AddEdit<short>(m_vEditShort, 1048, &e.m_nOffsetY, -640, 640, 1049);
     BindGraphicAndMark(&e.m_nGraphicSet, &e.m_nGraphic, &e.m_nFrame, &e.m_nMarkShow, &e.m_nMark);

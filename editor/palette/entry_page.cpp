@@ -113,8 +113,13 @@ void cEntryPage::BindSourceCombos(BYTE* pSource, short* pIndex, cVector<cString>
     m_bSourceCombos = TRUE;
 }
 
-void cEntryPage::BindCondList(cVector<cEdCond>* pConds, BOOL bRefuseDistance)
+void cEntryPage::BindNameAndConditions(cString* pName, cVector<cEdCond>* pConds, BYTE* pJudge, BYTE* pLatch,
+                                       BOOL bRefuseDistance)
 {
+    m_vEditStr.emplace_back();
+    m_vEditStr.back().m_Param.Set(1002, pName, 20, TRUE);
+    AddCombo(m_vComboByte, 1255, pJudge, g_apszJudgeTypes, 0);
+    AddCheck(1051, pLatch);
     m_bRefuseDistance = bRefuseDistance;
     for (WORD w : {kCondInsert, kCondEdit, kCondDelete}) AddButton(w);
     m_vCondList.emplace_back();

@@ -95,9 +95,11 @@ protected:
     void BindGraphicAndMark(BYTE* pKind, short* pGraphic, short* pFrame, BYTE* pMarkShow, short* pMark);
     // The inherit source combo 1268 (the target's sources) and entry combo 1269 (items).
     void BindSourceCombos(BYTE* pSource, short* pIndex, cVector<cString>& items);
-    // The appearance-condition list 1044 over the conditions; bRefuseDistance: a distance
-    // condition is never pasted into it (block page and item page 1; chara page 1 takes it).
-    void BindCondList(cVector<cEdCond>* pConds, BOOL bRefuseDistance);
+    // The name 1002 (20 characters), the appearance-condition list 1044 with its judge type
+    // 1255 and once-met box 1051; bRefuseDistance: a distance condition is never pasted into
+    // the list (block page and item page 1; chara page 1 takes it).
+    void BindNameAndConditions(cString* pName, cVector<cEdCond>* pConds, BYTE* pJudge, BYTE* pLatch,
+                               BOOL bRefuseDistance);
 
     cCtrl* FindId(WORD wId);
     BOOL HasId(WORD wId);
