@@ -1,5 +1,7 @@
 #include "dlg.h"
 
+#include <vector>
+
 #include "msgbox.h"
 #include "propsheet.h"
 
@@ -19,6 +21,26 @@ cDlg* BoundDialog(HWND hWnd, UINT uMsg, cDlg* pFromInit)
         SetPropA(hWnd, kDlgProp, pDlg);
     }
     return pDlg;
+}
+
+// A copy of a dialog template whose child style (a property page's) is made a pop-up with
+// a caption and close box, so a page's template also runs as a modal dialog; empty when the
+// template is no child template.
+std::vector<BYTE> PopupTemplateOf(HINSTANCE hInstance, UINT nResId)
+{
+    HRSRC hRes = FindResourceA(hInstance, MAKEINTRESOURCEA(nResId), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    HGLOBAL hData = hRes ? LoadResource(hInstance, hRes) : nullptr;
+    const BYTE* pData = hData ? static_cast<const BYTE*>(LockResource(hData)) : nullptr;
+    const DWORD dwSize = hRes ? SizeofResource(hInstance, hRes) : 0;
+    if (!pData || dwSize < 16) return {};
+    std::vector<BYTE> copy(pData, pData + dwSize);
+    // DLGTEMPLATEEX starts with version 1 and signature 0xFFFF, its style at byte 12;
+    // DLGTEMPLATE starts with its style.
+    const bool bEx = copy[0] == 1 && copy[1] == 0 && copy[2] == 0xFF && copy[3] == 0xFF;
+    DWORD* pStyle = reinterpret_cast<DWORD*>(copy.data() + (bEx ? 12 : 0));
+    if (!(*pStyle & WS_CHILD)) return {};
+    *pStyle = (*pStyle & ~WS_CHILD) | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    return copy;
 }
 
 }  // namespace
@@ -88,8 +110,12 @@ int cDlg::DoModal(int nFlags)
     m_bModeless = 0;
     m_nRunFlags = nFlags;
     HideOthers(nFlags);
-    const INT_PTR nResult = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nResId), m_hParent, m_pfnDlgProc,
-                                            reinterpret_cast<LPARAM>(this));
+    const std::vector<BYTE> popup = PopupTemplateOf(m_hInstance, m_nResId);
+    const INT_PTR nResult =
+        popup.empty() ? DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nResId), m_hParent, m_pfnDlgProc,
+                                        reinterpret_cast<LPARAM>(this))
+                      : DialogBoxIndirectParamA(m_hInstance, reinterpret_cast<LPCDLGTEMPLATEA>(popup.data()),
+                                                m_hParent, m_pfnDlgProc, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     RestoreOthers();
     return static_cast<int>(nResult);

@@ -62,6 +62,7 @@ public:
 
     void Init(UINT nTemplateId, cDlg* pParent, int nKind, cModelessList* pList);
 
+    // Runs the dialog modally; a property page's template runs as a pop-up dialog.
     int DoModal(int nFlags);
     void Create(int nFlags, BOOL bShow);
     void End(int nResult);

@@ -4,7 +4,7 @@
 
 #include "chara_sheet.h"
 #include "editor_globals.h"
-#include "entry_sheets_ids.h"
+#include "entry_data_sheets.h"
 #include "msgbox.h"
 #include "prjoption.h"
 #include "stage_edit_wnd.h"
@@ -12,12 +12,6 @@
 namespace {
 
 const char* const kSheetTitles[kEntryKindCount] = {"ブロックデータ", "キャラデータ", "アイテムデータ"};
-
-// The one empty page of a sheet whose pages are not built yet.
-void AddStandInPage(cVector<cDlg*>& pages, cDlg* pParent, cModelessList* pList)
-{
-    pages.push_back(new cDlg(IDD_ENTRY_PAGE, pParent, kWndPage, pList));
-}
 
 }  // namespace
 
@@ -39,15 +33,6 @@ int cEntrySheet::Create()
     if (!cPropSheet::Create()) return 0;
     SetWindowTextA(m_hSheet, kSheetTitles[m_nKind]);
     return 1;
-}
-
-cBlockDataSheet::cBlockDataSheet(int, cDlg* pParent, cModelessList* pList) : cEntrySheet(kEntryBlock, pParent, pList)
-{
-    AddStandInPage(m_Pages, pParent, pList);
-}
-cItemDataSheet::cItemDataSheet(int, cDlg* pParent, cModelessList* pList) : cEntrySheet(kEntryItem, pParent, pList)
-{
-    AddStandInPage(m_Pages, pParent, pList);
 }
 
 void OpenEntrySheet(int nKind, cDlg* pParent, cModelessList* pList, cPropSheet** ppOwner)

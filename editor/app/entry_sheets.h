@@ -1,7 +1,6 @@
 // The data sheets of block, chara and item entries: modeless property sheets that edit the
-// entry StageEditState's edit pointer names. The chara sheet has its own pages (the palette
-// library); the block and item sheets show one empty page for now. On closing a sheet tells
-// the stage-edit window, which enables the Editor's windows again.
+// entry StageEditState's edit pointer names (their pages are in the palette library). On
+// closing a sheet tells the stage-edit window, which enables the Editor's windows again.
 #pragma once
 
 #include "propsheet.h"
@@ -20,15 +19,6 @@ public:
 private:
     int m_nKind;
     bool m_bNotify = true;
-};
-
-class cBlockDataSheet : public cEntrySheet {
-public:
-    cBlockDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
-};
-class cItemDataSheet : public cEntrySheet {
-public:
-    cItemDataSheet(int nMode, cDlg* pParent, cModelessList* pList);
 };
 
 // Constructs and shows the sheet of the kind (0 block, 1 chara, 2 item); *ppOwner holds it

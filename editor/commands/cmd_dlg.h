@@ -101,6 +101,8 @@ struct CMD_KIND_DESC {
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
 // whose row is not built.
 const CMD_KIND_DESC* GetCmdKindDesc(int nKind);
+// The descriptor of item kind 1, "フローの変更".
+const CMD_KIND_DESC* GetItemFlowCmdDesc();
 
 class cCmdDlg : public cDlg {
 public:
@@ -117,6 +119,7 @@ public:
     // What the kind hooks work with.
     cEdCommand& Cmd() { return *static_cast<cEdCommand*>(m_Request.pRecord); }
     const EDITITEMDATA& Request() const { return m_Request; }
+    cModelessList* ModelessList() const { return m_pModelessList; }
     int IsReady() const { return m_bReady; }
     cCtrl* FindById(WORD wId);
     void EnableId(WORD wId, BOOL bEnable);

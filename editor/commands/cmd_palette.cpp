@@ -14,15 +14,33 @@ const WORD kKindTemplates[kCharaCommandCount + 1] = {0,   207, 208, 259, 260, 26
                                                      264, 265, 215, 266, 268, 232, 230, 227, 234, 213,
                                                      231, 233, 238, 240, 228, 229, 252};
 
+// Item kind 1 ("フローの変更") has a dialog of its own; item kinds 2 .. 21 are the
+// character kinds 17 .. 36.
+constexpr WORD kItemFlowTemplate = 217;
+constexpr int kItemToCharaKind = 15;
+
+WORD KindTemplate(int nSet, int nEntry)
+{
+    if (nSet == 0) return nEntry <= kCharaCommandCount ? kKindTemplates[nEntry] : 0;
+    if (nEntry == 1) return kItemFlowTemplate;
+    return nEntry <= kItemCommandCount ? kKindTemplates[nEntry + kItemToCharaKind] : 0;
+}
+
 }  // namespace
 
 cCmdPaletteDlg::cCmdPaletteDlg(UINT nTemplateId, cDlg* pParent, int nKind, const EDITITEMDATA* pRequest,
                                cModelessList* pList, cCtrl* pOwnerList, int nOwnerParam)
-    : cDlg(nTemplateId, pParent, nKind, pList), m_Request(*pRequest), m_pModeless(pList), m_pOwnerList(pOwnerList)
+    : cCmdPaletteDlg(nTemplateId, pParent, nKind, pRequest, pList, pOwnerList, 0, nOwnerParam)
 {
-    (void)nOwnerParam;
+}
+
+cCmdPaletteDlg::cCmdPaletteDlg(UINT nTemplateId, cDlg* pParent, int nKind, const EDITITEMDATA* pRequest,
+                               cModelessList* pList, cCtrl* pOwnerList, int nSet, int)
+    : cDlg(nTemplateId, pParent, nKind, pList), m_Request(*pRequest), m_pModeless(pList), m_pOwnerList(pOwnerList),
+      m_nSet(nSet)
+{
     for (int i = 1; i < kCmdButtonCount; ++i)
-        m_aButtons[i].Set(ButtonIdOf(i), i <= kCharaCommandCount ? kKindTemplates[i] : 0, &m_anResults[i], 0, 0);
+        m_aButtons[i].Set(ButtonIdOf(i), KindTemplate(m_nSet, i), &m_anResults[i], 0, 0);
     m_vButtons.resize(kCmdButtonCount - 1);
     for (int i = 0; i < kCmdButtonCount - 1; ++i) m_vButtons.At(static_cast<size_t>(i)).m_Param.Set(m_aButtons[i + 1].wButtonId);
 }
@@ -40,15 +58,15 @@ void cCmdPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
             ctrl.Show(FALSE);
             continue;
         }
-        SetWindowTextA(ctrl.GetHwnd(), GetCommandKind(0, i + 1).pszName);
+        SetWindowTextA(ctrl.GetHwnd(), GetCommandKind(m_nSet, i + 1).pszName);
         // Kinds whose dialogs are not in this program yet cannot be chosen.
-        ctrl.Enable(GetCmdKindDesc(i + 1) != nullptr);
+        ctrl.Enable(KindDesc(i + 1) != nullptr);
     }
     DataToCtrls();
     // An edit opens the command's own kind at once. A kind from a file outside the table
-    // names no button: the palette then offers every kind.
+    // (or of the other set) names no button: the palette then offers every kind.
     const cEdCommand& cmd = Cmd();
-    if (!m_Request.bNew && cmd.m_bItemCmd == 0 && cmd.m_nKind >= 1 && cmd.m_nKind <= kCharaCommandCount)
+    if (!m_Request.bNew && cmd.m_bItemCmd == m_nSet && cmd.m_nKind >= 1 && cmd.m_nKind <= KindCount())
         SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(m_aButtons[cmd.m_nKind].wButtonId, BN_CLICKED), 0);
 }
 
@@ -73,18 +91,34 @@ void cCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (HIWORD(wParam) != BN_CLICKED) return;
     for (int i = 1; i < kCmdButtonCount; ++i) {
-        if (m_aButtons[i].wButtonId != wId || !m_aButtons[i].wTemplateId || !GetCmdKindDesc(i)) continue;
-        Cmd().m_bItemCmd = 0;
+        if (m_aButtons[i].wButtonId != wId || !m_aButtons[i].wTemplateId || !KindDesc(i)) continue;
+        Cmd().m_bItemCmd = static_cast<BYTE>(m_nSet);
         Cmd().m_nKind = static_cast<BYTE>(i);
         End(RunCmdDlg(i, m_aButtons[i].wTemplateId, m_pModeless));
         return;
     }
 }
 
+const CMD_KIND_DESC* cCmdPaletteDlg::KindDesc(int nEntry) const
+{
+    if (m_nSet == 0) return GetCmdKindDesc(nEntry);
+    if (nEntry == 1) return GetItemFlowCmdDesc();
+    return nEntry <= kItemCommandCount ? GetCmdKindDesc(nEntry + kItemToCharaKind) : nullptr;
+}
+
+int cCmdPaletteDlg::KindCount() const
+{
+    return m_nSet == 0 ? kCharaCommandCount : kItemCommandCount;
+}
+
 int cCmdPaletteDlg::RunCmdDlg(int nEntry, WORD wTemplateId, cModelessList* pList)
 {
-    cCmdDlg* pDlg = new (std::nothrow) cCmdDlg(wTemplateId, this, 1, &m_Request, pList, m_pOwnerList, 1,
-                                               GetCmdKindDesc(nEntry));
+    return RunWithDesc(nEntry, wTemplateId, pList, KindDesc(nEntry));
+}
+
+int cCmdPaletteDlg::RunWithDesc(int nEntry, WORD wTemplateId, cModelessList* pList, const CMD_KIND_DESC* pDesc)
+{
+    cCmdDlg* pDlg = new (std::nothrow) cCmdDlg(wTemplateId, this, 1, &m_Request, pList, m_pOwnerList, 1, pDesc);
     if (!pDlg) {
         OutOfMemory();
         return 0;
@@ -107,21 +141,7 @@ void cCmdPaletteDlg::Draw()
 
 int EditCommandInList(cCtrlList<cEdCommand>& list, cVector<cEdCommand>& cmds, cModelessList* pList, BOOL bInsert)
 {
-    if (list.GetCurRow() == -1) return 0;
-    if (bInsert && !list.InsertNew()) return 0;
-    const int nIndex = list.GetCurDataIndex();
-    if (nIndex < 0 || nIndex >= cmds.GetSize()) return 0;
-    EDITITEMDATA request;
-    request.pRecord = &cmds.At(static_cast<size_t>(nIndex));
-    request.bNew = bInsert ? 1 : 0;
-    request.nContext = kCmdInFlowList;
     cDlg* pPalette = nullptr;
-    const int nResult = list.EditItem<cCmdPaletteDlg>(&pPalette, kCmdPaletteTemplate, &request, pList, 0, 0, &list);
-    if (bInsert) {
-        if (nResult)
-            list.SelectNext(TRUE);
-        else
-            list.Delete(list.GetCurRow(), TRUE);
-    }
-    return nResult;
+    return EditCommandInListWith<cCmdPaletteDlg>(list, cmds, pList, bInsert, kCmdPaletteTemplate, &pPalette,
+                                                 kCmdInFlowList);
 }

@@ -59,14 +59,3 @@ cVector<cEdChara>& cCharaDataSheet::ListCopy()
 {
     return m_lpPage1->ListCopy();
 }
-
-int StepCharaData(cEdChara** ppRecord, int* pIndex, int nStep, cVector<cEdChara>& list, const cEdChara& current)
-{
-    const int nCount = list.GetSize();
-    if (nCount < 2) return 0;
-    if (!IndexOutside(*pIndex, nCount)) list[static_cast<size_t>(*pIndex)] = current;
-    AddWrap(pIndex, nStep, 1, nCount - 1);
-    if (IndexOutside(*pIndex, nCount)) *pIndex = 1;  // an index that was outside the list
-    *ppRecord = &list[static_cast<size_t>(*pIndex)];
-    return 1;
-}

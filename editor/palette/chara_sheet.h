@@ -37,9 +37,3 @@ private:
     cCharaPage3* m_lpPage3 = nullptr;
     cFlowPage* m_lpFlowPage = nullptr;
 };
-
-// ← and → of a page: the page's controls stored, its copy written into the list copy at
-// *pIndex, the index moved by nStep with wrap-around in 1 .. count - 1 (entry 0 is never
-// reached), *ppRecord pointed at the new entry and *pIndex set; 0 when the list has no entry
-// to step to (nothing changes then).
-int StepCharaData(cEdChara** ppRecord, int* pIndex, int nStep, cVector<cEdChara>& list, const cEdChara& current);

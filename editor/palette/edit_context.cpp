@@ -10,9 +10,12 @@ cVector<cEdFlow> g_vFlowClip;
 cVector<cEdCond> g_vCondClip;
 cVector<cEdKeyCond> g_vKeyCondClip;
 cVector<cEdCommand> g_vCommandClip;
+cVector<cEdCommand> g_vItemCmdClip;
+cDlg* g_lpItemCmdPalette = nullptr;
+FLOWEDITDATA g_FlowEditData;
 
 const char* const* CondOwnerWords()
 {
-    if (!g_lpCharaSheet && (g_lpBlockSheet || g_lpItemSheet)) return g_apszPlayerWhose;
+    if (!g_lpCharaSheet && !g_lpItemCmdPalette && (g_lpBlockSheet || g_lpItemSheet)) return g_apszPlayerWhose;
     return g_apszWhose;
 }

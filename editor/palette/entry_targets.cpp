@@ -4,6 +4,7 @@
 #include "editor_records.h"
 #include "list_index.h"
 #include "palette.h"
+#include "prjoption.h"
 #include "stage.h"
 #include "stage_edit_state.h"
 #include "stage_edit_wnd.h"
@@ -21,9 +22,59 @@ const EDIT_TARGET kTargets[kEditTargetCount] = {
     {kSourcesNone, FALSE, FALSE, TRUE},
 };
 
-void StoreIntoList(cVector<cEdChara>& listCopy, int nIndex, const cEdChara& edit)
+// Where each kind of entry lives: its undo layer, the palette lists, the default entry and
+// the inheritance that follows a changed palette.
+struct BLOCK_LISTS {
+    static constexpr int kUndo = kUndoBlocks;
+    static cVector<cEdBlock>& Stage() { return g_Stage.m_vPltBlock; }
+    static cVector<cEdBlock>& Common() { return g_CommonPalette.m_vBlock; }
+    static cEdBlock& Default() { return g_PrjOption.m_DefaultBlock; }
+    static void ApplyStage() { g_Stage.ApplyStageInheritBlocks(); }
+    static void ApplyCommon() { g_Stage.ApplyInheritBlocks(); }
+};
+struct CHARA_LISTS {
+    static constexpr int kUndo = kUndoCharas;
+    static cVector<cEdChara>& Stage() { return g_Stage.m_vPltChara; }
+    static cVector<cEdChara>& Common() { return g_CommonPalette.m_vChara; }
+    static cEdChara& Default() { return g_PrjOption.m_DefaultChara; }
+    static void ApplyStage() { g_Stage.ApplyStageInheritCharas(); }
+    static void ApplyCommon() { g_Stage.ApplyInheritCharas(); }
+};
+struct ITEM_LISTS {
+    static constexpr int kUndo = kUndoItems;
+    static cVector<cEdItem>& Stage() { return g_Stage.m_vPltItem; }
+    static cVector<cEdItem>& Common() { return g_CommonPalette.m_vItem; }
+    static cEdItem& Default() { return g_PrjOption.m_DefaultItem; }
+    static void ApplyStage() { g_Stage.ApplyStageInheritItems(); }
+    static void ApplyCommon() { g_Stage.ApplyInheritItems(); }
+};
+
+template <class L, class T>
+void Apply(int nTarget, int nIndex, const T& edit, cVector<T>& listCopy, T* pPlaced)
 {
-    if (!IndexOutside(nIndex, listCopy.size())) listCopy[static_cast<size_t>(nIndex)] = edit;
+    switch (nTarget) {
+    case kEditPlaced:
+        if (!pPlaced) return;
+        if (g_pStageEditWnd) g_pStageEditWnd->PushUndo(L::kUndo);
+        else StageEditState.PushUndo(g_Stage, L::kUndo);
+        *pPlaced = edit;
+        StageEditState.m_bStageChanged = 1;
+        break;
+    case kEditStagePalette:
+        if (!IndexOutside(nIndex, listCopy.size())) listCopy[static_cast<size_t>(nIndex)] = edit;
+        L::Stage() = listCopy;
+        L::ApplyStage();
+        StageEditState.m_bStageChanged = 1;
+        break;
+    case kEditCommonPalette:
+        if (!IndexOutside(nIndex, listCopy.size())) listCopy[static_cast<size_t>(nIndex)] = edit;
+        L::Common() = listCopy;
+        L::ApplyCommon();
+        StageEditState.m_bCommonChanged = 1;
+        break;
+    case kEditDefault: L::Default() = edit; break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -33,29 +84,17 @@ const EDIT_TARGET& GetEditTarget(int nTarget)
     return kTargets[IndexOutside(nTarget, kEditTargetCount) ? kEditDefault : nTarget];
 }
 
-void ApplyCharaEdit(int nTarget, int nIndex, const cEdChara& edit, cVector<cEdChara>& listCopy, cEdChara* pPlaced)
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdBlock& edit, cVector<cEdBlock>& listCopy, cEdBlock* pPlaced)
 {
-    switch (nTarget) {
-    case kEditPlaced:
-        if (!pPlaced) return;
-        if (g_pStageEditWnd) g_pStageEditWnd->PushUndo(kUndoCharas);
-        else StageEditState.PushUndo(g_Stage, kUndoCharas);
-        *pPlaced = edit;
-        StageEditState.m_bStageChanged = 1;
-        break;
-    case kEditStagePalette:
-        StoreIntoList(listCopy, nIndex, edit);
-        g_Stage.m_vPltChara = listCopy;
-        g_Stage.ApplyStageInheritCharas();
-        StageEditState.m_bStageChanged = 1;
-        break;
-    case kEditCommonPalette:
-        StoreIntoList(listCopy, nIndex, edit);
-        g_CommonPalette.m_vChara = listCopy;
-        g_Stage.ApplyInheritCharas();
-        StageEditState.m_bCommonChanged = 1;
-        break;
-    case kEditDefault: g_PrjOption.m_DefaultChara = edit; break;
-    default: break;
-    }
+    Apply<BLOCK_LISTS>(nTarget, nIndex, edit, listCopy, pPlaced);
+}
+
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdChara& edit, cVector<cEdChara>& listCopy, cEdChara* pPlaced)
+{
+    Apply<CHARA_LISTS>(nTarget, nIndex, edit, listCopy, pPlaced);
+}
+
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdItem& edit, cVector<cEdItem>& listCopy, cEdItem* pPlaced)
+{
+    Apply<ITEM_LISTS>(nTarget, nIndex, edit, listCopy, pPlaced);
 }

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include "block.h"
 #include "chara.h"
+#include "item.h"
 #include "containers.h"
 #include "palette_entries.h"
 
@@ -19,8 +21,10 @@ struct EDIT_TARGET {
 // The row of a target; a target outside 0..3 reads as the default entry's.
 const EDIT_TARGET& GetEditTarget(int nTarget);
 
-// Writes the edited chara back: a placed chara (pPlaced) after an undo snapshot of the placed
-// charas, a palette entry through the palette list copy the pages stepped in (nIndex is its
-// entry) with the inheritance of the entries that follow it re-applied, or the project default.
+// Writes the edited entry back: a placed entry (pPlaced) after an undo snapshot of its layer,
+// a palette entry through the palette list copy the pages stepped in (nIndex is its entry)
+// with the inheritance of the entries that follow it re-applied, or the project default.
 // The changed flag of the stage or of the common palette is set.
-void ApplyCharaEdit(int nTarget, int nIndex, const cEdChara& edit, cVector<cEdChara>& listCopy, cEdChara* pPlaced);
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdBlock& edit, cVector<cEdBlock>& listCopy, cEdBlock* pPlaced);
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdChara& edit, cVector<cEdChara>& listCopy, cEdChara* pPlaced);
+void ApplyEntryEdit(int nTarget, int nIndex, const cEdItem& edit, cVector<cEdItem>& listCopy, cEdItem* pPlaced);

@@ -3,7 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <new>
+
 #include "action_vocab.h"
+#include "chara_sheet_ids.h"
 #include "chara_inherit.h"
 #include "chara_sheet.h"
 #include "cmd_palette.h"
@@ -18,6 +21,7 @@
 #include "flow_rows.h"
 #include "graphic_draw.h"
 #include "key_cond_dlg.h"
+#include "msgbox.h"
 #include "stage_edit_state.h"
 
 namespace {
@@ -47,6 +51,13 @@ enum : WORD {
     kTimingCombo = 1089,
     kTimingHint = 1417,
 };
+
+// OK and Cancel, shown in flow-list mode only; the operation that keeps the ID.
+constexpr WORD kOkButton = 1000;
+constexpr WORD kCancelButton = 1001;
+constexpr int kFlowOpChange = 1;
+// The hidden button that traces the key-condition list's selection.
+constexpr WORD kTestButton = 1046;
 
 constexpr int kMaxFlows = 999;
 constexpr int kMaxConds = 99;
@@ -147,6 +158,7 @@ const char* TimingHint(int nTiming)
 cFlowPage::cFlowPage(UINT nTemplateId, cDlg* pParent, cModelessList* pList, cCharaDataSheet* pSheet)
     : cDlg(nTemplateId, pParent, kWndPage, pList), m_pCharaSheet(pSheet)
 {
+    g_FlowEditData.pPage = this;
     MakeTextTable(m_vIds, g_apszFlowIds);
     MakeTextTable(m_vGroups, g_apszFlowGroups);
     MakeTextTable(m_vJudges, g_apszJudgeTypes);
@@ -154,9 +166,41 @@ cFlowPage::cFlowPage(UINT nTemplateId, cDlg* pParent, cModelessList* pList, cCha
     LoadChara(StageEditState.m_lpEditChara);
 }
 
+cFlowPage::cFlowPage(UINT nTemplateId, cDlg* pParent, cModelessList* pList)
+    : cDlg(nTemplateId, pParent, kWndDialog, pList), m_pCharaSheet(nullptr), m_bFlowList(TRUE)
+{
+    g_FlowEditData.pPage = this;
+    MakeTextTable(m_vIds, g_apszFlowIds);
+    MakeTextTable(m_vGroups, g_apszFlowGroups);
+    MakeTextTable(m_vJudges, g_apszJudgeTypes);
+    MakeTextTable(m_vTimings, g_apszTriggers);
+    LoadChara(nullptr);
+}
+
+cFlowPage::~cFlowPage()
+{
+    if (g_FlowEditData.pPage == this) g_FlowEditData.pPage = nullptr;
+}
+
+int RunFlowDataPage(cDlg* pParent, cModelessList* pList)
+{
+    cFlowPage* pPage = new (std::nothrow) cFlowPage(IDD_FLOW_PAGE, pParent, pList);
+    if (!pPage) {
+        OutOfMemory();
+        return 0;
+    }
+    const int nResult = pPage->DoModal(0);
+    delete pPage;
+    return nResult;
+}
+
 void cFlowPage::LoadChara(const cEdChara* pChara)
 {
-    if (!pChara) return;
+    if (!pChara) {
+        if (g_FlowEditData.pFlows) m_Chara.m_vFlow = *g_FlowEditData.pFlows;
+        if (m_Chara.m_vFlow.empty()) m_Chara.m_vFlow.emplace_back();
+        return;
+    }
     m_Chara = *pChara;
     if (m_Chara.m_vFlow.empty()) m_Chara.m_vFlow.emplace_back();
     // Flags missing from a short (damaged) vector read as clear; the box keeps its flag.
@@ -216,9 +260,17 @@ void cFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_vCondList.At(0).m_Ctrl.SetClip(g_vCondClip);
     m_vKeyList.At(0).m_Ctrl.SetClip(g_vKeyCondClip);
     CommandList().SetClip(g_vCommandClip);
-    if (GetDlgItem(m_hWnd, 1000)) ShowWindow(GetDlgItem(m_hWnd, 1000), SW_HIDE);
-    if (GetDlgItem(m_hWnd, 1001)) ShowWindow(GetDlgItem(m_hWnd, 1001), SW_HIDE);
-    if (GetEditTarget(StageEditState.m_nEditOwner).bNumbered) {
+    // The template's OK and Cancel serve the flow-list mode only; that mode has no chara to
+    // step through, preview or inherit.
+    ShowWindow(GetDlgItem(m_hWnd, kOkButton), m_bFlowList ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(m_hWnd, kCancelButton), m_bFlowList ? SW_SHOW : SW_HIDE);
+    if (m_bFlowList) {
+        SetWindowTextA(m_hWnd, "フローデータ");
+        for (cCtrlGroup<cCtrlButton>& button : m_vButton) button.m_Ctrl.Show(FALSE);
+        m_vStatic.At(0).m_Ctrl.Show(FALSE);
+        m_vBitmap.At(0).m_Ctrl.Show(FALSE);
+        m_vCheck.At(0).m_Ctrl.Show(FALSE);
+    } else if (GetEditTarget(StageEditState.m_nEditOwner).bNumbered) {
         SetNoText(m_vStatic.At(0).m_Ctrl, StageEditState.m_nSelIndex);
     } else {
         for (cCtrlGroup<cCtrlButton>& button : m_vButton) button.m_Ctrl.Show(FALSE);
@@ -228,6 +280,19 @@ void cFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InheritRule();
     Refresh();
     m_bReady = 1;
+}
+
+void cFlowPage::ShowChangedId()
+{
+    if (!IdFixed()) return;
+    cCtrlGroup<cCtrlCombo<BYTE>>* pId = FindCtrl(m_vCombo, kIdCombo);
+    if (!pId) return;
+    m_Flow.m_nId = static_cast<BYTE>(g_FlowEditData.nId);
+    m_bLoading = 1;
+    pId->m_Ctrl.SelectData(m_Flow.m_nId);
+    m_bLoading = 0;
+    pId->m_Ctrl.Enable(FALSE);
+    StoreFlow();
 }
 
 void cFlowPage::ShowAll()
@@ -241,6 +306,7 @@ void cFlowPage::ShowAll()
     m_vKeyList.At(0).m_Ctrl.SelectOnly(0, FALSE);
     CommandList().SelectOnly(0, FALSE);
     m_bLoading = 0;
+    ShowChangedId();
     RedrawList();
 }
 
@@ -249,6 +315,7 @@ void cFlowPage::ShowFlow()
     m_bLoading = 1;
     RefreshOtherCtrls(0, &FlowList());
     m_bLoading = 0;
+    ShowChangedId();
 }
 
 void cFlowPage::StoreFlow()
@@ -274,7 +341,12 @@ void cFlowPage::EnableId(WORD wId, BOOL bEnable)
 void cFlowPage::InheritRule()
 {
     const BOOL bLocked = IsInherited();
-    for (WORD w : kInheritLocked) EnableId(w, !bLocked);
+    for (WORD w : kInheritLocked) EnableId(w, !bLocked && !(w == kIdCombo && IdFixed()));
+}
+
+BOOL cFlowPage::IdFixed() const
+{
+    return m_bFlowList && g_FlowEditData.nOperation == kFlowOpChange;
 }
 
 void cFlowPage::Refresh()
@@ -304,7 +376,7 @@ void cFlowPage::Step(int nStep)
     cStageEditState& state = StageEditState;
     if (!m_pCharaSheet || !m_pCharaSheet->Page1()) return;
     CtrlsToData();
-    if (!StepCharaData(&state.m_lpEditChara, &state.m_nSelIndex, nStep, m_pCharaSheet->ListCopy(), m_Chara)) return;
+    if (!StepEntryData(&state.m_lpEditChara, &state.m_nSelIndex, nStep, m_pCharaSheet->ListCopy(), m_Chara)) return;
     LoadChara(state.m_lpEditChara);
     m_pCharaSheet->SyncPages(m_Chara, 3);
     SetNoText(m_vStatic.At(0).m_Ctrl, state.m_nSelIndex);
@@ -344,6 +416,9 @@ void cFlowPage::OnListCommand(WPARAM wParam)
     }
     if (wCode == BN_CLICKED) {
         switch (wId) {
+        case kTestButton:
+            DebugMsgf("m_cgKeyCondList.m_Ctrl.GetCurSel() = %d", keys.GetCurSel());
+            return;
         case kFlowInsert:
             if (flows.InsertNew()) ShowFlow();
             return;
@@ -382,6 +457,16 @@ void cFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_bReady && !m_bLoading) {
         const WORD wId = LOWORD(wParam);
         const WORD wCode = HIWORD(wParam);
+        if (m_bFlowList && wCode == BN_CLICKED && (wId == kOkButton || wId == kCancelButton)) {
+            // OK writes the page's flows into the command at once.
+            if (wId == kOkButton) {
+                CtrlsToData();
+                StoreFlow();
+                if (g_FlowEditData.pFlows) *g_FlowEditData.pFlows = m_vFlows;
+            }
+            End(wId == kOkButton ? IDOK : 0);
+            return;
+        }
         if (wCode == BN_CLICKED && (wId == kPrevButton || wId == kNextButton)) {
             Step(wId == kPrevButton ? -1 : 1);
         } else if (wId == kInheritBox) {

@@ -19,12 +19,22 @@
 
 class cCharaDataSheet;
 
+// Runs the action-flow page as the modal "フローデータ" on the flows of g_FlowEditData; its
+// result (IDOK when its OK wrote the flows back).
+int RunFlowDataPage(cDlg* pParent, cModelessList* pList);
+
 class cFlowPage : public cDlg {
 public:
+    // Chara mode: the fourth page of the chara data sheet.
     cFlowPage(UINT nTemplateId, cDlg* pParent, cModelessList* pList, cCharaDataSheet* pSheet);
+    // Flow-list mode: the modal dialog "フローデータ" on the flows of g_FlowEditData, which its
+    // OK replaces with the page's flows.
+    cFlowPage(UINT nTemplateId, cDlg* pParent, cModelessList* pList);
+    ~cFlowPage() override;
 
     // The chara copy becomes the chara (one default flow when it has none); a page whose
-    // window exists shows it when it is activated.
+    // window exists shows it when it is activated. Null (flow-list mode): the copy's flows
+    // become those of g_FlowEditData.
     void LoadChara(const cEdChara* pChara);
     const cEdChara& EditCopy() const { return m_Chara; }
 
@@ -55,7 +65,13 @@ private:
     BOOL IsInherited();
     void EnableId(WORD wId, BOOL bEnable);
 
+    // Flow-list mode under 変更: the selected flow carries the command's ID, which cannot be
+    // changed here.
+    BOOL IdFixed() const;
+    void ShowChangedId();
+
     cCharaDataSheet* m_pCharaSheet;
+    BOOL m_bFlowList = FALSE;
     cEdChara m_Chara;
     cVector<cEdFlow> m_vFlows;
     cEdFlow m_Flow;

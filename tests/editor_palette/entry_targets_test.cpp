@@ -54,24 +54,24 @@ TEST(EntryTargetsTest, ApplyWritesWhereTheTargetKeepsTheChara)
     listCopy[1].m_strName.Set("別の編集");
 
     StageEditState.m_bCommonChanged = 0;
-    ApplyCharaEdit(2, 2, edit, listCopy, nullptr);
+    ApplyEntryEdit(2, 2, edit, listCopy, nullptr);
     ASSERT_EQ(g_CommonPalette.m_vChara.GetSize(), 3);
     EXPECT_EQ(g_CommonPalette.m_vChara[2].m_nHp, 77);
     EXPECT_EQ(g_CommonPalette.m_vChara[1].m_strName.Std(), "別の編集");  // edits of stepped entries go too
     EXPECT_EQ(StageEditState.m_bCommonChanged, 1);
 
     StageEditState.m_bStageChanged = 0;
-    ApplyCharaEdit(1, 1, edit, listCopy, nullptr);
+    ApplyEntryEdit(1, 1, edit, listCopy, nullptr);
     EXPECT_EQ(g_Stage.m_vPltChara[1].m_strName.Std(), "編集後");
     EXPECT_EQ(StageEditState.m_bStageChanged, 1);
 
     cEdChara placed;
     StageEditState.m_bStageChanged = 0;
-    ApplyCharaEdit(0, 0, edit, listCopy, &placed);
+    ApplyEntryEdit(0, 0, edit, listCopy, &placed);
     EXPECT_EQ(placed.m_nHp, 77);
     EXPECT_EQ(StageEditState.m_bStageChanged, 1);
 
-    ApplyCharaEdit(3, 0, edit, listCopy, nullptr);
+    ApplyEntryEdit(3, 0, edit, listCopy, nullptr);
     EXPECT_EQ(g_PrjOption.m_DefaultChara.m_nHp, 77);
 
     g_Stage.m_vPltChara = stagePalette;

@@ -50,17 +50,26 @@ void MessageBoxWatcher::Watch()
         for (HWND hBox : FindTopLevelWindows(m_dwProcessId, "#32770")) {
             // A tool window (the Editor's group strip) is never a message box.
             if (!IsWindowVisible(hBox) || (GetWindowLongA(hBox, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) continue;
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (std::find(m_answered.begin(), m_answered.end(), hBox) != m_answered.end()) continue;
+            }
+            // The caption is read without a message to the window's thread: that thread may be
+            // waiting for this one (in Seen() or in the destructor).
             SeenMessageBox seen;
-            char szCaption[256] = {};
-            GetWindowTextA(hBox, szCaption, sizeof(szCaption));
+            WCHAR szWide[256] = {};
+            InternalGetWindowText(hBox, szWide, 256);
+            char szCaption[512] = {};
+            WideCharToMultiByte(932, 0, szWide, -1, szCaption, sizeof(szCaption), nullptr, nullptr);
             seen.caption = szCaption;
             const int nAnswer = m_answerFor(seen.caption);
             if (!nAnswer) continue;
             EnumChildWindows(hBox, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
-            m_seen.push_back(seen);
-            m_answered.push_back(hBox);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_seen.push_back(seen);
+                m_answered.push_back(hBox);
+            }
             PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nAnswer, BN_CLICKED), 0);
         }
         Sleep(20);
