@@ -295,7 +295,7 @@ TEST_F(ExecutorTest, GraphicAnimeAndBackgroundCommands)
     const cScreenEffect& screen = m_pStage->m_Scene.m_ScreenEffect;
     EXPECT_EQ(1, screen.m_Effect.m_nEffect);
     EXPECT_EQ(1, screen.m_Effect.m_bScreen);
-    EXPECT_EQ(40.0, screen.m_Values.dProgress);
+    EXPECT_EQ(40.0, screen.m_Effect.m_dProgress);
     g_CharaEffectTemplate = savedChara;
     g_ScrEffectTemplate = savedScreen;
     cEdCommand colour = MakeCommand(32);
