@@ -197,7 +197,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     g_PictureSurface.clear();
     g_PictureBmpData.clear();
     m_ScreenEffect = cScreenEffect();
-    m_bCharaCapReported = m_bItemCapReported = 0;
+    m_bShotCapReported = m_bCharaCapReported = m_bItemCapReported = 0;
 
     m_SubStepOn = BuildSubStepOn(g_nSubSteps, stage.m_nShotPrecision);
 

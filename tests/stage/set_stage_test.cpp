@@ -3,6 +3,9 @@
 #include "actor_globals.h"
 #include "input_state.h"
 #include "map_cell.h"
+#include "report_fixture.h"
+#include "shot_launch.h"
+#include "shot_obj.h"
 #include "scene_stage.h"
 #include "stage.h"
 #include "stage_host.h"
@@ -49,7 +52,7 @@ cEdItem ItemAt(int nCol, int nRow)
     return e;
 }
 
-class SetStageTest : public ::testing::Test {
+class SetStageTest : public ReportFixture {
 protected:
     SetStageTest()
     {
@@ -218,5 +221,32 @@ TEST_F(SetStageTest, ThePlayStepClearsTheKeysThePlayerIgnores)
         EXPECT_EQ(input.m_nDir, c.nDir) << c.bIgnoreDir << c.bIgnoreButtons;
         EXPECT_EQ(input.m_nButtons, c.nButtons) << c.bIgnoreDir << c.bIgnoreButtons;
         EXPECT_EQ(m_Scene.m_nState, kStatePlay);
+    }
+}
+
+TEST_F(SetStageTest, EachStageReportsAFullListOnceAgain)
+{
+    cEdShot shot;
+    cEdItem item;
+    item.m_nGraphic = 2;
+    cEdChara chara = Entry(1, 0, 0);
+    auto capLines = [this](const char* pszList) {
+        int n = 0;
+        for (const std::string& line : ReportLines()) n += line.find(pszList) != std::string::npos;
+        return n;
+    };
+    for (int nStage = 1; nStage <= 2; ++nStage) {
+        ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+        int nSerial = 100;
+        for (size_t i = 0; i < kSummonedItemCap + 2; ++i)
+            m_Scene.SummonItem(g_ItemList, 480, 400, shot, item, &nSerial);
+        for (size_t i = g_CharaList.size(); i < kSummonedCharaCap + 2; ++i)
+            m_Scene.SummonChara(g_CharaList, 480, 400, 0, 0, shot, chara, &nSerial);
+        m_Scene.m_ShotList.resize(kShotCap);
+        EXPECT_EQ(ShotRoomLeft(m_Scene.m_ShotList), 0);
+        EXPECT_EQ(ShotRoomLeft(m_Scene.m_ShotList), 0);
+        EXPECT_EQ(capLines("召喚アイテムが上限"), nStage);
+        EXPECT_EQ(capLines("召喚キャラが上限"), nStage);
+        EXPECT_EQ(capLines("ショットが上限"), nStage);
     }
 }
