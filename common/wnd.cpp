@@ -17,9 +17,9 @@ bool IsDown(int vk)
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
 
-void UpdatePressed(int vk, int* pLatch, int* pPressed)
+void UpdatePressed(bool bDown, int* pLatch, int* pPressed)
 {
-    if (!IsDown(vk)) {
+    if (!bDown) {
         *pLatch = 0;
         *pPressed = 0;
     } else if (*pLatch) {
@@ -41,17 +41,19 @@ void EnsureCommonControls()
 
 }  // namespace
 
-void MOUSESTATE::Update(int nUpdateFlags)
+void MOUSESTATE::Update(int nUpdateFlags, int nKeyState)
 {
     const int bPrevLeft = bLeft;
     const int bPrevRight = bRight;
+    const bool bLeftDown = nKeyState < 0 ? IsDown(VK_LBUTTON) : (nKeyState & MK_LBUTTON) != 0;
+    const bool bRightDown = nKeyState < 0 ? IsDown(VK_RBUTTON) : (nKeyState & MK_RBUTTON) != 0;
     if (nUpdateFlags & kMouseButtons) {
-        bLeft = IsDown(VK_LBUTTON);
-        bRight = IsDown(VK_RBUTTON);
+        bLeft = bLeftDown;
+        bRight = bRightDown;
     }
     if (nUpdateFlags & kMousePressed) {
-        UpdatePressed(VK_LBUTTON, &s_bLeftLatch, &bLeftPressed);
-        UpdatePressed(VK_RBUTTON, &s_bRightLatch, &bRightPressed);
+        UpdatePressed(bLeftDown, &s_bLeftLatch, &bLeftPressed);
+        UpdatePressed(bRightDown, &s_bRightLatch, &bRightPressed);
     }
     if (nUpdateFlags & kMouseReleased) {
         bLeftReleased = bPrevLeft && !bLeft;
@@ -95,7 +97,10 @@ LRESULT cWnd::MsgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     // The position follows every message; the buttons and their edges follow the mouse
     // messages only, so that a message sent before WM_RBUTTONUP (a hit test, a cursor
     // request) cannot take the release edge that the button message is to report.
-    UpdateMouse(FALSE, uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST ? kMouseAll : 0);
+    // A mouse message carries the buttons as they were when it was sent; asking for their
+    // state now could miss a short click entirely.
+    const bool bMouseMessage = uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST;
+    UpdateMouse(FALSE, bMouseMessage ? kMouseAll : 0, bMouseMessage ? LOWORD(wParam) : -1);
     switch (uMsg) {
     case WM_DESTROY:
         m_hWnd = nullptr;
@@ -312,7 +317,7 @@ void cWnd::CenterOnDesktop()
     MoveTo((rcDesk.right - m_rcWindow.right) / 2, (rcDesk.bottom - m_rcWindow.bottom) / 2);
 }
 
-int cWnd::UpdateMouse(BOOL bAnywhere, int nFlags)
+int cWnd::UpdateMouse(BOOL bAnywhere, int nFlags, int nKeyState)
 {
     POINT pt = {};
     if (!GetCursorPos(&pt)) WriteDebugLog("GetCursorPos失敗！");
@@ -324,7 +329,7 @@ int cWnd::UpdateMouse(BOOL bAnywhere, int nFlags)
     m_Mouse.x = x;
     m_Mouse.y = y;
     m_ptPopup = pt;
-    m_Mouse.Update(nFlags);
+    m_Mouse.Update(nFlags, nKeyState);
     return 1;
 }
 
@@ -336,9 +341,14 @@ int cWnd::IsMouseReady()
         return 0;
     }
     if (m_Mouse.bLeft || !m_Mouse.bRightReleased) return 0;
-    if (m_nKind == kWndPage)
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == m_hWnd ? 1 : 0;
-    return GetActiveWindow() == m_hWnd ? 1 : 0;
+    const BOOL bActive = m_nKind == kWndPage
+                             ? reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == m_hWnd
+                             : GetActiveWindow() == m_hWnd;
+    if (!bActive) return 0;
+    // The release is used up here: the messages that follow (the menu's own command among
+    // them) come before the next mouse message and would open the menu again.
+    m_Mouse.bRightReleased = 0;
+    return 1;
 }
 
 void cWnd::PopupMenu(HMENU hMenu)

@@ -37,7 +37,8 @@ struct MOUSESTATE {
     int bRightReleased = 0;
 
     explicit MOUSESTATE(int flags = kMouseAll) : nFlags(flags) {}
-    void Update(int nUpdateFlags);
+    // nKeyState: the MK_ flags a mouse message carried, or -1 to read the buttons now.
+    void Update(int nUpdateFlags, int nKeyState = -1);
 };
 
 // A toolbar button with its tooltip text.
@@ -103,7 +104,7 @@ public:
     void SetSavedPos(int x, int y);
 
     // Mouse.
-    int UpdateMouse(BOOL bAnywhere, int nFlags);
+    int UpdateMouse(BOOL bAnywhere, int nFlags, int nKeyState = -1);
     int IsMouseReady();
     void PopupMenu(HMENU hMenu);
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool IsShiftHeld()
-{
-    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
 // The wait cursor while a tool works on many cells.
 class cWaitCursor {
 public:
@@ -58,6 +53,11 @@ void cStageEditWnd::ResizeUndo()
     StageEditState.ResizeHistory(g_Stage);
     UpdateUndoButtons();
     UpdateUndoMenu();
+}
+
+bool IsShiftHeld()
+{
+    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
 void cStageEditWnd::CursorFromMouse()

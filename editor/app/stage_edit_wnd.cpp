@@ -39,11 +39,6 @@ const UINT kToolStage[] = {ID_FILE_SAVE,   ID_EDIT_UNDO,   ID_EDIT_REDO,    ID_T
 const UINT kLayerButtons[kLayerCount] = {ID_TOOL_BLOCKS, ID_TOOL_CHARAS, ID_TOOL_ITEMS};
 const UINT kLayerMenus[kLayerCount] = {ID_LAYER_BLOCKS, ID_LAYER_CHARAS, ID_LAYER_ITEMS};
 
-bool IsShiftHeld()
-{
-    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
 }  // namespace
 
 int FirstViewCell(int nCell, int nStageCells, int nViewCells)

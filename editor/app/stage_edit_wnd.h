@@ -13,6 +13,9 @@ class cPaletteWnd;
 // The first cell of a view of nViewCells that shows nCell in its middle, kept inside the stage.
 int FirstViewCell(int nCell, int nStageCells, int nViewCells);
 
+// Shift held: it widens the tools and the selection to all three layers.
+bool IsShiftHeld();
+
 class cStageEditWnd : public cDlg, public cLayerView {
 public:
     explicit cStageEditWnd(cModelessList* pList);

@@ -46,6 +46,17 @@ void AddComboTo(cVector<cCtrlGroup<cCtrlCombo<T>>>& groups, const CMD_CTRL& c, v
         groups.back().m_Param.SetVector(c.wId, static_cast<T*>(pField), pItems, c.nOffset);
 }
 
+// The new range holds at once: the edit and its spin take it, and a shown value outside it
+// is shown clamped (a value inside is left alone, so the change notes no new change).
+template <class T>
+void SetRangeOf(cCtrlEditVal<T>* p, double dMin, double dMax)
+{
+    if (!p) return;
+    const T shown = p->GetValue();
+    p->SetRange(static_cast<T>(dMin), static_cast<T>(dMax));
+    if (p->Clamp(shown) != shown) p->SetValue(p->Clamp(shown));
+}
+
 }  // namespace
 
 double DistanceSpeedRatio(int nDistance, int nUnit, int nSpeed)
@@ -103,6 +114,7 @@ cVector<cString>* cCmdDlg::ItemsFor(const CMD_CTRL& c)
     case kItemsSummonSource:
         MakeTextTable(items, EditingCommonEntry() ? kCommonSummonSources : kSummonSources);
         break;
+    case kItemsFilled: c.pfnItems(items); break;
     default: break;  // palette entries: filled by RefillEntries once the control exists
     }
     return &items;
@@ -174,10 +186,12 @@ void cCmdDlg::Bind()
             m_vButton.resize(m_vButton.size() + 1);
             m_vButton.back().m_Param.Set(c.wId);
             break;
-        case kCtlPreview:
+        case kCtlPreview: {
+            const int nSide = c.dMax > 0 ? static_cast<int>(c.dMax) : 16;
             m_vPreview.resize(1);
-            m_vPreview.back().m_Param.Set(c.wId, 16, 16);
+            m_vPreview.back().m_Param.Set(c.wId, nSide, nSide);
             break;
+        }
         }
     }
 }
@@ -207,7 +221,7 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
         // Palette entry lists follow their stored source.
         for (int i = 0; i < m_pDesc->nCtrls; ++i) {
             const CMD_CTRL& c = m_pDesc->pCtrls[i];
-            if (c.nCtrl != kCtlCombo || c.nSource < kItemsDropItem) continue;
+            if (c.nCtrl != kCtlCombo || c.nSource < kItemsDropItem || c.nSource > kItemsSummonItem) continue;
             const cEdShot& shot = *Cmd().m_pShot;
             RefillEntries(c.wId, c.nSource, c.nSource == kItemsDropItem ? shot.m_nItemSrc : shot.m_nSummonSrc);
         }
@@ -216,6 +230,7 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateCtrls();
     if (m_pDesc && m_pDesc->pfnInit) m_pDesc->pfnInit(*this);
     m_bReady = 1;
+    Draw();  // a preview shows the opened values at once
 }
 
 LRESULT cCmdDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -242,6 +257,7 @@ void cCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (wId == 1000 && wCode == BN_CLICKED) {
         if (m_pDesc && m_pDesc->pfnCheckOk && !m_pDesc->pfnCheckOk(*this)) return;
         CtrlsToData();
+        if (m_pDesc && m_pDesc->pfnStored) m_pDesc->pfnStored(*this);
         End(IDOK);
         return;
     }
@@ -304,14 +320,10 @@ void cCmdDlg::SetEditValue(WORD wId, double dValue)
 
 void cCmdDlg::SetEditRange(WORD wId, double dMin, double dMax)
 {
-    // The new range holds at once: the edit and its spin take it and the edit shows its
-    // value clamped to it.
-    if (auto* p = FindIn(m_vEditShort, wId)) {
-        const short nShown = p->GetValue();
-        p->SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->GetSpin().SetRange(static_cast<short>(dMin), static_cast<short>(dMax));
-        p->SetValue(nShown);
-    }
+    SetRangeOf(FindIn(m_vEditShort, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditInt, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditByte, wId), dMin, dMax);
+    SetRangeOf(FindIn(m_vEditChar, wId), dMin, dMax);
 }
 
 void cCmdDlg::SetCheck(WORD wId, int nState)

@@ -38,6 +38,7 @@ enum eComboSource : BYTE {
     kItemsSummonBlock, // entries of the summon source's palette
     kItemsSummonChara,
     kItemsSummonItem,
+    kItemsFilled,      // made by the control's pfnItems
 };
 
 enum eCmdCtrlKind : BYTE { kCtlEdit, kCtlCheck, kCtlCombo, kCtlLabel, kCtlButton, kCtlPreview };
@@ -47,10 +48,11 @@ struct CMD_CTRL {
     WORD wId;
     CMD_FIELD field;
     WORD wSpin = 0;          // edits
-    double dMin = 0, dMax = 0, dStep = 1;
+    double dMin = 0, dMax = 0, dStep = 1;  // a preview's side in pixels is dMax (16 when 0)
     BYTE nSource = kItemsTable;  // combos
     const char* const* ppszTable = nullptr;
     int nOffset = 0;
+    void (*pfnItems)(cVector<cString>& items) = nullptr;  // kItemsFilled
 };
 
 // "wTarget is enabled (or shown) while wSource ...": a check box ticked (nMask 1) or clear
@@ -78,6 +80,7 @@ struct CMD_KIND_DESC {
     void (*pfnChanged)(cCmdDlg& dlg, WORD wId, WORD wCode) = nullptr;
     void (*pfnInit)(cCmdDlg& dlg) = nullptr;
     void (*pfnDraw)(cCmdDlg& dlg) = nullptr;
+    void (*pfnStored)(cCmdDlg& dlg) = nullptr;   // on OK, after the controls are stored
 };
 
 // The descriptor of a character command kind 1 .. 36; null for others and for kinds
@@ -113,7 +116,8 @@ public:
     // Refills a palette entry combo (summoned entry, drop item) for a source.
     void RefillEntries(WORD wId, int nSourceKind, int nSource);
     cCtrlBitmap* Preview() { return m_vPreview.empty() ? nullptr : &m_vPreview.At(0).m_Ctrl; }
-    int m_nMemory[2] = {-1, -1};  // the formation and movement type last applied (-1 none)
+    // Choices a kind's hooks last applied (formation and movement type, graphic kind; -1 none).
+    int m_nMemory[2] = {-1, -1};
 
 private:
     void Bind();

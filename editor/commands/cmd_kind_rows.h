@@ -79,6 +79,15 @@ inline CMD_CTRL ListCombo(WORD id, CMD_FIELD f, BYTE nSource, int nOffset = 0)
     c.nOffset = nOffset;
     return c;
 }
+// A combo whose items a function makes (database lists with their own first item or numbering).
+inline CMD_CTRL FilledCombo(WORD id, CMD_FIELD f, void (*pfnItems)(cVector<cString>&), int nOffset = 0)
+{
+    CMD_CTRL c{kCtlCombo, id, f};
+    c.nSource = kItemsFilled;
+    c.pfnItems = pfnItems;
+    c.nOffset = nOffset;
+    return c;
+}
 inline CMD_CTRL Plain(BYTE nKind, WORD id) { return CMD_CTRL{nKind, id, CMD_FIELD{}}; }
 
 using Ctrls = std::vector<CMD_CTRL>;

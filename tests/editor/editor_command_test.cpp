@@ -1,7 +1,8 @@
 // The real Editor's command palette on a copy of the sample project: on a common palette
-// chara's flow page a ショット and a 直線移動 are inserted through the palette, each with one
-// value typed, OK, the sheet applied and the common palette saved: the file holds the two
-// commands as their dialogs showed them, and their rows read their summaries.
+// chara's flow page commands are inserted through the palette (a ショット and a 直線移動, each
+// with one value typed; a ピクチャーの表示 and a グラフィックの変更), OK, the sheet applied and the
+// common palette saved: the file holds the commands as their dialogs showed them, and their
+// rows read their summaries.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -77,6 +78,32 @@ protected:
         Sync(m_hSheet);
     }
 
+    // The flier's sheet on its action-flow page, the first command row selected; the page.
+    HWND OpenFlowPage()
+    {
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
+        if (!m_hSheet) return nullptr;
+        SetForegroundWindow(m_hSheet);
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
+        Sync(m_hSheet);
+        HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        const RECT rcList = ClientRectOnScreen(GetDlgItem(hPage, 1095));
+        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
+        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
+        return hPage;
+    }
+    // OK on the sheet, the common palette saved, the Editor closed and the file read back.
+    void ApplySaveAndLoad(cEdPalette* pSaved)
+    {
+        Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
+        SendCommand(m_hStage, kCmdSaveCommon);
+        EXPECT_EQ(0, m_pEditor->Close());
+        ASSERT_TRUE(pSaved->LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()));
+    }
+
     TempFolder m_Folder;
     std::unique_ptr<EditorProcess> m_pEditor;
     HWND m_hStage = nullptr;
@@ -86,18 +113,9 @@ protected:
 
 TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
 {
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
-    m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
-    ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
-    SetForegroundWindow(m_hSheet);
-    SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
-    Sync(m_hSheet);
-    HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
     HWND hCommands = GetDlgItem(hPage, 1095);
-    const RECT rcList = ClientRectOnScreen(hCommands);
-    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
 
     // A shot of graphic 31 before the first command (an edit near the top: the shot dialog is
     // taller than the test display).
@@ -117,13 +135,8 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     ASSERT_EQ(5, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // four commands and the end row
     const std::string shotRow = ListRow(hCommands, 0), lineRow = ListRow(hCommands, 1);
 
-    Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
-    SendCommand(m_hStage, kCmdSaveCommon);
-    EXPECT_EQ(0, m_pEditor->Close());
-
     cEdPalette saved;
-    ASSERT_TRUE(saved.LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()));
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
     const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
     ASSERT_EQ(4, cmds.GetSize());
     const cEdCommand& s = cmds.At(0);
@@ -145,6 +158,44 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     EXPECT_EQ(line[1122], l.m_pMove->m_nDistance);
     EXPECT_EQ(200, l.m_pMove->m_nInertiaMax);
     EXPECT_EQ("7 ◆ 直線移動 ◆ 前 時7 速10", lineRow);
+}
+
+// A ピクチャーの表示 shown for 2.5 seconds and a new グラフィックの変更 as it opens.
+TEST_F(EditorCommandTest, PictureAndGraphicCommandsAreSavedAsTheirDialogsShowedThem)
+{
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCommands = GetDlgItem(hPage, 1095);
+
+    HWND hPicture = InsertThrough(hPage, 1297, "ピクチャーの表示");
+    ASSERT_NE(nullptr, hPicture) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hShowTime = GetDlgItem(hPicture, 1233);
+    SendMessageA(hShowTime, CB_SETCURSEL, 2, 0);
+    SendMessageA(hPicture, WM_COMMAND, MAKEWPARAM(1233, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hShowTime));
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPicture, 1113)));
+    ASSERT_TRUE(TypeInto(hPicture, GetDlgItem(hPicture, 1113), "25"));
+    Ok(hPicture);
+    HWND hGraphic = InsertThrough(hPage, 1291, "グラフィックの変更");
+    ASSERT_NE(nullptr, hGraphic) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("キャラ", ControlText(GetDlgItem(hGraphic, 1254)));
+    Ok(hGraphic);
+    const std::string pictureRow = ListRow(hCommands, 0), graphicRow = ListRow(hCommands, 1);
+
+    cEdPalette saved;
+    ASSERT_NO_FATAL_FAILURE(ApplySaveAndLoad(&saved));
+    const cVector<cEdCommand>& cmds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCmd;
+    ASSERT_EQ(4, cmds.GetSize());
+    const cEdCommand& p = cmds.At(0);
+    ASSERT_EQ(31, p.m_nKind);
+    // 一時停止 stays ticked as the first display time left it: the flow waits for the picture.
+    EXPECT_EQ((cVector<int>{1, 0, 0, 0, 0, 0, 1, 100, 2, 25, 1}), p.m_vParam);
+    EXPECT_EQ(0, p.m_bParallel);
+    EXPECT_EQ(0, p.m_nTime);
+    const cEdCommand& g = cmds.At(1);
+    ASSERT_EQ(25, g.m_nKind);
+    EXPECT_EQ((cVector<int>{1, 1, 0}), g.m_vParam);
+    EXPECT_EQ(0u, pictureRow.find("25 ◆ ピクチャーの表示 ◆ ")) << pictureRow;
+    EXPECT_EQ("P-0 ◆ グラフィックの変更 ◆", graphicRow);
 }
 
 }  // namespace

@@ -188,7 +188,9 @@ TEST_F(EditorDatabaseTest, OkSavesWhatThePagesShow)
     for (const auto& file : DatabaseFiles()) {
         ASSERT_GE(file.second.size(), 4u) << file.first;
         EXPECT_EQ(file.second[0] | file.second[1] << 8, 410) << file.first;
-        if (file.first != "AnimeSet.dat" && file.first != "Bgm.dat") EXPECT_EQ(file.second, before.at(file.first)) << file.first;
+        if (file.first != "AnimeSet.dat" && file.first != "Bgm.dat") {
+            EXPECT_EQ(file.second, before.at(file.first)) << file.first;
+        }
     }
 }
 

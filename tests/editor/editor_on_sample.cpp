@@ -1,5 +1,7 @@
 #include "editor_on_sample.h"
 
+#include <commctrl.h>
+
 #include "sample.h"
 
 TempFolder* EditorOnSample::s_pFolder = nullptr;
@@ -32,4 +34,29 @@ void EditorOnSample::SetUp()
     m_hStage = s_pEditor->StageWindow();
     ASSERT_NE(m_hStage, nullptr);
     m_nBoxes = s_pEditor->Boxes().size();
+}
+
+HWND EditorOnSample::OpenSheet(UINT nCommand, const char* pszTitle)
+{
+    SendCommand(m_hStage, nCommand);
+    HWND hSheet = s_pEditor->WaitForWindow("#32770", pszTitle);
+    EXPECT_NE(hSheet, nullptr) << pszTitle;
+    EXPECT_FALSE(IsWindowVisible(m_hStage));
+    return hSheet;
+}
+
+HWND EditorOnSample::ShowPage(HWND hSheet, int nPage)
+{
+    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    Sync(hPage);
+    return hPage;
+}
+
+void EditorOnSample::CloseSheet(HWND hSheet, int nButton)
+{
+    PostMessageA(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hSheet); }, 15000));
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) != FALSE; }));
+    EXPECT_TRUE(IsWindowEnabled(m_hStage));
 }

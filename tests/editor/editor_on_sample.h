@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "editor_driver.h"
 #include "temp_folder.h"
@@ -18,6 +19,14 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+
+    // The sheet a stage-window command opens (the stage-edit window hides behind it).
+    HWND OpenSheet(UINT nCommand, const char* pszTitle);
+    // Shows page nPage (from 0) of a property sheet; the page's window.
+    static HWND ShowPage(HWND hSheet, int nPage);
+    // Presses a sheet button; waits until the sheet is gone and the stage-edit window is back.
+    void CloseSheet(HWND hSheet, int nButton);
+    std::vector<SeenMessageBox> NewBoxes() { return s_pEditor->BoxesSince(m_nBoxes); }
 
     static TempFolder* s_pFolder;
     static EditorProcess* s_pEditor;

@@ -22,6 +22,7 @@
 #include "sample_records.h"
 #include "stage.h"
 #include "temp_folder.h"
+#include "window_search.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ protected:
         MouseAt(hWnd, pt, MOUSEEVENTF_LEFTUP);
     }
     std::string Status(HWND hPalette) { return StatusBarText(GetDlgItem(hPalette, 1)); }
+    // The Editor's pop-up menu on screen, if one is.
+    HWND VisibleMenu()
+    {
+        for (HWND hWnd : FindTopLevelWindows(m_pEditor->Id(), "#32768"))
+            if (IsWindowVisible(hWnd)) return hWnd;
+        return nullptr;
+    }
     std::string CommonPath() { return m_Folder / "data\\CommonPalette.cplt4"; }
     // "データ数" of a palette window answered with the value; the value it showed first.
     std::string ChangeCount(HWND hPalette, const char* pszValue)
@@ -196,6 +204,41 @@ TEST_F(EditorPaletteTest, DataSheetsOfPlacedAndPaletteEntries)
         EXPECT_TRUE(IsWindowEnabled(hCommonBlocks)) << c.pszSheet;
         EXPECT_NE(0u, MenuItemState(m_hStage, 40054) & MF_CHECKED) << c.pszSheet;
     }
+    EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
+}
+
+// In menu mode a real right click on an entry opens its menu; a choice made with the keys
+// runs once and the menu does not open again. Cut entry 5, then "コピーしたデータを挿入" on
+// entry 2: the entry lands at 2.
+TEST_F(EditorPaletteTest, EntryMenuOnARealRightClick)
+{
+    HWND hCommonBlocks = Palette("[コモン]ブロックパレット");
+    ASSERT_NE(nullptr, hCommonBlocks);
+    SendCommand(hCommonBlocks, 40140);  // "右クリックでメニュー"
+    auto openMenu = [&](int nEntry) {
+        MouseAt(hCommonBlocks, Entry(hCommonBlocks, nEntry), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(hCommonBlocks, Entry(hCommonBlocks, nEntry), MOUSEEVENTF_RIGHTUP);
+        return EditorProcess::WaitUntil([&] { return VisibleMenu() != nullptr; }, 10000);
+    };
+    // The keys go to the menu window, which reads them in its own loop.
+    auto choose = [&](int nDowns) {
+        HWND hMenu = VisibleMenu();
+        for (int i = 0; i < nDowns; ++i) PostMessageA(hMenu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageA(hMenu, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000));
+        Sync(hCommonBlocks);
+        // The chosen command arrives after the menu closed: it does not bring the menu back.
+        Sleep(300);
+        Sync(hCommonBlocks);
+        EXPECT_EQ(nullptr, VisibleMenu());
+    };
+    ASSERT_TRUE(openMenu(5));
+    choose(2);  // 編集, 切り取り
+    ASSERT_TRUE(openMenu(2));
+    choose(5);  // 編集, 切り取り, コピー, 貼り付け, コピーしたデータを挿入
+    EXPECT_EQ("2 : ？ブロック", Status(hCommonBlocks));
+    SendCommand(m_hStage, 40129);
+    EXPECT_EQ((std::vector<std::string>{"", "地面", "？ブロック", "土", "レンガ", "石"}), BlockNames(CommonPath()));
     EXPECT_TRUE(m_pEditor->Boxes().empty()) << DescribeBoxes(m_pEditor->Boxes());
 }
 

@@ -32,35 +32,12 @@ protected:
         return options;
     }
 
-    HWND Open()
-    {
-        SendCommand(m_hStage, 40062);
-        HWND hSheet = s_pEditor->WaitForWindow("#32770", "プロジェクトオプション");
-        EXPECT_NE(hSheet, nullptr);
-        EXPECT_FALSE(IsWindowVisible(m_hStage));
-        return hSheet;
-    }
-    static HWND Page(HWND hSheet, int nPage)
-    {
-        SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-        HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        Sync(hPage);
-        return hPage;
-    }
+    HWND Open() { return OpenSheet(40062, "プロジェクトオプション"); }
     static void ApplyNow(HWND hSheet)
     {
         SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
         Sync(hSheet);
     }
-    void Close(HWND hSheet, int nButton)
-    {
-        PostMessageA(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
-        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hSheet); }, 15000));
-        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) != FALSE; }));
-        EXPECT_TRUE(IsWindowEnabled(m_hStage));
-    }
-    std::vector<SeenMessageBox> NewBoxes() { return s_pEditor->BoxesSince(m_nBoxes); }
-
 };
 
 // The check boxes of a page in the order of their windows.
@@ -93,7 +70,7 @@ std::vector<std::pair<int, int>> ChangedFlags(cEdPrjOption& a, cEdPrjOption& b)
 TEST_F(EditorPrjOptionTest, EachInheritanceBoxChangesExactlyOneFlag)
 {
     HWND hSheet = Open();
-    HWND hPage = Page(hSheet, 1);
+    HWND hPage = ShowPage(hSheet, 1);
     EXPECT_EQ(WindowText(hPage), "継承のデフォルト");
     const std::vector<int> ids = CheckBoxIds(hPage);
     ASSERT_EQ(ids.size(), 183u);
@@ -117,14 +94,14 @@ TEST_F(EditorPrjOptionTest, EachInheritanceBoxChangesExactlyOneFlag)
     };
     for (const auto& entry : known)
         EXPECT_NE(std::find(boxFlags.begin(), boxFlags.end(), entry), boxFlags.end()) << "box " << entry.first;
-    Close(hSheet, PSBTN_CANCEL);
+    CloseSheet(hSheet, PSBTN_CANCEL);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
 }
 
 TEST_F(EditorPrjOptionTest, CombosStoreTheirValuesAndThePathRuleKeepsTheText)
 {
     HWND hSheet = Open();
-    HWND hGeneral = Page(hSheet, 0);
+    HWND hGeneral = ShowPage(hSheet, 0);
     EXPECT_EQ(WindowText(hGeneral), "全般");
     if (IsDlgButtonChecked(hGeneral, 1373) == BST_CHECKED) ClickItem(hGeneral, 1373);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hGeneral, 1372)));
@@ -136,7 +113,7 @@ TEST_F(EditorPrjOptionTest, CombosStoreTheirValuesAndThePathRuleKeepsTheText)
     EXPECT_EQ(ItemTextCp932(hGeneral, 1372), "..\\Game\\Game.exe");
     ChooseComboItem(hGeneral, 1436, 2);
 
-    HWND hInherit = Page(hSheet, 1);
+    HWND hInherit = ShowPage(hSheet, 1);
     struct ComboCase {
         int nId, nItem, nSetting, nKind, nValue;
     };
@@ -146,7 +123,7 @@ TEST_F(EditorPrjOptionTest, CombosStoreTheirValuesAndThePathRuleKeepsTheText)
         {1266, 1, kInheritStage, kEntryChara, 1},
     };
     for (const ComboCase& c : combos) ChooseComboItem(hInherit, c.nId, c.nItem);
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
 
     cEdPrjOption saved = SavedOptions();
     EXPECT_EQ(saved.m_bFindGame, 0);
@@ -159,7 +136,7 @@ TEST_F(EditorPrjOptionTest, CombosStoreTheirValuesAndThePathRuleKeepsTheText)
 TEST_F(EditorPrjOptionTest, TheDefaultCharaIsEditedInItsSheetAndSavedWithTheOptions)
 {
     HWND hSheet = Open();
-    HWND hGeneral = Page(hSheet, 0);
+    HWND hGeneral = ShowPage(hSheet, 0);
     PostMessageA(GetDlgItem(hGeneral, 1431), BM_CLICK, 0, 0);
     HWND hChara = s_pEditor->WaitForWindow("#32770", "キャラデータ", 15000);
     ASSERT_NE(hChara, nullptr);
@@ -170,7 +147,7 @@ TEST_F(EditorPrjOptionTest, TheDefaultCharaIsEditedInItsSheetAndSavedWithTheOpti
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hChara); }, 15000));
     EXPECT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowEnabled(hSheet) != FALSE; }));
     EXPECT_FALSE(IsWindowVisible(m_hStage));
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
     EXPECT_STREQ(SavedOptions().m_DefaultChara.m_strName.GetStr(), "既定のキャラ");
 }
 
@@ -178,14 +155,14 @@ TEST_F(EditorPrjOptionTest, CancelLeavesTheFileAsItWas)
 {
     const Bytes before = ReadAllBytes(OptionPath());
     HWND hSheet = Open();
-    HWND hGeneral = Page(hSheet, 0);
+    HWND hGeneral = ShowPage(hSheet, 0);
     ClickItem(hGeneral, 1373);
     ChooseComboItem(hGeneral, 1436, 1);
-    HWND hInherit = Page(hSheet, 1);
+    HWND hInherit = ShowPage(hSheet, 1);
     ClickItem(hInherit, 1257);
     ClickItem(hInherit, 1377);
     ChooseComboItem(hInherit, 1267, 0);
-    Close(hSheet, PSBTN_CANCEL);
+    CloseSheet(hSheet, PSBTN_CANCEL);
     EXPECT_EQ(ReadAllBytes(OptionPath()), before);
 }
 

@@ -183,7 +183,7 @@ void AnswerFileDialog(EditorProcess& editor, const char* pszTitle, const char* p
 // "ステージの新規作成" with the template data\stg4\Default.stg4_410 reads its newest version
 // (here _999, the sample's stage) and copies the common palette into the stage palette, each
 // entry inheriting from its common twin. A stage palette entry is picked and placed; Ctrl+S
-// asks for a name and writes the stage there.
+// asks for a name and writes the stage there; reopened, it saves the same bytes.
 TEST(EditorNewStage, FromTheNewestTemplateBuiltAndSavedUnderAName)
 {
     TempFolder folder;
@@ -247,6 +247,22 @@ TEST(EditorNewStage, FromTheNewestTemplateBuiltAndSavedUnderAName)
     const std::vector<SeenMessageBox> boxes = editor.Boxes();
     for (const SeenMessageBox& box : boxes)
         EXPECT_TRUE(box.caption == "ステージの新規作成" || box.caption == "新規作成の確認") << DescribeBoxes(boxes);
+
+    // Closed and opened again (the Editor reopens its last stage), the stage saved under a new
+    // name is the same file byte for byte.
+    ASSERT_EQ(0, editor.Close()) << DescribeBoxes(editor.Boxes());
+    EditorProcess again(folder.Path(), [](const std::string& caption) {
+        return caption == "保存先のファイルの選択" ? 0 : AnswerBuildBoxes(caption);
+    });
+    HWND hReopened = again.StageWindow();
+    ASSERT_NE(hReopened, nullptr);
+    ASSERT_EQ("Tarnwick4  data\\stg4\\Built.stg4_410", WindowText(hReopened));
+    PostMessageA(hReopened, WM_COMMAND, 40076, 0);  // "名前を付けて保存"
+    AnswerFileDialog(again, "保存先のファイルの選択", "Again.stg4_410");
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return WindowText(hReopened) == "Tarnwick4  data\\stg4\\Again.stg4_410"; }))
+        << WindowText(hReopened) << DescribeBoxes(again.Boxes());
+    EXPECT_EQ(built, ReadAllBytes(folder / "data\\stg4\\Again.stg4_410"));
+    EXPECT_TRUE(again.Boxes().empty()) << DescribeBoxes(again.Boxes());
 }
 
 // The sample's stage as a file of an older build, opened at start: Ctrl+S asks for a name

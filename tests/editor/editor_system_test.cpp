@@ -41,33 +41,14 @@ protected:
         return bytes;
     }
 
-    HWND Open()
-    {
-        SendCommand(m_hStage, 40122);
-        HWND hSheet = s_pEditor->WaitForWindow("#32770", "システムの設定");
-        EXPECT_NE(hSheet, nullptr);
-        EXPECT_FALSE(IsWindowVisible(m_hStage));
-        return hSheet;
-    }
+    HWND Open() { return OpenSheet(40122, "システムの設定"); }
     // Shows the page of that caption ("1" .. "6").
     static HWND Page(HWND hSheet, const std::string& caption)
     {
-        const int nPage = caption[0] - '1';
-        SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-        HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        Sync(hPage);
+        HWND hPage = ShowPage(hSheet, caption[0] - '1');
         EXPECT_EQ(WindowText(hPage), caption);
         return hPage;
     }
-    void Close(HWND hSheet, int nButton)
-    {
-        PostMessageA(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(nButton), 0);
-        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hSheet); }, 15000));
-        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return IsWindowVisible(m_hStage) != FALSE; }));
-        EXPECT_TRUE(IsWindowEnabled(m_hStage));
-    }
-    std::vector<SeenMessageBox> NewBoxes() { return s_pEditor->BoxesSince(m_nBoxes); }
-
 };
 
 enum Action { kType, kClick, kChoose };
@@ -127,7 +108,7 @@ TEST_F(EditorSystemTest, OkStoresEveryPageIntoSystemDat)
         }
         edit.expect(expected);
     }
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
     cEdSystem saved = SavedSystem();
     EXPECT_EQ(FileForm(saved), FileForm(expected));
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
@@ -200,7 +181,7 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage4, 1017)));
     expected.m_vOptionMenu.At(0).m_bShow = 0;
 
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
     cEdSystem saved = SavedSystem();
     EXPECT_EQ(FileForm(saved), FileForm(expected));
 }
@@ -237,7 +218,7 @@ TEST_F(EditorSystemTest, PreviewsAndTheFontSample)
     ChooseComboItem(hPage3, 1349, 0);
     ClickItem(hPage3, 1350);
     EXPECT_EQ(NewBoxes().size(), nBoxes) << DescribeBoxes(NewBoxes());
-    Close(hSheet, PSBTN_CANCEL);
+    CloseSheet(hSheet, PSBTN_CANCEL);
 }
 
 TEST_F(EditorSystemTest, CancelLeavesTheFileAsItWas)
@@ -250,13 +231,13 @@ TEST_F(EditorSystemTest, CancelLeavesTheFileAsItWas)
     SetItemText(Page(hSheet, "4"), 1007, "取り消す");
     SetItemText(Page(hSheet, "5"), 1376, "取り消す");
     SetItemText(Page(hSheet, "6"), 1419, "Fenster");
-    Close(hSheet, PSBTN_CANCEL);
+    CloseSheet(hSheet, PSBTN_CANCEL);
     EXPECT_EQ(ReadAllBytes(SystemPath()), before);
 
     // The record was not touched either: the next apply saves the same bytes.
     hSheet = Open();
     EXPECT_EQ(ItemTextCp932(Page(hSheet, "1"), 1317), SavedSystem().m_strTitle.Std());
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
     EXPECT_EQ(ReadAllBytes(SystemPath()), before);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
 }
@@ -271,7 +252,7 @@ TEST_F(EditorSystemTest, AFailedSaveIsReportedAndTheOldFileStays)
     ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
     HWND hSheet = Open();
     SetItemText(Page(hSheet, "1"), 1317, "保存できない");
-    Close(hSheet, PSBTN_OK);
+    CloseSheet(hSheet, PSBTN_OK);
     CloseHandle(hHeld);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadAllBytes(path), before);

@@ -78,7 +78,9 @@ TEST_F(GraphicCellTest, SourceCellsPerSourceFullAndHalf)
         const bool bFound = GetGraphicCell(c.nKind, c.nSource, c.nGraphic, c.nColumn, nullptr, c.bHalf, &cell);
         SCOPED_TRACE("source " + std::to_string(c.nSource) + " graphic " + std::to_string(c.nGraphic));
         ASSERT_EQ(bFound, c.bFound);
-        if (bFound) EXPECT_EQ(Describe(cell), Describe(c.cell));
+        if (bFound) {
+            EXPECT_EQ(Describe(cell), Describe(c.cell));
+        }
     }
 }
 

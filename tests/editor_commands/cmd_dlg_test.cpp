@@ -15,6 +15,7 @@
 
 #include "action_vocab.h"
 #include "cmd_dlg.h"
+#include "cmd_dlg_fixture.h"
 #include "cmd_palette.h"
 #include "cmd_text.h"
 #include "database.h"
@@ -27,113 +28,6 @@
 #include "stage_edit_state.h"
 
 namespace {
-
-template <class T>
-void Named(cVector<T>& list, int nCount, const char* pszBase)
-{
-    list.resize(static_cast<size_t>(nCount));
-    for (int i = 0; i < nCount; ++i) list[static_cast<size_t>(i)].m_strName.Format("%s%d", pszBase, i);
-}
-
-std::string Bytes(const cEdCommand& cmd)
-{
-    FILE* fp = tmpfile();
-    const_cast<cEdCommand&>(cmd).Write(fp);
-    std::string bytes(static_cast<size_t>(ftell(fp)), '\0');
-    rewind(fp);
-    fread(&bytes[0], 1, bytes.size(), fp);
-    fclose(fp);
-    return bytes;
-}
-
-std::string Summary(const cEdCommand& cmd)
-{
-    cString text;
-    CommandSummary(&text, 0, &cmd);
-    return text.GetStr();
-}
-
-class CmdDlgTest : public ReportFixture {
-protected:
-    void SetUp() override
-    {
-        ReportFixture::SetUp();
-        InitCommonControls();
-        m_pSaved.reset(new SavedProjectRecords);
-        Named(g_Database.m_vAnime, 4, "anime");
-        Named(g_Database.m_vSound, 4, "sound");
-        Named(g_Database.m_vEffect, 4, "effect");
-        Named(g_Database.m_vSwordType, 3, "sword");
-        Named(g_CommonPalette.m_vBlock, 4, "block");
-        Named(g_CommonPalette.m_vChara, 4, "chara");
-        Named(g_CommonPalette.m_vItem, 4, "item");
-        StageEditState.m_nEditOwner = kEditStagePalette;
-    }
-    void TearDown() override
-    {
-        m_pDlg.reset();
-        m_pSaved.reset();
-        ReportFixture::TearDown();
-    }
-
-    // Opens the kind's dialog modeless on the command, as the palette would (the kind set).
-    HWND Open(cEdCommand& cmd, int nKind, int bNew)
-    {
-        cmd.m_bItemCmd = 0;
-        cmd.m_nKind = static_cast<BYTE>(nKind);
-        EDITITEMDATA request;
-        request.pRecord = &cmd;
-        request.bNew = bNew;
-        const CMD_KIND_DESC* pDesc = GetCmdKindDesc(nKind);
-        EXPECT_NE(nullptr, pDesc);
-        m_pDlg.reset(new cCmdDlg(pDesc->wTemplate, nullptr, kWndDialog, &request, &m_List, nullptr, 0, pDesc));
-        m_pDlg->Create(0, FALSE);
-        m_hDlg = m_pDlg->GetHwnd();
-        EXPECT_NE(nullptr, m_hDlg);
-        return m_hDlg;
-    }
-    void Click(WORD wId) { SendMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(wId, BN_CLICKED), (LPARAM)Item(wId)); }
-    int Ok()
-    {
-        Click(1000);
-        return m_pDlg->GetEndResult();
-    }
-    HWND Item(WORD wId) const { return GetDlgItem(m_hDlg, wId); }
-    void Type(WORD wId, const char* psz)
-    {
-        SetWindowTextA(Item(wId), psz);
-        SendMessageA(Item(wId), WM_KILLFOCUS, 0, 0);
-    }
-    std::string Text(WORD wId) const
-    {
-        char sz[256] = {};
-        GetWindowTextA(Item(wId), sz, sizeof(sz));
-        return sz;
-    }
-    void Select(WORD wId, int nPos)
-    {
-        SendMessageA(Item(wId), CB_SETCURSEL, static_cast<WPARAM>(nPos), 0);
-        SendMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(wId, CBN_SELCHANGE), (LPARAM)Item(wId));
-    }
-    void Tick(WORD wId, int nState)
-    {
-        SendMessageA(Item(wId), BM_SETCHECK, static_cast<WPARAM>(nState), 0);
-        Click(wId);
-    }
-    int Checked(WORD wId) const { return static_cast<int>(SendMessageA(Item(wId), BM_GETCHECK, 0, 0)); }
-    BOOL Enabled(WORD wId) const { return IsWindowEnabled(Item(wId)); }
-    std::pair<int, int> SpinRange(WORD wSpin) const
-    {
-        int nMin = 0, nMax = 0;
-        SendMessageA(Item(wSpin), UDM_GETRANGE32, (WPARAM)&nMin, (LPARAM)&nMax);
-        return {nMin, nMax};
-    }
-
-    std::unique_ptr<SavedProjectRecords> m_pSaved;
-    cModelessList m_List;
-    std::unique_ptr<cCmdDlg> m_pDlg;
-    HWND m_hDlg = nullptr;
-};
 
 // What OK stores for a new command of each kind, written out from the dialogs' defaults (values
 // below an edit's minimum are stored at that minimum), and a value typed past a range.
@@ -293,24 +187,14 @@ TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTypi
         kc.expect(expected);
         EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
 
-        // The stored command reopened and cancelled: not one byte changes, after a change
-        // made in the dialog.
-        const std::string before = Bytes(cmd);
-        Open(cmd, kc.nKind, 0);
-        if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
-        Click(1001);
-        EXPECT_EQ(before, Bytes(cmd));
-
-        // Reopened, OK unchanged: still the same bytes.
-        Open(cmd, kc.nKind, 0);
-        ASSERT_EQ(IDOK, Ok());
-        EXPECT_EQ(before, Bytes(cmd));
+        // The stored command reopened: cancelled after a change, and OK unchanged.
+        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
+        });
 
         // A value typed past its range is stored clamped.
         if (!kc.wTypedEdit) continue;
-        Open(cmd, kc.nKind, 0);
-        Type(kc.wTypedEdit, kc.pszTyped);
-        ASSERT_EQ(IDOK, Ok());
+        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
         EXPECT_EQ(kc.nClamped, kc.read(cmd));
     }
 }
@@ -695,7 +579,7 @@ TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersTheBuiltDialogs)
         GetWindowTextA(hButton, sz, sizeof(sz));
         EXPECT_TRUE(bVisible) << wId;
         EXPECT_EQ(std::string(GetCommandKind(0, nKind).pszName), sz);
-        EXPECT_EQ(nKind <= 18, IsWindowEnabled(hButton) != 0) << nKind;
+        EXPECT_EQ(GetCmdKindDesc(nKind) != nullptr, IsWindowEnabled(hButton) != 0) << nKind;
     }
     // A button sets the kind and opens its dialog; the palette ends with its result.
     HWND hKindDlg = nullptr;
