@@ -165,9 +165,6 @@ void cSceneStage::OnPause(cSceneStage& scene)
         if (nRow == 0) {
             scene.m_nState = kStateExit;
             if (host.IsSingleStage()) {
-                // Closing from here on: no fade-out hands the stage over to a new try that
-                // would reload its file while the window goes.
-                scene.m_bClosing = 1;
                 PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
             } else {
                 host.SetMenuChoice(nRow);

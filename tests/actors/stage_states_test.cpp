@@ -217,12 +217,6 @@ TEST_F(StageStates, PauseMenuRetryAndQuit)
     EXPECT_EQ(m_Scene.m_nState, kStateExit);
     EXPECT_EQ(m_Window.m_nCloses, 1);
     EXPECT_EQ(m_Host.m_nMenuChoice, -1);
-    // The following frames only ask again to close: no fade-out, no hand-over.
-    m_Host.m_nFadeSteps = 0;
-    for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_EQ(m_Host.m_nFadeSteps, 0);
-    EXPECT_TRUE(m_Host.m_HandOvers.empty());
-    EXPECT_EQ(m_Scene.m_nState, kStateExit);
 }
 
 TEST_F(StageStates, ResultTakesDecideFromItsReadyFrame)

@@ -168,64 +168,9 @@ TEST_P(GameOnTheSample, StartsItsStageWithThePictures)
     EXPECT_FALSE(HasLineStarting(report, "err")) << Joined(report);
 }
 
-// Holds a key down for a while: the stage reads keys by their state, and a loaded machine
-// runs the Game at a few frames a second.
-void HoldKey(HWND hWnd, WORD vk)
-{
-    SetForegroundWindow(hWnd);
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    SendInput(1, &input, sizeof(INPUT));
-    PumpFor(1000);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
-    PumpFor(500);
-}
-
-// Whether two captures differ inside the rectangle.
-bool Differs(const std::vector<DWORD>& a, const std::vector<DWORD>& b, int nWidth, int x0, int y0, int x1, int y1)
-{
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (a[y * nWidth + x] != b[y * nWidth + x]) return true;
-    return false;
-}
-
 INSTANTIATE_TEST_SUITE_P(BackEnds, GameOnTheSample,
                          ::testing::Values(StartCase{"Direct3D", 1, 1}, StartCase{"DirectDraw", 0, 1}),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.pszName; });
-
-// The sample's stage in test play through real keys on DirectDraw: Space shows the pause menu
-// over the stage, and its first row quits, which in test play closes the Game. (On Direct3D
-// under Wine the held Space did not reach the Game's key state here.)
-TEST(GameOnTheSampleStage, PausesAndQuitsInTestPlay)
-{
-    TestProject project(TestProject::FromSample{0});
-    GameProcess game(project, "data\\stg4\\Sample.stg4_410", SW_SHOWNORMAL);
-    MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
-    HWND hWnd = game.WaitWindow();
-    ASSERT_NE(hWnd, nullptr);
-    const std::string name = "DirectDraw";
-    int w = 0, h = 0;
-    CaptureOnceDrawn(hWnd, &w, &h);
-    SetForegroundWindow(hWnd);
-    PumpFor(3000);  // past the fade-in
-    const std::vector<DWORD> play = CaptureClient(hWnd, &w, &h);
-    ASSERT_EQ(w * h, static_cast<int>(play.size()));
-    KeepScreenshot(play, w, h, "stage_play_" + name);
-
-    HoldKey(hWnd, VK_SPACE);
-    PumpFor(1500);
-    const std::vector<DWORD> pause = CaptureClient(hWnd, &w, &h);
-    KeepScreenshot(pause, w, h, "stage_pause_" + name);
-    EXPECT_TRUE(Differs(play, pause, w, 240, 260, 400, 340)) << "the pause menu at (264, 272)";
-
-    HoldKey(hWnd, VK_UP);
-    HoldKey(hWnd, 'Z');
-    EXPECT_EQ(game.WaitExit(), 0);
-    EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen()[0].caption << ": " << boxes.Seen()[0].text;
-}
 
 TEST(GameEditorNotices, StartAndEndWhenStartedByTheEditorOnly)
 {
