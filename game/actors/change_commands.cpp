@@ -116,8 +116,6 @@ void DoScreenEffect(cChara&, const cEdCommand& cmd)
     cScreenEffect& screen = g_pStageScene->m_ScreenEffect;
     screen.m_Effect.StartScreen(static_cast<short>(p.At(kPixelEffectIndex)), p.At(kPixelEffectMode),
                                 p.At(kPixelEffectLoop));
-    screen.m_Values = SCREFFECTVALUES();
-    screen.m_Values.dProgress = screen.m_Effect.m_dProgress;
 }
 
 void DoScreenColour(cChara&, const cEdCommand& cmd)

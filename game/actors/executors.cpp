@@ -6,7 +6,6 @@
 #include "command_layout.h"
 #include "expr.h"
 #include "move_commands.h"
-#include "not_built.h"
 #include "scene_stage.h"
 #include "shot_commands.h"
 #include "sound_request.h"

@@ -36,6 +36,10 @@ struct PLAYERSTEPSTATE {
     int m_nFrames = 0;       // update steps counted
     cVector<HITBOXVIEW> m_vHitBoxView;  // largest first
     cVector<cEdCommand> m_vItemCmds;    // "フローの変更" item commands kept for the step's end
+    // Read by the play step: input ignored, and no death by squeezing or pushing.
+    int m_bIgnoreDirInput = 0;
+    int m_bIgnoreButtonInput = 0;
+    int m_bNoDeath = 0;
 };
 
 class cPlayer : public cChara, public PLAYERBLOCKSTATE, public PLAYERSTEPSTATE {

@@ -6,6 +6,7 @@
 #include "character.h"
 #include "damaged_file.h"
 #include "scene_stage.h"
+#include "stage.h"
 #include "stage_host.h"
 #include "recordfile.h"
 #include "system.h"
@@ -320,9 +321,9 @@ void cSaveData::ApplyStock(int nPlayer, cChara& chara)
     if (IsCarried(kStockEffect)) chara.m_Entry.m_nStartEffect = stock.m_Chara.m_nStartEffect;
     if (IsCarried(kStockHP)) chara.m_nHP = stock.m_nHP;
     if (IsCarried(kStockSP)) chara.m_nSP = stock.m_nSP;
-    if (IsCarried(kStockTime) && g_pStageScene) g_pStageScene->m_nTime = stock.m_nTime;
+    if (IsCarried(kStockTime)) g_Stage.m_nTimeLimit = stock.m_nTime;
     if (IsCarried(kStockLives)) m_nLives = stock.m_nLives;
-    if (IsCarried(kStockBgm)) m_nBgm = stock.m_nBgm;
+    if (IsCarried(kStockBgm)) g_Stage.m_nBgm = stock.m_nBgm;
 }
 
 void cSaveData::GetStockHpSp(int nPlayer, int* pnHP, int* pnSP) const

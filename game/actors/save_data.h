@@ -137,8 +137,8 @@ public:
     // HP, SP, time, lives and BGM number are the values passed.
     void StoreStock(int nPlayer, const cChara& chara, int nHP, int nSP, short nEffect, int nTime, int nLives,
                     int nBgm);
-    // The stored state back onto a player character (and the stage's time, the lives and the
-    // BGM number); nothing before a state was stored.
+    // The stored state back onto a player character, the lives, and the live stage's time
+    // limit and BGM number (the set-up reads both after it); nothing before a state was stored.
     void ApplyStock(int nPlayer, cChara& chara);
     // The stored HP and SP, each only when it is carried over.
     void GetStockHpSp(int nPlayer, int* pnHP, int* pnSP) const;

@@ -78,6 +78,12 @@ bool LoadTemporary(DDSURFACEDATA* lpSD, const char* pszFile)
 
 }  // namespace
 
+void DDShowDisplayPalette()
+{
+    if (!DDIsDirect3D() && g_DD.nBitsPerPixel == 8 && g_DD.pPalette)
+        g_DD.pPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(g_DisplayPalette));
+}
+
 BOOL DDLoadPaletteFromFile(BYTE* pPalette, const char* pszFile)
 {
     if (!ReadColorTable(pszFile, pPalette)) return FALSE;

@@ -11,6 +11,8 @@ extern BYTE g_ProjectPalette[256 * 4];
 // The palette on show: a copy of the project palette that fades and colour cycling change.
 extern BYTE g_DisplayPalette[256 * 4];
 
+// In 8-bit DirectDraw, the displayed palette onto the device (taking back a tint).
+void DDShowDisplayPalette();
 // Device colour of a palette number; 0 (and a trace line) above 255.
 DWORD PalNumToRGB(DWORD dwPalNum);
 // DirectDraw pixel value of a palette entry at the display's precision.

@@ -114,7 +114,6 @@ BOOL DDRestore()
         pSurface->Restore();
         if (ReloadsAfterRestore(sd)) DDReloadBitmap(&sd, g_DD.nBitsPerPixel);
     }
-    if (g_DD.nBitsPerPixel == 8 && g_DD.pPalette)
-        g_DD.pPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(g_DisplayPalette));
+    DDShowDisplayPalette();
     return TRUE;
 }

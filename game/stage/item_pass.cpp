@@ -1,6 +1,5 @@
 // Player 1 against the items of the stage, and the effect of an item given to the player.
 #include "actor_globals.h"
-#include "not_built.h"
 #include "scene_stage.h"
 #include "sound_request.h"
 
@@ -20,7 +19,8 @@ bool TouchesItem(const cPlayer& player, const cItemObj& item)
 int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
 {
     if (!pItem || pItem->m_Entry.m_nTakeType == kTakeNever || !pItem->m_bActive) return 0;
-    if (pItem->m_Entry.m_bShowOnTake) CountNotBuilt("cItemObj::ShowGet");
+    const cEdItem& entry = pItem->m_Entry;
+    if (entry.m_bShowOnTake) player.ShowPickupMark(entry.m_nGraphicSet, entry.m_nGraphic, entry.m_nFrame);
     RequestDbSE(pItem->m_Entry.m_nSound);
     return player.RunItemCommands(pItem->m_Entry.m_vCmd);
 }

@@ -159,14 +159,16 @@ int StepPlayer(cSceneStage& scene, cPlayer& player)
     if (scene.ScreenEdgeY(player) == 2) return PlayerDies(scene, player, "Dead 3", false);
     if (scene.CollideY(player) == 2) return PlayerDies(scene, player, "Dead 4", false);
     if (scene.ScreenEdgeY(player) == 2) return PlayerDies(scene, player, "Dead 5", false);
-    if (Squeezed(player)) return PlayerDies(scene, player, "Dead SP", true);
-    if (scene.BodyContact(player, g_CharaList) == 2 && !player.m_bDead)
+    // The no-death switch spares the player only these squeezes and pushes.
+    const bool bMortal = !player.m_bNoDeath;
+    if (bMortal && Squeezed(player)) return PlayerDies(scene, player, "Dead SP", true);
+    if (scene.BodyContact(player, g_CharaList) == 2 && !player.m_bDead && bMortal)
         return PlayerDies(scene, player, "Dead 6", false);
-    if ((player.m_bHitL || player.m_bHitR) && scene.PushOutX(player) == 2 && !player.m_bDead)
+    if ((player.m_bHitL || player.m_bHitR) && scene.PushOutX(player) == 2 && !player.m_bDead && bMortal)
         return PlayerDies(scene, player, "Dead 7", false);
-    if ((player.m_bHitU || player.m_bHitD) && scene.PushOutY(player) == 2 && !player.m_bDead)
+    if ((player.m_bHitU || player.m_bHitD) && scene.PushOutY(player) == 2 && !player.m_bDead && bMortal)
         return PlayerDies(scene, player, "Dead 8", false);
-    if (Squeezed(player)) return PlayerDies(scene, player, "Dead 9", true);
+    if (bMortal && Squeezed(player)) return PlayerDies(scene, player, "Dead 9", true);
     DecayKnock(player);
     return kGoOn;
 }
@@ -294,6 +296,10 @@ void cSceneStage::OnPlay(cSceneStage& scene)
         input.m_nButtons = words[1];
     } else {
         host.ReadInput(host.Inputs());
+        if (!g_Players.empty()) {
+            if (g_Players[0].m_bIgnoreDirInput) input.m_nDir = 0;
+            if (g_Players[0].m_bIgnoreButtonInput) input.m_nButtons = 0;
+        }
         if (input.m_nButtons == 0) scene.m_bButtonLatch = 0;
         else if (scene.m_bButtonLatch) input.m_nButtons = 0;
         if (g_System.m_bReplayKeys) {

@@ -3,7 +3,6 @@
 #include "actor_globals.h"
 #include "game_mode.h"
 #include "mainwnd.h"
-#include "not_built.h"
 #include "report.h"
 #include "save_data.h"
 #include "ranking.h"

@@ -8,7 +8,6 @@
 #include "database.h"
 #include "display.h"
 #include "effects.h"
-#include "not_built.h"
 #include "numeric.h"
 #include "../gfx/palette.h"  // the display palette
 #include "palettefx.h"
@@ -48,144 +47,144 @@ int FarSide(int c, int nSide)
     return c >= nSide / 2 ? c : nSide - c;
 }
 
-SCREFFECTSTEP ScrEffectNone(const int*, SCREFFECTVALUES&, const SCREFFECTSCREEN&, BOOL)
+SCREFFECTSTEP ScrEffectNone(const int*, cEffectInst&, const SCREFFECTSCREEN&, BOOL)
 {
     return kNoStep;
 }
 
-SCREFFECTSTEP ScrEffectMove(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectMove(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
     CopyToWork(s, s.lpWorkA);
-    DDBltRect(s.lpBack, v.nCountA, v.nCountB, kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
+    DDBltRect(s.lpBack, e.m_nFirst, e.m_nSecond, kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
     if (!bFreeze) {
-        v.nCountA = DoubleToInt(static_cast<double>(P[3] - P[1]) / P[0] * v.dProgress + P[1]);
-        v.nCountB = DoubleToInt(static_cast<double>(P[4] - P[2]) / P[0] * v.dProgress + P[2]);
+        e.m_nFirst = DoubleToInt(static_cast<double>(P[3] - P[1]) / P[0] * e.m_dProgress + P[1]);
+        e.m_nSecond = DoubleToInt(static_cast<double>(P[4] - P[2]) / P[0] * e.m_dProgress + P[2]);
     }
     return StepOverTime(P);
 }
 
 // The shake's swing between -P1 and +P1.
-void Shake(const int* P, SCREFFECTVALUES& v)
+void Shake(const int* P, cEffectInst& e)
 {
     const double dSpeed = static_cast<double>(P[2] * P[1] * 4) / (P[0] * 6);
-    if (v.nCountA == 0) {
-        v.dAux += dSpeed;
-        if (v.dAux >= P[1]) {
-            v.dAux = P[1];
-            v.nCountA = 1;
+    if (e.m_nFirst == 0) {
+        e.m_dShift += dSpeed;
+        if (e.m_dShift >= P[1]) {
+            e.m_dShift = P[1];
+            e.m_nFirst = 1;
         }
     } else {
-        v.dAux -= dSpeed;
-        if (v.dAux <= -P[1]) {
-            v.dAux = -P[1];
-            v.nCountA = 0;
+        e.m_dShift -= dSpeed;
+        if (e.m_dShift <= -P[1]) {
+            e.m_dShift = -P[1];
+            e.m_nFirst = 0;
         }
     }
 }
 
-SCREFFECTSTEP ScrEffectShakeX(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectShakeX(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
     CopyToWork(s, s.lpWorkA);
-    DDBltRect(s.lpBack, DoubleToInt(v.dAux), 0, kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
-    if (!bFreeze) Shake(P, v);
+    DDBltRect(s.lpBack, DoubleToInt(e.m_dShift), 0, kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
+    if (!bFreeze) Shake(P, e);
     return StepOverTime(P);
 }
 
-SCREFFECTSTEP ScrEffectShakeY(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectShakeY(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
     CopyToWork(s, s.lpWorkA);
-    DDBltRect(s.lpBack, 0, DoubleToInt(v.dAux), kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
-    if (!bFreeze) Shake(P, v);
+    DDBltRect(s.lpBack, 0, DoubleToInt(e.m_dShift), kScreenW, kScreenH, s.lpWorkA, 0, 0, 0);
+    if (!bFreeze) Shake(P, e);
     return StepOverTime(P);
 }
 
-SCREFFECTSTEP Split(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bColumns)
+SCREFFECTSTEP Split(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bColumns)
 {
     CopyToWork(s, s.lpWorkA);
     const int nStrip = SplitStrip(bColumns ? kScreenW : kScreenH, P[3]);
-    DDSplitBlt(s.lpBack, 0, 0, kScreenW, kScreenH, nStrip, DoubleToInt(v.dProgress), s.lpWorkA, 0, 0, 0, bColumns);
+    DDSplitBlt(s.lpBack, 0, 0, kScreenW, kScreenH, nStrip, DoubleToInt(e.m_dProgress), s.lpWorkA, 0, 0, 0, bColumns);
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectSplitX(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectSplitX(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
-    return Split(P, v, s, FALSE);
+    return Split(P, e, s, FALSE);
 }
 
-SCREFFECTSTEP ScrEffectSplitY(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectSplitY(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
-    return Split(P, v, s, TRUE);
+    return Split(P, e, s, TRUE);
 }
 
-SCREFFECTSTEP Wave(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze, BOOL bColumns)
+SCREFFECTSTEP Wave(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze, BOOL bColumns)
 {
     CopyToWork(s, s.lpWorkA);
-    DDWaveBlt(s.lpBack, 0, 0, kScreenW, kScreenH, P[3], v.dProgress, v.nCountA, s.lpWorkA, 0, 0, 0, bColumns);
-    if (!bFreeze && ++v.nCountA >= 360) v.nCountA = 0;
+    DDWaveBlt(s.lpBack, 0, 0, kScreenW, kScreenH, P[3], e.m_dProgress, e.m_nFirst, s.lpWorkA, 0, 0, 0, bColumns);
+    if (!bFreeze && ++e.m_nFirst >= 360) e.m_nFirst = 0;
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectWaveX(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectWaveX(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
-    return Wave(P, v, s, bFreeze, FALSE);
+    return Wave(P, e, s, bFreeze, FALSE);
 }
 
-SCREFFECTSTEP ScrEffectWaveY(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectWaveY(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
-    return Wave(P, v, s, bFreeze, TRUE);
+    return Wave(P, e, s, bFreeze, TRUE);
 }
 
-SCREFFECTSTEP ScrEffectBlink(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze)
+SCREFFECTSTEP ScrEffectBlink(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
-    if (v.nCountB == 0 && s.drawBackground) s.drawBackground();
-    if (v.nCountA >= P[1]) {
-        v.nCountA = 0;
-        v.nCountB = !v.nCountB;
+    if (e.m_nSecond == 0 && s.drawBackground) s.drawBackground();
+    if (e.m_nFirst >= P[1]) {
+        e.m_nFirst = 0;
+        e.m_nSecond = !e.m_nSecond;
     }
-    if (!bFreeze) ++v.nCountA;
+    if (!bFreeze) ++e.m_nFirst;
     return StepOverTime(P);
 }
 
-SCREFFECTSTEP ScrEffectRotate(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectRotate(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
     CopyToWork(s, s.lpWorkB);
-    DDRotationBlt(s.lpBack, 320, 240, kScreenW, kScreenH, 320, 240, DoubleToInt(v.dProgress), s.lpWorkB, 0, 0, 0);
+    DDRotationBlt(s.lpBack, 320, 240, kScreenW, kScreenH, 320, 240, DoubleToInt(e.m_dProgress), s.lpWorkB, 0, 0, 0);
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectCircle(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectCircle(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
     CopyToWork(s, s.lpWorkA);
     const int cx = s.nCentreX, cy = s.nCentreY;
-    DDCircleBlt(s.lpBack, cx, cy, FarSide(cx, kScreenW), FarSide(cy, kScreenH), DoubleToInt(v.dProgress), s.lpWorkA,
+    DDCircleBlt(s.lpBack, cx, cy, FarSide(cx, kScreenW), FarSide(cy, kScreenH), DoubleToInt(e.m_dProgress), s.lpWorkA,
                 cx, cy, 0);
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectZoom(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectZoom(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
     DDBltRect(s.lpWorkB, 0, 0, kScreenW, kScreenH, s.lpBack, 0, 0, 0);
-    const ZOOMVIEW z = ZoomView(v.dProgress, s.nCentreX, s.nCentreY);
+    const ZOOMVIEW z = ZoomView(e.m_dProgress, s.nCentreX, s.nCentreY);
     if (!z.bEnlarged) DDFillSurface(s.lpBack, 0, 0, kScreenW, kScreenH, kClearColour);
     if (z.w > 0 && z.h > 0 && z.sw > 0 && z.sh > 0)
         DDBlt(s.lpBack, z.x, z.y, z.w, z.h, s.lpWorkB, z.sx, z.sy, z.sw, z.sh, 1);
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectLens(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectLens(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
     const int cx = s.nCentreX + P[3], cy = s.nCentreY + P[4];
     const int nFar = std::max(FarSide(cx, kScreenW), FarSide(cy, kScreenH));
     const int nRadius = DoubleToInt(kSqrt2 * nFar);
     CopyToWork(s, s.lpWorkB);
-    DDLensBlt(s.lpBack, cx, cy, nRadius, DoubleToInt(v.dProgress), s.lpWorkB, cx, cy, 0);
+    DDLensBlt(s.lpBack, cx, cy, nRadius, DoubleToInt(e.m_dProgress), s.lpWorkB, cx, cy, 0);
     return StepOverRange(P);
 }
 
-SCREFFECTSTEP ScrEffectMosaic(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL)
+SCREFFECTSTEP ScrEffectMosaic(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL)
 {
     CopyToWork(s, s.lpWorkB);
-    DDMosaicBlt(s.lpBack, 0, 0, kScreenW, kScreenH, DoubleToInt(v.dProgress), s.lpWorkB, 0, 0, 0);
+    DDMosaicBlt(s.lpBack, 0, 0, kScreenW, kScreenH, DoubleToInt(e.m_dProgress), s.lpWorkB, 0, 0, 0);
     return StepOverRange(P);
 }
 
@@ -197,13 +196,15 @@ const SCREFFECTHANDLER g_aScrEffectHandlers[kScrEffectKindCount] = {
     ScrEffectCircle, ScrEffectZoom,  ScrEffectLens,   ScrEffectMosaic,
 };
 
-int RunScrEffect(int nKind, const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze,
-                 const SCREFFECTSTEPPER& step)
+int RunScrEffect(cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze)
 {
+    if (!e.m_pEntry) return 1;
+    const int nKind = e.m_pEntry->m_nType;
+    const int* P = e.m_pEntry->m_anParam;
     if (nKind < 0 || nKind >= kScrEffectKindCount || P[0] <= 0) return 1;
-    const SCREFFECTSTEP range = g_aScrEffectHandlers[nKind](P, v, s, bFreeze);
+    const SCREFFECTSTEP range = g_aScrEffectHandlers[nKind](P, e, s, bFreeze);
     if (bFreeze || !range.bStep) return 0;
-    return step(range.nFrom, range.nTo);
+    return e.Step(range.nFrom, range.nTo, e.m_dStep);
 }
 
 ZOOMVIEW ZoomView(double dProgress, int cx, int cy)
@@ -321,7 +322,6 @@ void cSceneStage::DrawScreenEffect(BOOL bFreeze)
 {
     cEffectInst& effect = m_ScreenEffect.m_Effect;
     if (effect.m_nEffect == 0) return;
-    const cEdScrEffect& entry = g_Database.m_vScrEffect.At(effect.m_nEffect);
     SCREFFECTSCREEN screen;
     screen.lpBack = &BackBufferSD;
     screen.lpWorkA = SysPicture(kSysPicWorkA);
@@ -335,12 +335,7 @@ void cSceneStage::DrawScreenEffect(BOOL bFreeze)
         DrawBackLayers(&BackBufferSD, 0);
         DrawBackLayers(&BackBufferSD, 1);
     };
-    // The effect instance moves the progress by its step, with its loop and round trip.
-    const SCREFFECTSTEPPER step = [](int, int) {
-        CountNotBuilt("cEffectInst::Step");
-        return 0;
-    };
-    if (RunScrEffect(entry.m_nType, entry.m_anParam, m_ScreenEffect.m_Values, screen, bFreeze, step)) {
+    if (RunScrEffect(effect, screen, bFreeze)) {
         effect.m_nEffect = 0;
         DDSelectRenderTarget(FALSE);
     }

@@ -13,14 +13,6 @@
 
 constexpr int kScrEffectKindCount = 14;  // kinds 0 (none) .. 13
 
-// The running values of a screen effect that its handler reads and moves each frame.
-struct SCREFFECTVALUES {
-    double dProgress = 0.0;
-    double dAux = 0.0;  // 振動: the current shift
-    int nCountA = 0;    // 移動: x; 振動: 0 rising, 1 falling; 波: phase in degrees; 点滅: frames
-    int nCountB = 0;    // 移動: y; 点滅: 1 while the whole frame shows
-};
-
 // What the handlers draw with.
 struct SCREFFECTSCREEN {
     DDSURFACEDATA* lpBack = nullptr;
@@ -37,17 +29,17 @@ struct SCREFFECTSTEP {
     int nFrom;
     int nTo;
 };
-// Draws this frame of the kind with parameters P[0..4] and, unless bFreeze, moves the values.
-using SCREFFECTHANDLER = SCREFFECTSTEP (*)(const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze);
+// Draws this frame of the kind with parameters P[0..4] and, unless bFreeze, moves the effect's
+// screen values: the shift of 移動 (first, second int) and of 振動 (m_dShift, the first int its
+// direction), the wave phase (first int), the blink's frame counter and state (first, second).
+using SCREFFECTHANDLER = SCREFFECTSTEP (*)(const int* P, cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze);
 extern const SCREFFECTHANDLER g_aScrEffectHandlers[kScrEffectKindCount];
 
-// Steps the progress from nFrom towards nTo: 1 once the effect has finished (the effect
-// instance's rule, with its loop and round trip).
-using SCREFFECTSTEPPER = std::function<int(int nFrom, int nTo)>;
-// One frame of an effect: 1 when it has finished. The entry's values come from a file: a kind
-// outside 0..13 or a duration P0 of 0 or less finishes the effect at once, drawing nothing.
-int RunScrEffect(int nKind, const int* P, SCREFFECTVALUES& v, const SCREFFECTSCREEN& s, BOOL bFreeze,
-                 const SCREFFECTSTEPPER& step);
+// One frame of a screen effect: 1 when it has finished. The handler of its entry's kind draws,
+// then the effect instance steps the progress over the handler's range (with its loop and round
+// trip). The entry's values come from a file: no entry, a kind outside 0..13 or a duration P0
+// of 0 or less finishes the effect at once, drawing nothing.
+int RunScrEffect(cEffectInst& e, const SCREFFECTSCREEN& s, BOOL bFreeze);
 
 // "拡大" at a progress (the width in dots the screen is shown at) around (cx, cy): enlarged, the
 // part (sx, sy, sw, sh) of the work picture fills the screen; reduced, the whole work picture
@@ -102,7 +94,5 @@ public:
 // The scene's screen-effect block: the running effect and the screen colour.
 struct cScreenEffect {
     cEffectInst m_Effect;
-    // The effect's running values; they move to the effect instance once it keeps them.
-    SCREFFECTVALUES m_Values;
     cScreenColor m_Color;
 };

@@ -11,7 +11,7 @@
 #include "mainwnd.h"
 #include "map_cell.h"
 #include "msgbox.h"
-#include "not_built.h"
+#include "../gfx/palette.h"  // the display palette
 #include "report.h"
 #include "shot_obj.h"
 #include "stage.h"
@@ -92,7 +92,17 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     }
     GameSrand(static_cast<unsigned>(m_nSeed));
 
-    if (stage.m_bStatusFromStock) CountNotBuilt("cSaveData::RestoreStock");
+    // A stage that inherits statuses takes them from the stock into its player entry; the
+    // stock's time and BGM become the stage's, read below.
+    int nCol = 0, nRow = 0;
+    const int nPlayerEntry = stage.FindPlayer(&nCol, &nRow);
+    const bool bFromStock = stage.m_bStatusFromStock && nPlayerEntry >= 0;
+    if (bFromStock) {
+        cPlayer holder;
+        holder.m_Entry = stage.m_vChara.At(nPlayerEntry);
+        g_SaveData.ApplyStock(0, holder);
+        stage.m_vChara.At(nPlayerEntry) = holder.m_Entry;
+    }
 
     const int nBgm = stage.m_nBgm;
     if (bFirstStart) {
@@ -120,8 +130,6 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     for (const cEdBlock& block : stage.m_vBlock) MapCellAt(block.m_nX + 10, block.m_nY + 10).SetBlock(block);
 
     // A stage without a player cannot be played: the guarded access reports it and closes.
-    int nCol = 0, nRow = 0;
-    const int nPlayerEntry = stage.FindPlayer(&nCol, &nRow);
     if (nPlayerEntry < 0) {
         ReportBadIndex('V', nPlayerEntry, stage.m_vChara.size(), sizeof(cEdChara));
         RequestMainWindowClose();
@@ -137,6 +145,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     player.Init(m_nCharaSerial++, &playerEntry, (nCol + 10) * 32 + 16, (nRow + 10) * 32 + 16);
     player.PlaceAtCell(nCol, nRow);
     AddCloneOffset(player, 0);
+    if (bFromStock) g_SaveData.GetStockHpSp(0, &player.m_nHP, &player.m_nSP);
     player.m_Anime.RestartAnime(player.m_bFly ? 2 : 0, TRUE);
 
     WriteDebugLog("B");
@@ -189,7 +198,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     g_PictureSurface.clear();
     g_PictureBmpData.clear();
     m_ScreenEffect = cScreenEffect();
-    m_bCharaCapReported = m_bItemCapReported = 0;
+    m_bShotCapReported = m_bCharaCapReported = m_bItemCapReported = 0;
 
     m_SubStepOn = BuildSubStepOn(g_nSubSteps, stage.m_nShotPrecision);
 
@@ -210,6 +219,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     g_pStageHost->Cursor().Reset();
     TickEvery(0, static_cast<UINT>(stage.m_nFrameRate));
     for (cEdStageBack& back : stage.m_vBack) back.m_dOffsetX = back.m_dOffsetY = 0.0;
+    DDShowDisplayPalette();
     g_pStageHost->SetFrameRate(stage.m_nFrameRate);
 
     player.FireTrigger(18);

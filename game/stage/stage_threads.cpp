@@ -6,7 +6,7 @@
 #include "actor_globals.h"
 #include "input.h"
 #include "mainwnd.h"
-#include "not_built.h"
+#include "msg_text.h"
 #include "paths.h"
 #include "project_paths.h"
 #include "ranking.h"
@@ -24,19 +24,19 @@ constexpr int kExtraLifeFrames = 30;
 // After the window closed, the pause thread ends by itself this long after at the latest.
 constexpr DWORD kClosingGraceMs = 2000;
 
-// The extra-life mark over a player while the extra-life message runs.
+// The extra-life mark floating up over player 1 while the extra-life message runs; its time
+// runs while the stage is held.
 class cExtraLifeMark : public cWaitObj {
 public:
-    explicit cExtraLifeMark(cPlayer* pPlayer) : m_pPlayer(pPlayer) {}
-    int Draw(BOOL) override
+    explicit cExtraLifeMark(int nPlayerSerial)
+        : m_Mark(kMsgMark, nullptr, 0, 0, 0, 4, 0, 0, 0, 0, FALSE, kMsgTimed, kExtraLifeFrames, TRUE, nPlayerSerial,
+                 FALSE, FALSE)
     {
-        CountNotBuilt("cExtraLifeMark::Draw");
-        return --m_nFrames < 0 ? 1 : 0;
     }
+    int Draw(BOOL bFreeze) override { return m_Mark.Draw(g_pStageHost->BackBuffer(), bFreeze); }
 
 private:
-    cPlayer* m_pPlayer;
-    int m_nFrames = kExtraLifeFrames;
+    cMsgText m_Mark;
 };
 
 // Takes the next message of the thread's queue: -1 none waiting, 0 WM_QUIT, 1 another.
@@ -163,7 +163,7 @@ void cSceneStage::ShowExtraLife()
     cWaitDesc wait;
     wait.nKind = kExtraLifeKind;
     wait.nFrames = kExtraLifeFrames;
-    RunBlocking(new cExtraLifeMark(g_Players.empty() ? nullptr : &g_Players[0]), wait, TRUE);
+    RunBlocking(new cExtraLifeMark(g_Players.empty() ? 0 : g_Players[0].m_nSerial), wait, TRUE);
 }
 
 void cSceneStage::RegisterRanking()

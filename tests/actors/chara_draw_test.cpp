@@ -6,7 +6,6 @@
 #include "colour_anim.h"
 #include "database.h"
 #include "effect_inst.h"
-#include "not_built.h"
 #include "pic_source.h"
 #include "report_fixture.h"
 #include "shot_obj.h"
@@ -49,7 +48,6 @@ protected:
             g_Database.m_vCharaEffect.push_back(e);
         g_Database.CopySpareEffectTables();
         BuildCharaEffectTemplates(&g_CharaEffectTemplate, &g_CharaEffectTemplateRev);
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {

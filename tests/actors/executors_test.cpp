@@ -7,7 +7,6 @@
 #include "effect_inst.h"
 #include "executors.h"
 #include "mainwnd.h"
-#include "not_built.h"
 #include "report_fixture.h"
 #include "run_anime.h"
 #include "shot_obj.h"
@@ -40,7 +39,6 @@ protected:
             SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SoundWndProc)));
         m_pStage.reset(new cActorStage(20, 15, 1));
         m_pStage->AddPlayer(MakeEntry(), 2, 5);
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {
@@ -295,7 +293,7 @@ TEST_F(ExecutorTest, GraphicAnimeAndBackgroundCommands)
     const cScreenEffect& screen = m_pStage->m_Scene.m_ScreenEffect;
     EXPECT_EQ(1, screen.m_Effect.m_nEffect);
     EXPECT_EQ(1, screen.m_Effect.m_bScreen);
-    EXPECT_EQ(40.0, screen.m_Values.dProgress);
+    EXPECT_EQ(40.0, screen.m_Effect.m_dProgress);
     g_CharaEffectTemplate = savedChara;
     g_ScrEffectTemplate = savedScreen;
     cEdCommand colour = MakeCommand(32);
@@ -304,7 +302,6 @@ TEST_F(ExecutorTest, GraphicAnimeAndBackgroundCommands)
     EXPECT_EQ(1, screen.m_Color.m_bActive);
     EXPECT_EQ(60, screen.m_Color.m_nDegree);
     EXPECT_EQ(255, screen.m_Color.m_bRed);
-    EXPECT_EQ(0, NotBuiltCount("cEffectInst::Start"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "expr.h"
 #include "game_random.h"
 #include "message_box_watcher.h"
-#include "not_built.h"
 #include "report_fixture.h"
 #include "stage_values.h"
 
@@ -37,7 +36,6 @@ protected:
         m_pStage->m_Scene.m_StageVars.assign(kStageVarCount, 0);
         s_Messages.clear();
         SetExprErrorSink(Capture);
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {
@@ -226,7 +224,6 @@ TEST_F(ExprTest, TheCodeCommandAndItsItemCommandRunTheText)
     m_pStage->AddChara(entry, 8, 5, 11);
     m_pStage->RunFrame();
     EXPECT_EQ(3, m_pStage->m_Scene.m_StageVars[4]);
-    EXPECT_EQ(0, NotBuiltCount("コードの実行"));
 
     code.m_bItemCmd = 1;
     code.m_nKind = 21;

@@ -2,7 +2,6 @@
 
 #include "actor_fixture.h"
 #include "database.h"
-#include "not_built.h"
 #include "trace.h"
 
 namespace {
@@ -94,11 +93,9 @@ TEST(FlowSequencingTest, StageStartFlowRunsItsParallelWorkOnceAndStops)
                                           MakeStageVarCommand(1, 7, 0, false),
                                           MakeCommand(2, 0, true), MakeStageVarCommand(0, 5, 1, true)}));
     cComChara& chara = stage.AddChara(entry, 5, 5, 10);
-    ResetNotBuiltCounts();
     chara.FireTrigger(18);
     EXPECT_EQ(10, stage.m_Scene.m_StageVars[0]);
     EXPECT_EQ(0, stage.m_Scene.m_StageVars[1]);  // sequential: never runs
-    EXPECT_EQ(0, NotBuiltCount("直線移動"));      // kind 2 is not one of 16..36
     EXPECT_EQ(0, chara.m_vFlows[0].m_bRunning);
     cCallTrace trace(stage);
     stage.RunFrame();

@@ -3,7 +3,6 @@
 #include "actor_fixture.h"
 #include "map_cell.h"
 #include "database.h"
-#include "not_built.h"
 #include "report_fixture.h"
 #include "shot_obj.h"
 #include "stage.h"
@@ -30,7 +29,6 @@ protected:
         g_Stage.m_nEnemySameCharaInvincible = 10;
         g_Stage.m_nPlayerInvincible = 0;
         g_Stage.m_nPlayerSameCharaInvincible = 4;
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {

@@ -8,7 +8,6 @@
 #include "command_layout.h"
 #include "executors.h"
 #include "move.h"
-#include "not_built.h"
 #include "report_fixture.h"
 #include "stage_values.h"
 #include "worldmap.h"
@@ -26,7 +25,6 @@ protected:
         m_pPlayer = &m_pStage->AddPlayer(MakeEntry(), 2, 5);
         m_pStage->m_Scene.m_StageVars.assign(kStageVarCount, 0);
         m_pStage->m_Scene.m_CharaGroups.assign(kForceCount, cList<cChara*>());
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {
@@ -210,7 +208,6 @@ TEST_F(CommandTest, TurnStopAndJump)
     cComChara& j = CharaWith({jump}, 16, 5);
     m_pStage->RunFrame();
     EXPECT_EQ(1, State(j).m_nCall);
-    EXPECT_EQ(0, NotBuiltCount("ジャンプ"));
 }
 
 TEST_F(CommandTest, FlowOperations)

@@ -8,6 +8,7 @@
 
 #include "player.h"
 #include "save_data.h"
+#include "stage.h"
 #include "stage_host.h"
 #include "system.h"
 #include "worldmap.h"
@@ -207,14 +208,16 @@ TEST_F(Progress, CarriedStockValuesAndNothingBeforeAStore)
 
     save.StoreStock(0, player, 40, 50, 0, 100, 6, 3);
     save.m_nLives = 1;
-    save.m_nBgm = 0;
+    const int nStageBgm = g_Stage.m_nBgm;
+    g_Stage.m_nBgm = 0;
     save.GetStockHpSp(0, &nHP, &nSP);
     EXPECT_EQ(nHP, 40);
     EXPECT_EQ(nSP, -1) << "SP is not carried";
     save.ApplyStock(0, player);
     EXPECT_EQ(player.m_nHP, 40);
     EXPECT_EQ(save.m_nLives, 6);
-    EXPECT_EQ(save.m_nBgm, 3);
+    EXPECT_EQ(g_Stage.m_nBgm, 3) << "the stage's BGM number";
+    g_Stage.m_nBgm = nStageBgm;
 }
 
 TEST_F(Progress, TheNextLapStartsEveryWorldAgain)

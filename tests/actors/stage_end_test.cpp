@@ -7,7 +7,6 @@
 #include "actor_fixture.h"
 #include "game_mode.h"
 #include "main_window_recorder.h"
-#include "not_built.h"
 #include "ranking.h"
 #include "scene_base.h"
 #include "stage.h"
@@ -77,7 +76,6 @@ protected:
     {
         g_pStageHost = &m_Host;
         g_Ranking.Clear();
-        ResetNotBuiltCounts();
         cPlayer& player = m_Stage.AddPlayer(MakeEntry(), 2, 5);
         player.m_nHP = 30;
         player.m_nSP = 7;
@@ -158,7 +156,6 @@ TEST_F(StageEnd, ExtraLives)
     for (const LIFECASE& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         m_Window.m_Sounds.clear();
-        ResetNotBuiltCounts();
         g_System.m_b1UpOnClear = c.bOn;
         g_System.m_nScorePer1Up = c.nStep;
         g_SaveData.m_nResultScore = c.nOldTotal;

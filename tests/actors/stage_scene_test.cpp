@@ -4,7 +4,6 @@
 #include "actor_fixture.h"
 #include "game_mode.h"
 #include "map_cell.h"
-#include "not_built.h"
 #include "save_data.h"
 #include "screen_edge.h"
 #include "stage.h"
@@ -302,7 +301,6 @@ TEST(StageScene, ConstructionStateTableAndRun)
     scene.m_nState = kStatePlay;
     scene.Run();
     EXPECT_EQ(scene.m_nDraws, 1);
-    ResetNotBuiltCounts();
 
     g_pStageScene = &scene;
     {

@@ -8,7 +8,6 @@
 #include "actor_globals.h"
 #include "game_mode.h"
 #include "main_window_recorder.h"
-#include "not_built.h"
 #include "scene_stage.h"
 #include "stage.h"
 #include "stage_host.h"
@@ -72,7 +71,6 @@ protected:
     {
         g_pStageHost = &m_Host;
         g_SaveData = cSaveData();
-        ResetNotBuiltCounts();
         m_Scene.m_nState = kStateIntro;  // entered directly: no Init
     }
     void TearDown() override

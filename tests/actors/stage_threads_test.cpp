@@ -14,7 +14,6 @@
 #include "main_window_recorder.h"
 #include "mainwnd.h"
 #include "move_commands.h"
-#include "not_built.h"
 #include "ranking.h"
 #include "scene_stage.h"
 #include "stage_host.h"
@@ -64,6 +63,7 @@ public:
         EXPECT_EQ(bFreeze, 1);
         EXPECT_EQ(bBottomText, 1);
         ++m_nDraws;
+        for (cWaitObj* pObj : m_WaitObjList) m_nWaitObjEnds += pObj->Draw(bFreeze);
         if (m_bDropLast && !m_WaitObjList.empty()) {
             delete m_WaitObjList.back();
             m_WaitObjList.pop_back();
@@ -71,6 +71,7 @@ public:
         }
     }
     int m_nDraws = 0;
+    int m_nWaitObjEnds = 0;  // draws of a wait object that reported its end
     bool m_bDropLast = false;
 };
 
@@ -97,7 +98,6 @@ protected:
     {
         g_pStageHost = &m_Host;
         g_Ranking.Clear();
-        ResetNotBuiltCounts();
     }
     void TearDown() override
     {
@@ -277,6 +277,7 @@ TEST_F(StageThreads, TwoExtraLivesShowTheMessageTwiceOneAfterTheOther)
     });
     EXPECT_EQ(m_Host.m_nFrames, 62);
     EXPECT_EQ(m_Scene.m_nDraws, 60);
+    EXPECT_EQ(m_Scene.m_nWaitObjEnds, 0) << "the mark's 30 frames run with the frozen stage's";
     EXPECT_EQ(m_Scene.m_Wait.nKind, 4);
     EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
 }

@@ -3,6 +3,7 @@
 
 #include "force_stage.h"
 #include "item_obj.h"
+#include "msg_text.h"
 #include "stage_items.h"
 
 namespace {
@@ -80,9 +81,20 @@ TEST_F(Deaths, TheDropItemGoesToPlayer1)
         carrier.m_Item.m_Entry = CountingItem(c.nTakeType);
         if (c.bClears) carrier.m_Item.m_Entry.m_vCmd.push_back(StageClearItemCommand());
         carrier.m_Item.m_bActive = c.bActive;
+        carrier.m_Item.m_Entry.m_bShowOnTake = 1;
+        carrier.m_Item.m_Entry.m_nGraphic = 7;
+        Scene().m_MsgList.clear();
         EXPECT_EQ(c.nKill, Scene().Kill(carrier));
         EXPECT_EQ(c.nCount, Count());
         EXPECT_EQ(c.bDead, carrier.m_bDead);
+        // A given item floats up over the player.
+        ASSERT_EQ(static_cast<size_t>(c.nCount), Scene().m_MsgList.size());
+        if (c.nCount) {
+            const cMsgText& shown = Scene().m_MsgList.back();
+            EXPECT_EQ(kMsgGraphic, shown.m_nKind);
+            EXPECT_EQ(7, shown.m_nGraphicNo);
+            EXPECT_EQ(m_pPlayer->m_nSerial, shown.m_nCharaKey);
+        }
     }
 }
 

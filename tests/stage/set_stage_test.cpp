@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "actor_globals.h"
+#include "input_state.h"
 #include "map_cell.h"
+#include "report_fixture.h"
+#include "shot_launch.h"
+#include "shot_obj.h"
 #include "scene_stage.h"
 #include "stage.h"
 #include "stage_host.h"
 #include "stage_values.h"
+#include "save_data.h"
 #include "system.h"
 
 namespace {
@@ -15,7 +20,14 @@ class LoadedStageHost : public cStageHost {
 public:
     cEdStage& LoadedStage() override { return m_Loaded; }
     void BeginRecordedTry(int nSeed) override { m_anSeeds.push_back(nSeed); }
+    // The keys held in every frame.
+    void ReadInput(cVector<cInputState>& inputs) override
+    {
+        inputs.At(0).m_nDir = m_nDir;
+        inputs.At(0).m_nButtons = m_nButtons;
+    }
     cEdStage m_Loaded;
+    int m_nDir = 0, m_nButtons = 0;
     std::vector<int> m_anSeeds;
 };
 
@@ -40,7 +52,7 @@ cEdItem ItemAt(int nCol, int nRow)
     return e;
 }
 
-class SetStageTest : public ::testing::Test {
+class SetStageTest : public ReportFixture {
 protected:
     SetStageTest()
     {
@@ -162,4 +174,87 @@ TEST_F(SetStageTest, TheFirstTryWithoutASeedTakesOne)
     EXPECT_NE(nSeed, 0);
     m_Scene.SetStage(TRUE, FALSE);
     EXPECT_EQ(m_Scene.m_nSeed, nSeed);
+}
+
+TEST_F(SetStageTest, AStageThatInheritsStatusesTakesThemFromTheStock)
+{
+    const cSaveData savedProgress = g_SaveData;
+    const auto savedFlags = g_System.m_vbStock;
+    g_System.m_vbStock.assign(kStockItemCount, 0);
+    for (int n : {kStockMaxHP, kStockHP, kStockTime, kStockBgm}) g_System.m_vbStock[n] = 1;
+    cEdStage& loaded = m_Host.m_Loaded;
+    loaded.m_bTimeLimit = 1;
+    loaded.m_nTimeLimit = 200;
+    loaded.m_nBgm = 2;
+    cPlayer played;
+    played.m_Entry.m_nHp = 300;
+    g_SaveData = cSaveData();
+    g_SaveData.m_vStock.resize(1);
+    g_SaveData.StoreStock(0, played, 44, 0, 0, 77, 3, 5);
+
+    // Without the stage's switch the entry's own values hold.
+    ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+    EXPECT_EQ(g_Players[0].m_Entry.m_nHp, 10);
+    EXPECT_EQ(m_Scene.m_nTime, 200);
+
+    loaded.m_bStatusFromStock = 1;
+    ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+    EXPECT_EQ(g_Players[0].m_Entry.m_nHp, 300);
+    EXPECT_EQ(g_Players[0].m_nHP, 44);
+    EXPECT_EQ(m_Scene.m_nTime, 77) << "the stock's time is the stage's";
+    EXPECT_EQ(g_Stage.m_nBgm, 5);
+    // The stage as loaded keeps its own player entry for the next try.
+    EXPECT_EQ(loaded.m_vChara[0].m_nHp, 10);
+
+    g_System.m_vbStock = savedFlags;
+    g_SaveData = savedProgress;
+}
+
+TEST_F(SetStageTest, ThePlayStepClearsTheKeysThePlayerIgnores)
+{
+    m_Host.m_nDir = 2;
+    m_Host.m_nButtons = 1;
+    const struct {
+        int bIgnoreDir, bIgnoreButtons;
+        int nDir, nButtons;
+    } cases[] = {{0, 0, 2, 1}, {1, 0, 0, 1}, {0, 1, 2, 0}, {1, 1, 0, 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+        m_Scene.m_bButtonLatch = 0;
+        g_Players[0].m_bIgnoreDirInput = c.bIgnoreDir;
+        g_Players[0].m_bIgnoreButtonInput = c.bIgnoreButtons;
+        m_Scene.m_nState = kStatePlay;
+        m_Scene.Run();
+        const cInputState& input = m_Host.Inputs().At(0);
+        EXPECT_EQ(input.m_nDir, c.nDir) << c.bIgnoreDir << c.bIgnoreButtons;
+        EXPECT_EQ(input.m_nButtons, c.nButtons) << c.bIgnoreDir << c.bIgnoreButtons;
+        EXPECT_EQ(m_Scene.m_nState, kStatePlay);
+    }
+}
+
+TEST_F(SetStageTest, EachStageReportsAFullListOnceAgain)
+{
+    cEdShot shot;
+    cEdItem item;
+    item.m_nGraphic = 2;
+    cEdChara chara = Entry(1, 0, 0);
+    auto capLines = [this](const char* pszList) {
+        int n = 0;
+        for (const std::string& line : ReportLines()) n += line.find(pszList) != std::string::npos;
+        return n;
+    };
+    for (int nStage = 1; nStage <= 2; ++nStage) {
+        ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+        int nSerial = 100;
+        for (size_t i = 0; i < kSummonedItemCap + 2; ++i)
+            m_Scene.SummonItem(g_ItemList, 480, 400, shot, item, &nSerial);
+        for (size_t i = g_CharaList.size(); i < kSummonedCharaCap + 2; ++i)
+            m_Scene.SummonChara(g_CharaList, 480, 400, 0, 0, shot, chara, &nSerial);
+        m_Scene.m_ShotList.resize(kShotCap);
+        EXPECT_EQ(ShotRoomLeft(m_Scene.m_ShotList), 0);
+        EXPECT_EQ(ShotRoomLeft(m_Scene.m_ShotList), 0);
+        EXPECT_EQ(capLines("召喚アイテムが上限"), nStage);
+        EXPECT_EQ(capLines("召喚キャラが上限"), nStage);
+        EXPECT_EQ(capLines("ショットが上限"), nStage);
+    }
 }

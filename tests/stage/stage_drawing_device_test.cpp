@@ -287,8 +287,10 @@ TEST_P(StageDrawing, ZoomAndTint)
     const int params[5] = {10, 1280, 1280, 0, 0};
     memcpy(zoom.m_anParam, params, sizeof(params));
     g_Players[0].m_rcScreen = {290, 190, 309, 209};
-    m_scene.m_ScreenEffect.m_Effect.m_nEffect = 1;
-    m_scene.m_ScreenEffect.m_Values.dProgress = 1280;
+    cEffectInst& effect = m_scene.m_ScreenEffect.m_Effect;
+    effect.m_nEffect = 1;
+    effect.m_pEntry = &zoom;
+    effect.m_dProgress = 1280;
     if (bD3D) DDSelectRenderTarget(TRUE);
     DDClearSurface(&BackBufferSD, kPalGray);
     DDFillSurface(&BackBufferSD, 140, 80, 4, 4, kPalRed);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "back_layers.h"
+#include "database.h"
+#include "effect_inst.h"
 #include "screen_effect.h"
 #include "stage.h"
 #include "status_window.h"
@@ -293,109 +295,161 @@ TEST(ScreenEffects, SplitStrips)
     EXPECT_EQ(SplitStrip(480, -2), 0);
 }
 
-// The screen step of an effect played once: the progress moves by dStep and the effect ends
-// when its truncated value passes nTo.
-struct OnceStepper {
-    SCREFFECTVALUES* v;
-    double dStep;
-    int operator()(int nFrom, int nTo) const
+// Screen effects started from templates of a database made here, as the command starts them;
+// the global tables are put back afterwards.
+class ScreenEffectRuns : public testing::Test {
+protected:
+    void SetUp() override
     {
-        if (nTo < nFrom) {
-            v->dProgress -= dStep;
-            return static_cast<int>(v->dProgress) >= nTo ? 0 : 1;
-        }
-        v->dProgress += dStep;
-        return nTo >= static_cast<int>(v->dProgress) ? 0 : 1;
+        m_savedDb = g_Database;
+        m_saved[0] = g_ScrEffectTemplate;
+        m_saved[1] = g_ScrEffectTemplateRev;
     }
+    void TearDown() override
+    {
+        g_Database = m_savedDb;
+        g_ScrEffectTemplate = m_saved[0];
+        g_ScrEffectTemplateRev = m_saved[1];
+    }
+    // Entry 1 of kind nType with parameters P0..P4, started with the mode and loop.
+    cEffectInst Start(int nType, std::initializer_list<int> params, int nMode = 0, int bLoop = 0)
+    {
+        cEdScrEffect entry;
+        entry.m_nType = nType;
+        int i = 0;
+        for (int p : params) entry.m_anParam[i++] = p;
+        g_Database.m_vScrEffect.assign(1, cEdScrEffect());
+        g_Database.m_vScrEffect.push_back(entry);
+        g_Database.CopySpareEffectTables();
+        BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
+        cEffectInst e;
+        e.StartScreen(1, nMode, bLoop);
+        return e;
+    }
+    // Frames until the effect reports its end (at most nLimit; -1 when it did not end).
+    static int FramesToEnd(cEffectInst& e, int nLimit = 1000)
+    {
+        const SCREFFECTSCREEN screen;  // no surfaces: nothing is drawn
+        for (int n = 1; n <= nLimit; ++n)
+            if (RunScrEffect(e, screen, FALSE)) return n;
+        return -1;
+    }
+
+    cEdDatabase m_savedDb;
+    cVector<cEffectInst> m_saved[2];
 };
 
-// Frames until the effect reports its end (at most nLimit).
-int FramesToEnd(int nKind, const int* P, SCREFFECTVALUES& v, double dStep, int nLimit = 1000)
+TEST_F(ScreenEffectRuns, ShakeSwingsBetweenItsAmplitudes)
 {
-    SCREFFECTSCREEN screen;  // no surfaces: nothing is drawn
-    const OnceStepper step{&v, dStep};
-    for (int n = 1; n <= nLimit; ++n)
-        if (RunScrEffect(nKind, P, v, screen, FALSE, step)) return n;
-    return -1;
-}
-
-TEST(ScreenEffects, ShakeSwingsBetweenItsAmplitudes)
-{
-    const int P[5] = {10, 4, 4, 0, 0};  // 1 s, amplitude 4, 4 swings
-    SCREFFECTVALUES v;
+    cEffectInst e = Start(2, {10, 4, 4, 0, 0});  // 1 s, amplitude 4, 4 swings
     double dMin = 0, dMax = 0;
-    SCREFFECTSCREEN screen;
-    const OnceStepper step{&v, 1.0 / 6};
-    int nFrames = 0;
-    while (!RunScrEffect(2, P, v, screen, FALSE, step) && nFrames < 1000) {
-        ++nFrames;
-        dMin = std::min(dMin, v.dAux);
-        dMax = std::max(dMax, v.dAux);
+    const SCREFFECTSCREEN screen;
+    int nFrames = 1;
+    for (; !RunScrEffect(e, screen, FALSE) && nFrames < 1000; ++nFrames) {
+        dMin = std::min(dMin, e.m_dShift);
+        dMax = std::max(dMax, e.m_dShift);
     }
     EXPECT_DOUBLE_EQ(dMin, -4);
     EXPECT_DOUBLE_EQ(dMax, 4);
-    EXPECT_NEAR(v.dAux, 0, 4);
     // The first frame whose truncated progress passes 10: 66 sixths add up to just under 11.
-    EXPECT_EQ(nFrames + 1, 67);
+    EXPECT_EQ(nFrames, 67);
 }
 
-TEST(ScreenEffects, MoveAndBlinkCountTheirFrames)
+TEST_F(ScreenEffectRuns, MoveRunsItsLegsFromTheTemplates)
 {
-    // 移動 from (0, 0) to (64, -32) in 1 s.
-    const int move[5] = {10, 0, 0, 64, -32};
-    SCREFFECTVALUES v;
-    EXPECT_EQ(FramesToEnd(1, move, v, 1.0 / 6), 67);
-    // The last frame's position follows the progress just short of 11 tenths.
-    EXPECT_EQ(v.nCountA, 70);
-    EXPECT_EQ(v.nCountB, -35);
+    // 移動 from (0, 0) to (64, -32) in 1 s; the last frame's position follows the progress just
+    // short of 11 tenths, so it overshoots a little.
+    const std::initializer_list<int> move = {10, 0, 0, 64, -32};
+    cEffectInst once = Start(1, move);
+    EXPECT_EQ(FramesToEnd(once), 67);
+    EXPECT_EQ(once.m_nFirst, 70);
+    EXPECT_EQ(once.m_nSecond, -35);
 
+    // Reversed: from (64, -32) back to (0, 0).
+    cEffectInst back = Start(1, move, kEffectReversed);
+    EXPECT_EQ(back.m_nFirst, 64);
+    EXPECT_EQ(back.m_nSecond, -32);
+    EXPECT_EQ(FramesToEnd(back), 67);
+    EXPECT_EQ(back.m_nFirst, -6);
+    EXPECT_EQ(back.m_nSecond, 3);
+
+    // A round trip turns to the reversed leg at the end of the first and ends after the second.
+    cEffectInst trip = Start(1, move, kEffectRoundTrip);
+    EXPECT_EQ(FramesToEnd(trip, 67), -1);
+    EXPECT_EQ(trip.m_bReversedLeg, 1);
+    EXPECT_EQ(trip.m_nFirst, 64);
+    EXPECT_EQ(trip.m_dProgress, 0.0);
+    EXPECT_EQ(FramesToEnd(trip), 67);
+
+    // Looping never ends by itself.
+    cEffectInst loop = Start(1, move, kEffectNormal, 1);
+    EXPECT_EQ(FramesToEnd(loop, 500), -1);
+}
+
+TEST_F(ScreenEffectRuns, RangesEndWhenTheTruncatedProgressPassesTheEnd)
+{
+    // モザイク from 0 to 30 in 1 s moves 0.5 a frame: forwards it ends at 31, backwards only at
+    // -1, since -0.5 truncates to 0.
+    cEffectInst up = Start(13, {10, 0, 30, 0, 0});
+    EXPECT_EQ(up.m_dStep, 0.5);
+    EXPECT_EQ(FramesToEnd(up), 62);
+    EXPECT_EQ(up.m_dProgress, 31.0);
+    cEffectInst down = Start(13, {10, 0, 30, 0, 0}, kEffectReversed);
+    EXPECT_EQ(down.m_dProgress, 30.0);
+    EXPECT_EQ(FramesToEnd(down), 62);
+    EXPECT_EQ(down.m_dProgress, -1.0);
+
+    // 分割 with no divisions copies plainly and still runs its time.
+    cEffectInst split = Start(4, {10, 0, 30, 0, 0});
+    EXPECT_EQ(FramesToEnd(split), 62);
+
+    // The wave's phase turns a degree a frame and wraps at 360.
+    cEffectInst wave = Start(6, {100, 0, 20, 2, 0});
+    const SCREFFECTSCREEN screen;
+    for (int i = 0; i < 361; ++i) RunScrEffect(wave, screen, FALSE);
+    EXPECT_EQ(wave.m_nFirst, 1);
+}
+
+TEST_F(ScreenEffectRuns, BlinkShowsTheBackgroundFirst)
+{
     // 点滅 with interval 3: the background alone in frames 1..4, then 3 frames each way.
-    const int blink[5] = {10, 3, 0, 0, 0};
-    SCREFFECTVALUES b;
+    cEffectInst e = Start(8, {10, 3, 0, 0, 0});
     std::vector<int> shown;
     SCREFFECTSCREEN screen;
     bool bBackgroundDrawn = false;
     screen.drawBackground = [&] { bBackgroundDrawn = true; };
-    const OnceStepper step{&b, 1.0 / 6};
     for (int i = 0; i < 11; ++i) {
         bBackgroundDrawn = false;
-        RunScrEffect(8, blink, b, screen, FALSE, step);
+        RunScrEffect(e, screen, FALSE);
         shown.push_back(bBackgroundDrawn ? 0 : 1);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1}));
 }
 
-TEST(ScreenEffects, BadEntriesEndAtOnceAndFreezeKeepsTheState)
+TEST_F(ScreenEffectRuns, BadEntriesEndAtOnceAndFreezeKeepsTheState)
 {
-    SCREFFECTVALUES v;
-    const int good[5] = {10, 0, 100, 0, 0};
-    const int noTime[5] = {0, 0, 100, 0, 0};
-    const int negativeTime[5] = {-5, 0, 100, 0, 0};
-    EXPECT_EQ(FramesToEnd(14, good, v, 1), 1);
-    EXPECT_EQ(FramesToEnd(-1, good, v, 1), 1);
-    EXPECT_EQ(FramesToEnd(255, good, v, 1), 1);
-    EXPECT_EQ(FramesToEnd(13, noTime, v, 1), 1);
-    EXPECT_EQ(FramesToEnd(2, negativeTime, v, 1), 1);
-    EXPECT_EQ(v.dProgress, 0.0);  // nothing ran
-
-    // Split with no divisions copies plainly and still runs its time.
-    const int noDivisions[5] = {10, 0, 10, 0, 0};
-    EXPECT_EQ(FramesToEnd(4, noDivisions, v, 1), 11);
+    const struct {
+        int nKind;
+        std::initializer_list<int> params;
+    } bad[] = {{14, {10, 0, 100}}, {-1, {10, 0, 100}}, {255, {10, 0, 100}}, {13, {0, 0, 100}}, {2, {-5, 0, 100}}};
+    for (const auto& b : bad) {
+        cEffectInst e = Start(b.nKind, b.params);
+        EXPECT_EQ(FramesToEnd(e), 1) << b.nKind;
+        EXPECT_EQ(e.m_dProgress, 0.0) << b.nKind;  // nothing ran
+    }
+    cEffectInst none;  // no entry
+    EXPECT_EQ(FramesToEnd(none), 1);
 
     // Frozen: drawn, nothing moves.
-    SCREFFECTVALUES w;
-    w.dProgress = 3;
-    SCREFFECTSCREEN screen;
-    int nSteps = 0;
-    const int wave[5] = {10, 0, 20, 2, 0};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(RunScrEffect(6, wave, w, screen, TRUE, [&](int, int) { return ++nSteps, 1; }), 0);
-    EXPECT_EQ(nSteps, 0);
-    EXPECT_EQ(w.nCountA, 0);
-    EXPECT_EQ(w.dProgress, 3);
+    cEffectInst wave = Start(6, {10, 3, 20, 2, 0});
+    const SCREFFECTSCREEN screen;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(RunScrEffect(wave, screen, TRUE), 0);
+    EXPECT_EQ(wave.m_nFirst, 0);
+    EXPECT_EQ(wave.m_dProgress, 3.0);
     // Kind 0 never steps.
-    EXPECT_EQ(RunScrEffect(0, good, w, screen, FALSE, [&](int, int) { return ++nSteps, 1; }), 0);
-    EXPECT_EQ(nSteps, 0);
+    cEffectInst kindNone = Start(0, {10, 0, 100});
+    EXPECT_EQ(FramesToEnd(kindNone, 10), -1);
+    EXPECT_EQ(kindNone.m_dProgress, 0.0);
 }
 
 // A shown picture as the layer drawing sees it.

@@ -178,7 +178,11 @@ TEST_F(StageSummonsTest, ItemPlacementKeepsTheBottomForItsScale)
     cEdItem zero;
     zero.m_nScale = 0;
     item.SetEntry(0, zero, FALSE);
+    // Scale 0 is 1 in the entry given and in the item's own copy; the item keeps its size.
     EXPECT_EQ(zero.m_nScale, 1);
+    EXPECT_EQ(item.m_Entry.m_nScale, 1);
+    EXPECT_EQ(item.m_nW, item.m_nBaseW);
+    EXPECT_EQ(item.m_nH, item.m_nBaseH);
 }
 
 TEST_F(StageSummonsTest, BlockSummonTypes)

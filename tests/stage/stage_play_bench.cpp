@@ -1,0 +1,319 @@
+// Figures of the play step on a generated stage of 1,000 live objects: walking characters of
+// four forces that fire shots, moving block characters, items and the shots in flight. The
+// stage is set up as the Game does it and played through the stage scene's play state from a
+// fixed input record for 3,600 frames at hit-test level 10 and at level 1, without the pacing
+// wait. Prints the update time (the sub-steps) and the draw time per frame, each as mean, 95th
+// percentile and maximum, the peak memory and a digest of the final state. Without a display
+// the drawing does only its state work (effects, timers, death ends); the device's share of
+// the drawing is not in these figures.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "actor_fixture.h"
+#include "actor_globals.h"
+#include "map_cell.h"
+#include "scene_stage.h"
+#include "shot_obj.h"
+#include "stage.h"
+#include "stage_host.h"
+#include "stage_values.h"
+#include "system.h"
+
+namespace {
+
+// The frames played, which forces the walkers take (four, or one: no contacts between
+// walkers) and how many block characters there are, to see what the pairs cost.
+int g_nFrames = 3600;
+int g_nWalkerForces = 4;
+constexpr int kStageW = 120, kStageH = 30;
+constexpr int kWalkers = 600, kItems = 300;  // shots come from the walkers
+int g_nBlockCharas = 50;
+
+// The stage as loaded, and input words played back one a frame.
+class BenchHost : public cStageHost {
+public:
+    cEdStage& LoadedStage() override { return m_Loaded; }
+    void ReadInput(cVector<cInputState>& inputs) override
+    {
+        const size_t n = static_cast<size_t>(m_nFrame++) % m_Words.size();
+        inputs.At(0).m_nDir = m_Words[n].first;
+        inputs.At(0).m_nButtons = m_Words[n].second;
+    }
+    cEdStage m_Loaded;
+    std::vector<std::pair<int, int>> m_Words;
+    int m_nFrame = 0;
+};
+
+double Now()
+{
+    static LARGE_INTEGER freq = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
+}
+
+// The drawing timed apart from the frame.
+class TimedScene : public cSceneStage {
+public:
+    void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override
+    {
+        const double t0 = Now();
+        cSceneStage::DrawStage(bPlay, bFreeze, bStatus, bBottomText);
+        m_dDrawMs += Now() - t0;
+    }
+    double m_dDrawMs = 0.0;
+};
+
+double PeakMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
+    return static_cast<double>(pmc.PeakPagefileUsage) / (1024.0 * 1024.0);
+}
+
+// Right for two seconds, left for two, a jump pressed for ten frames every 37.
+std::vector<std::pair<int, int>> InputRecord()
+{
+    std::vector<std::pair<int, int>> words;
+    for (int f = 0; f < 240; ++f) words.emplace_back(f < 120 ? 2 : 1, f % 37 < 10 ? 1 : 0);
+    return words;
+}
+
+cEdShot Shot(int nMoveType)
+{
+    cEdShot s;
+    s.m_nScale = 1;
+    s.m_nSpeed = 30;
+    s.m_nMoveType = static_cast<BYTE>(nMoveType);
+    s.m_anMoveParam[0] = 1;
+    s.m_anMoveParam[1] = 40;
+    s.m_bRange = 1;
+    s.m_nRange = 40;  // hbl
+    s.m_nPower = 1;
+    s.m_nCount = 1;
+    return s;
+}
+
+cEdChara At(cEdChara e, int nCol, int nRow)
+{
+    e.m_nX = static_cast<short>(nCol);
+    e.m_nY = static_cast<short>(nRow);
+    e.m_nDropItem = -1;
+    return e;
+}
+
+// A walker of force 1..4 that turns at walls; one in three fires one shot each pass of its flow.
+cEdChara Walker(int i)
+{
+    cEdChara e = MakeEntry(1000);
+    e.m_nForce = static_cast<BYTE>(1 + i % g_nWalkerForces);
+    e.m_bGroup = 1;  // the whole group acts once one of it is in range
+    e.m_nGroup = 0;
+    cEdMove walk;
+    walk.m_nSpeed = static_cast<short>(10 + i % 20);
+    cEdCommand move = MakeMoveCommand(3, 10, walk);
+    if (i % 3 == 0) {
+        cEdCommand fire = MakeCommand(11);  // one volley per pass of the flow
+        fire.m_pShot.reset(new cEdShot(Shot(i % 2 ? 0 : 8)));
+        e.m_vFlow.push_back(MakeFlow(0, {move, fire}));
+    } else {
+        e.m_vFlow.push_back(MakeFlow(0, {move}));
+    }
+    return e;
+}
+
+// A block character moving up and down.
+cEdChara BlockChara(int i)
+{
+    cEdChara e = MakeEntry(1000);
+    e.m_bBlock = 1;
+    e.m_nForce = 5;
+    e.m_bGroup = 1;
+    e.m_nGroup = 0;
+    e.m_nFly = 2;
+    cEdMove up;
+    up.m_nSpeed = static_cast<short>(5 + i % 5);
+    up.m_nAngle = 90;
+    cEdMove down = up;
+    down.m_nAngle = 270;
+    e.m_vFlow.push_back(MakeFlow(0, {MakeMoveCommand(2, 10, up), MakeMoveCommand(2, 10, down)}));
+    return e;
+}
+
+void BuildStage(cEdStage& s, int nHitLevel)
+{
+    s.m_nWidth = kStageW;
+    s.m_nHeight = kStageH;
+    s.m_nHitLevel = nHitLevel;
+    s.m_nShotPrecision = 3;
+    s.m_nFrameRate = 60;
+    s.m_dGravity = 1.0;
+    s.m_bTimeLimit = 0;
+    cEdChara player = At(MakeEntry(999999), 5, kStageH - 3);
+    player.m_nControl = 0;
+    player.m_nInvincible = 1;
+    s.m_vChara.push_back(player);
+    for (int i = 0; i < kWalkers; ++i) s.m_vChara.push_back(At(Walker(i), 2 + (i * 7) % (kStageW - 4), 2 + (i / 40) % (kStageH - 6)));
+    for (int i = 0; i < g_nBlockCharas; ++i) s.m_vChara.push_back(At(BlockChara(i), 3 + i * 2, kStageH / 2));
+    for (int i = 0; i < kItems; ++i) {
+        cEdItem item;
+        item.m_nGraphic = 1;
+        item.m_nTakeType = 1;
+        item.m_nX = static_cast<short>(1 + (i * 11) % (kStageW - 2));
+        item.m_nY = static_cast<short>(1 + (i * 3) % (kStageH - 2));
+        s.m_vItem.push_back(item);
+    }
+    for (int c = 0; c < kStageW; ++c) {  // a floor and two walls
+        cEdBlock block;
+        block.m_nGraphic = 1;
+        block.m_nBlockType = 1;
+        block.m_nX = static_cast<short>(c);
+        block.m_nY = kStageH - 1;
+        s.m_vBlock.push_back(block);
+    }
+    for (int r = 0; r < kStageH - 1; ++r) {
+        for (int c : {0, kStageW - 1}) {
+            cEdBlock block;
+            block.m_nGraphic = 1;
+            block.m_nBlockType = 1;
+            block.m_nX = static_cast<short>(c);
+            block.m_nY = static_cast<short>(r);
+            s.m_vBlock.push_back(block);
+        }
+    }
+}
+
+// FNV-1a over the raw bytes of what the play step moves: positions and speeds, HP and SP,
+// serials, the score, the time and the list sizes.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void Add(const T& v)
+    {
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    }
+    void AddChara(const cChara& c)
+    {
+        Add(c.m_nSerial);
+        Add(c.m_dX);
+        Add(c.m_dY);
+        Add(c.m_dVX);
+        Add(c.m_dVY);
+        Add(c.m_nHP);
+        Add(c.m_nSP);
+    }
+};
+
+uint64_t FinalDigest(const cSceneStage& scene)
+{
+    Digest d;
+    for (const cPlayer& p : g_Players) d.AddChara(p);
+    for (const cComChara& c : g_CharaList) d.AddChara(c);
+    for (const cItemObj& i : g_ItemList) {
+        d.Add(i.m_nSerial);
+        d.Add(i.m_dX);
+        d.Add(i.m_dY);
+    }
+    for (const cShotObj& s : scene.m_ShotList) {
+        d.Add(s.m_dX);
+        d.Add(s.m_dY);
+    }
+    d.Add(g_SaveData.m_nScore);
+    d.Add(scene.m_nTime);
+    d.Add(scene.m_nState);
+    d.Add(g_CharaList.size());
+    d.Add(g_ItemList.size());
+    d.Add(scene.m_ShotList.size());
+    return d.h;
+}
+
+struct Spread {
+    double dMean, d95, dMax;
+};
+
+Spread SpreadOf(std::vector<double> v)
+{
+    double dSum = 0;
+    for (double x : v) dSum += x;
+    std::sort(v.begin(), v.end());
+    return {dSum / v.size(), v[v.size() * 95 / 100], v.back()};
+}
+
+void Run(int nHitLevel)
+{
+    BenchHost host;
+    host.m_Words = InputRecord();
+    BuildStage(host.m_Loaded, nHitLevel);
+    g_Stage = host.m_Loaded;
+    g_pStageHost = &host;
+    TimedScene scene;
+    g_pStageScene = &scene;
+    scene.m_nSeed = 12345;
+    if (!scene.SetStage(FALSE, TRUE)) {
+        std::printf("level %d: the stage could not be set up\n", nHitLevel);
+        return;
+    }
+    const size_t nStartObjects = g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
+    std::vector<double> update, draw;
+    update.reserve(g_nFrames);
+    draw.reserve(g_nFrames);
+    size_t nMaxShots = 0, nObjectsSum = 0;
+    for (int f = 0; f < g_nFrames; ++f) {
+        scene.m_nState = kStatePlay;
+        scene.m_dDrawMs = 0.0;
+        const double t0 = Now();
+        scene.Run();
+        const double dFrame = Now() - t0;
+        update.push_back(dFrame - scene.m_dDrawMs);
+        draw.push_back(scene.m_dDrawMs);
+        nMaxShots = std::max(nMaxShots, scene.m_ShotList.size());
+        nObjectsSum += g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
+    }
+    const Spread u = SpreadOf(update), d = SpreadOf(draw);
+    std::printf("level %d (%d sub-steps): %zu objects at the start, %.0f on average, up to %zu shots\n", nHitLevel,
+                g_nSubSteps, nStartObjects, static_cast<double>(nObjectsSum) / g_nFrames, nMaxShots);
+    std::printf("  update ms per frame: mean %.3f, 95%% %.3f, max %.3f\n", u.dMean, u.d95, u.dMax);
+    std::printf("  draw ms per frame (no display): mean %.3f, 95%% %.3f, max %.3f\n", d.dMean, d.d95, d.dMax);
+    std::printf("  final: %zu characters, %zu items, %zu shots, state %d, peak memory %.1f MB, digest %016llx\n",
+                g_CharaList.size(), g_ItemList.size(), scene.m_ShotList.size(), scene.m_nState, PeakMegabytes(),
+                static_cast<unsigned long long>(FinalDigest(scene)));
+    scene.m_ShotList.clear();
+    g_CharaList.clear();
+    g_ItemList.clear();
+    g_Players.clear();
+    g_MapCells.clear();
+    g_pStageScene = nullptr;
+}
+
+}  // namespace
+
+// stage_play_bench [frames] [forces] [block characters]
+int main(int argc, char** argv)
+{
+    if (argc > 1) g_nFrames = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) g_nWalkerForces = std::min(4, std::max(1, std::atoi(argv[2])));
+    if (argc > 3) g_nBlockCharas = std::min(50, std::max(0, std::atoi(argv[3])));
+    std::printf("%d walkers of %d force(s), %d block characters, %d items; ", kWalkers, g_nWalkerForces, g_nBlockCharas,
+                kItems);
+    std::printf("%d frames from a %zu-frame input record, no pacing wait\n", g_nFrames, InputRecord().size());
+    static cStageHost s_NoHost;
+    Run(10);
+    Run(1);
+    g_pStageHost = &s_NoHost;
+    return 0;
+}
