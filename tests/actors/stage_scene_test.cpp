@@ -196,7 +196,9 @@ TEST(ScreenEdge, PushRule)
     for (const EDGECASE& c : cases) {
         const EDGEPUSH push = ScreenEdgePush(axis, c.nLow, c.nHigh, c.nPicOfs, 32);
         EXPECT_EQ(push.nSide, c.nSide) << c.nLow;
-        if (c.nSide != kEdgeNone) EXPECT_DOUBLE_EQ(push.dPos, c.dPos) << c.nLow;
+        if (c.nSide != kEdgeNone) {
+            EXPECT_DOUBLE_EQ(push.dPos, c.dPos) << c.nLow;
+        }
     }
 }
 

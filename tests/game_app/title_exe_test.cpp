@@ -68,7 +68,9 @@ protected:
     }
     void TearDown() override
     {
-        if (m_boxes) EXPECT_TRUE(m_boxes->Seen().empty()) << m_boxes->Seen()[0].text;
+        if (m_boxes) {
+            EXPECT_TRUE(m_boxes->Seen().empty()) << m_boxes->Seen()[0].text;
+        }
         m_boxes.reset();
         m_game.reset();
     }

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "actor_fixture.h"
@@ -23,6 +22,7 @@
 #include "scene_stage.h"
 #include "shot_obj.h"
 #include "stage.h"
+#include "stage_digest.h"
 #include "stage_host.h"
 #include "stage_values.h"
 #include "system.h"
@@ -196,52 +196,6 @@ void BuildStage(cEdStage& s, int nHitLevel)
     }
 }
 
-// FNV-1a over the raw bytes of what the play step moves: positions and speeds, HP and SP,
-// serials, the score, the time and the list sizes.
-struct Digest {
-    uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void Add(const T& v)
-    {
-        unsigned char b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
-    }
-    void AddChara(const cChara& c)
-    {
-        Add(c.m_nSerial);
-        Add(c.m_dX);
-        Add(c.m_dY);
-        Add(c.m_dVX);
-        Add(c.m_dVY);
-        Add(c.m_nHP);
-        Add(c.m_nSP);
-    }
-};
-
-uint64_t FinalDigest(const cSceneStage& scene)
-{
-    Digest d;
-    for (const cPlayer& p : g_Players) d.AddChara(p);
-    for (const cComChara& c : g_CharaList) d.AddChara(c);
-    for (const cItemObj& i : g_ItemList) {
-        d.Add(i.m_nSerial);
-        d.Add(i.m_dX);
-        d.Add(i.m_dY);
-    }
-    for (const cShotObj& s : scene.m_ShotList) {
-        d.Add(s.m_dX);
-        d.Add(s.m_dY);
-    }
-    d.Add(g_SaveData.m_nScore);
-    d.Add(scene.m_nTime);
-    d.Add(scene.m_nState);
-    d.Add(g_CharaList.size());
-    d.Add(g_ItemList.size());
-    d.Add(scene.m_ShotList.size());
-    return d.h;
-}
-
 struct Spread {
     double dMean, d95, dMax;
 };
@@ -291,7 +245,7 @@ void Run(int nHitLevel)
     std::printf("  draw ms per frame (no display): mean %.3f, 95%% %.3f, max %.3f\n", d.dMean, d.d95, d.dMax);
     std::printf("  final: %zu characters, %zu items, %zu shots, state %d, peak memory %.1f MB, digest %016llx\n",
                 g_CharaList.size(), g_ItemList.size(), scene.m_ShotList.size(), scene.m_nState, PeakMegabytes(),
-                static_cast<unsigned long long>(FinalDigest(scene)));
+                static_cast<unsigned long long>(StageDigest(scene)));
     scene.m_ShotList.clear();
     g_CharaList.clear();
     g_ItemList.clear();
