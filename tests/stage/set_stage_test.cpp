@@ -203,8 +203,10 @@ TEST_F(SetStageTest, AStageThatInheritsStatusesTakesThemFromTheStock)
     EXPECT_EQ(g_Players[0].m_nHP, 44);
     EXPECT_EQ(m_Scene.m_nTime, 77) << "the stock's time is the stage's";
     EXPECT_EQ(g_Stage.m_nBgm, 5);
-    // The stage as loaded keeps its own player entry for the next try.
-    EXPECT_EQ(loaded.m_vChara[0].m_nHp, 10);
+    // The next try takes the same statuses again: nothing adds up from try to try.
+    ASSERT_EQ(m_Scene.SetStage(TRUE, TRUE), 1);
+    EXPECT_EQ(g_Players[0].m_Entry.m_nHp, 300);
+    EXPECT_EQ(g_Players[0].m_nHP, 44);
 
     g_System.m_vbStock = savedFlags;
     g_SaveData = savedProgress;
