@@ -308,8 +308,9 @@ TEST_F(EditorSettingsTest, TestPlayRefusals)
     PressKey(m_hStage, VK_F5);
     EXPECT_TRUE(seen("プレイヤーが配置されていません！")) << DescribeBoxes(editor.Boxes());
 
-    SendCommand(m_hStage, 40079);  // a new stage, never saved
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }, 15000)) << DescribeBoxes(editor.Boxes());
+    // A new stage, never saved: the command runs its questions and dialog, so it is posted.
+    PostMessageA(m_hStage, WM_COMMAND, 40079, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }, 30000)) << DescribeBoxes(editor.Boxes());
     m_hStage = editor.StageWindow();
     ASSERT_NE(m_hStage, nullptr);
     PressKey(m_hStage, VK_F5);
