@@ -11,36 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
-#include "editor_driver.h"
+#include "editor_common_palette.h"
 #include "palette.h"
-#include "sample.h"
-#include "temp_folder.h"
-#include "window_search.h"
 
 namespace {
 
 constexpr UINT kCmdItemLayer = 40056;
-constexpr UINT kCmdSaveCommon = 40129;
 constexpr int kCoin = 2;  // the sample's common item without commands
-
-int AnswerBoxes(const std::string& caption)
-{
-    if (caption == "終了確認") return IDYES;
-    if (caption == "保存確認") return IDNO;
-    if (caption == "エラー" || caption == "警告") return IDOK;
-    return 0;
-}
-
-std::string ListRow(HWND hList, int nRow)
-{
-    wchar_t wsz[512] = L"";
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
-    char sz[1024] = "";
-    WideCharToMultiByte(932, 0, wsz, -1, sz, sizeof(sz), nullptr, nullptr);
-    return sz;
-}
 
 std::string FileBytes(const std::string& path)
 {
@@ -55,58 +33,12 @@ struct Shown {
     int nFlowTiming = -1;
 };
 
-class EditorItemCommandTest : public ::testing::Test {
+class EditorItemCommandTest : public EditorCommonPaletteTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(WriteSample(m_Folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
-        m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerBoxes));
-        m_hStage = m_pEditor->StageWindow();
-        ASSERT_NE(m_hStage, nullptr);
-        SetForegroundWindow(m_hStage);
-        SendCommand(m_hStage, kCmdItemLayer);
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-            m_hPalette = FindDialogTitled(m_pEditor->Id(), "[コモン]アイテムパレット");
-            return m_hPalette && IsWindowVisible(m_hPalette);
-        }));
-    }
-
-    std::string PalettePath() const { return m_Folder / "data\\CommonPalette.cplt4"; }
+    void SetUp() override { StartOnPalette(kCmdItemLayer, "[コモン]アイテムパレット", 1288); }
 
     // The coin's sheet on page 2, its end row selected; the page.
-    HWND OpenCommandPage()
-    {
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kCoin), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kCoin), MOUSEEVENTF_RIGHTUP);
-        m_hSheet = m_pEditor->WaitForWindow("#32770", "アイテムデータ");
-        if (!m_hSheet) return nullptr;
-        SetForegroundWindow(m_hSheet);
-        SendMessageA(m_hSheet, PSM_SETCURSEL, 1, 0);
-        Sync(m_hSheet);
-        HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        const RECT rcList = ClientRectOnScreen(GetDlgItem(hPage, 1095));
-        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
-        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
-        return hPage;
-    }
-
-    // Inserts before the selected row through the item command palette; the kind's dialog.
-    HWND InsertThrough(HWND hPage, int nButton, const char* pszCaption)
-    {
-        Click(m_hSheet, GetDlgItem(hPage, 1068));
-        HWND hPalette = m_pEditor->WaitForWindow("#32770", "コマンド");
-        if (!hPalette) return nullptr;
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(hPalette, 1288)));
-        Click(hPalette, GetDlgItem(hPalette, nButton));
-        return m_pEditor->WaitForWindow("#32770", pszCaption);
-    }
-    // The dialog's OK button clicked without waiting in it (a nested modal loop may follow).
-    static void Ok(HWND hDlg, HWND hSync)
-    {
-        PostMessageA(GetDlgItem(hDlg, 1000), BM_CLICK, 0, 0);
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
-        Sync(hSync);
-    }
+    HWND OpenCommandPage() { return OpenEntryPage(kCoin, "アイテムデータ", 1); }
 
     // The three commands inserted, each dialog confirmed with OK; what they showed.
     void InsertThreeCommands(HWND hPage, Shown* pShown)
@@ -143,20 +75,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Ok(hFlowData, hFlow));
         ASSERT_NO_FATAL_FAILURE(Ok(hFlow, m_hSheet));
     }
-
-    // A sheet button pressed; waits until the sheet is gone, then saves the common palette.
-    void CloseSheetAndSave(int nButton)
-    {
-        Click(m_hSheet, GetDlgItem(m_hSheet, nButton));
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
-        SendCommand(m_hStage, kCmdSaveCommon);
-    }
-
-    TempFolder m_Folder;
-    std::unique_ptr<EditorProcess> m_pEditor;
-    HWND m_hStage = nullptr;
-    HWND m_hPalette = nullptr;
-    HWND m_hSheet = nullptr;
 };
 
 TEST_F(EditorItemCommandTest, InsertedItemCommandsAreSavedAsTheirDialogsShowedThem)
@@ -173,7 +91,7 @@ TEST_F(EditorItemCommandTest, InsertedItemCommandsAreSavedAsTheirDialogsShowedTh
     EXPECT_EQ(0, m_pEditor->Close());
 
     cEdPalette saved;
-    ASSERT_TRUE(saved.LoadFile(PalettePath().c_str()));
+    ASSERT_TRUE(saved.LoadFile(CommonPalettePath().c_str()));
     const cVector<cEdCommand>& cmds = saved.m_vItem.At(kCoin).m_vCmd;
     ASSERT_EQ(3, cmds.GetSize());
 
@@ -207,8 +125,8 @@ TEST_F(EditorItemCommandTest, InsertedItemCommandsAreSavedAsTheirDialogsShowedTh
 
 TEST_F(EditorItemCommandTest, CancelledItemCommandsLeaveTheSavedPaletteAsItWas)
 {
-    SendCommand(m_hStage, kCmdSaveCommon);
-    const std::string before = FileBytes(PalettePath());
+    SaveCommonPalette();
+    const std::string before = FileBytes(CommonPalettePath());
     ASSERT_FALSE(before.empty());
     HWND hPage = OpenCommandPage();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
@@ -216,7 +134,7 @@ TEST_F(EditorItemCommandTest, CancelledItemCommandsLeaveTheSavedPaletteAsItWas)
     ASSERT_NO_FATAL_FAILURE(InsertThreeCommands(hPage, &shown));
     ASSERT_NO_FATAL_FAILURE(CloseSheetAndSave(IDCANCEL));
     EXPECT_EQ(0, m_pEditor->Close());
-    EXPECT_TRUE(before == FileBytes(PalettePath()));
+    EXPECT_TRUE(before == FileBytes(CommonPalettePath()));
 }
 
 }  // namespace
