@@ -116,7 +116,7 @@ TEST_F(EditorItemCommandTest, InsertedItemCommandsAreSavedAsTheirDialogsShowedTh
     const cEdCommand& f = cmds.At(2);
     EXPECT_EQ(1, f.m_bItemCmd);
     ASSERT_EQ(1, f.m_nKind);
-    EXPECT_EQ(0, f.m_vParam[0]);  // 追加
+    EXPECT_EQ((cVector<int>{0, 0}), f.m_vParam);  // 追加, 全て削除
     ASSERT_EQ(1, f.m_vFlow.GetSize());
     EXPECT_EQ(shown.nFlowTiming, f.m_vFlow.At(0).m_nTrigger);
     // The dialog shows neither time nor parallel flag: the row reads what the record holds.
