@@ -11,104 +11,30 @@
 #include <map>
 #include <string>
 
-#include "editor_driver.h"
+#include "editor_common_palette.h"
 #include "palette.h"
-#include "sample.h"
-#include "temp_folder.h"
-#include "window_search.h"
 
 namespace {
 
 constexpr UINT kCmdCharaLayer = 40055;
-constexpr UINT kCmdSaveCommon = 40129;
 constexpr int kFlier = 3;  // the sample's computer chara: one flow of two commands
-
-int AnswerBoxes(const std::string& caption)
-{
-    if (caption == "終了確認") return IDYES;
-    if (caption == "保存確認") return IDNO;
-    if (caption == "エラー" || caption == "警告") return IDOK;
-    return 0;
-}
-
-// A row of a list box in the other process, read in UTF-16 (a cross-process ANSI read
-// stops after the first character) and given back in the program's code page.
-std::string ListRow(HWND hList, int nRow)
-{
-    wchar_t wsz[512] = L"";
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
-    char sz[1024] = "";
-    WideCharToMultiByte(932, 0, wsz, -1, sz, sizeof(sz), nullptr, nullptr);
-    return sz;
-}
 
 int Number(HWND hDlg, int nId) { return std::stoi(ControlText(GetDlgItem(hDlg, nId))); }
 
-class EditorCommandTest : public ::testing::Test {
+class EditorCommandTest : public EditorCommonPaletteTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(WriteSample(m_Folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
-        m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerBoxes));
-        m_hStage = m_pEditor->StageWindow();
-        ASSERT_NE(m_hStage, nullptr);
-        SetForegroundWindow(m_hStage);
-        SendCommand(m_hStage, kCmdCharaLayer);
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-            m_hPalette = FindDialogTitled(m_pEditor->Id(), "[コモン]キャラパレット");
-            return m_hPalette && IsWindowVisible(m_hPalette);
-        }));
-    }
-
-    // Inserts before the selected row through the palette's button; the kind's dialog.
-    HWND InsertThrough(HWND hPage, int nButton, const char* pszCaption)
-    {
-        Click(m_hSheet, GetDlgItem(hPage, 1068));
-        HWND hPalette = m_pEditor->WaitForWindow("#32770", "コマンド");
-        if (!hPalette) return nullptr;
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(hPalette, 1304)));
-        Click(hPalette, GetDlgItem(hPalette, nButton));
-        return m_pEditor->WaitForWindow("#32770", pszCaption);
-    }
-    // The OK button's own click (the shot dialog is taller than the test display).
-    void Ok(HWND hDlg)
-    {
-        PostMessageA(GetDlgItem(hDlg, 1000), BM_CLICK, 0, 0);
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
-        Sync(m_hSheet);
-    }
+    void SetUp() override { StartOnPalette(kCmdCharaLayer, "[コモン]キャラパレット", 1304); }
+    void Ok(HWND hDlg) { EditorCommonPaletteTest::Ok(hDlg, m_hSheet); }
 
     // The flier's sheet on its action-flow page, the first command row selected; the page.
-    HWND OpenFlowPage()
-    {
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
-        m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
-        if (!m_hSheet) return nullptr;
-        SetForegroundWindow(m_hSheet);
-        SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
-        Sync(m_hSheet);
-        HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        const RECT rcList = ClientRectOnScreen(GetDlgItem(hPage, 1095));
-        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
-        MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
-        return hPage;
-    }
+    HWND OpenFlowPage() { return OpenEntryPage(kFlier, "キャラデータ", 3); }
     // OK on the sheet, the common palette saved, the Editor closed and the file read back.
     void ApplySaveAndLoad(cEdPalette* pSaved)
     {
-        Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
-        SendCommand(m_hStage, kCmdSaveCommon);
+        ASSERT_NO_FATAL_FAILURE(CloseSheetAndSave(IDOK));
         EXPECT_EQ(0, m_pEditor->Close());
-        ASSERT_TRUE(pSaved->LoadFile((m_Folder / "data\\CommonPalette.cplt4").c_str()));
+        ASSERT_TRUE(pSaved->LoadFile(CommonPalettePath().c_str()));
     }
-
-    TempFolder m_Folder;
-    std::unique_ptr<EditorProcess> m_pEditor;
-    HWND m_hStage = nullptr;
-    HWND m_hPalette = nullptr;
-    HWND m_hSheet = nullptr;
 };
 
 TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
