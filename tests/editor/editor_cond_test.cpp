@@ -1,7 +1,8 @@
 // The real Editor's condition dialogs on a copy of the sample project: on a common palette
 // chara's flow page a new condition is cancelled and takes its row back; a key condition is
 // inserted, OK, the sheet applied and the common palette saved: the file holds it as its dialog
-// showed it; a cancelled edit of it changes no byte of the file.
+// showed it; a cancelled edit of it changes no byte of the file. A common block's data sheet
+// is saved in the same way, a value past its range clamped.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -156,6 +157,60 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     ASSERT_TRUE(TypeInto(hKey, GetDlgItem(hKey, 1038), "5"));
     Press(hKey, kCancel);
     ApplyAndSave();
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// A common block's sheet: a name, a graphic number past its range and two fields, OK, saved
+// and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
+{
+    constexpr int kBlock = 2;
+    SendCommand(m_hStage, 40054);  // the block layer
+    HWND hBlocks = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hBlocks = FindDialogTitled(m_pEditor->Id(), "[コモン]ブロックパレット");
+        return hBlocks && IsWindowVisible(hBlocks);
+    }));
+    auto openSheet = [&] {
+        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "ブロックデータ");
+        if (!m_hSheet) return static_cast<HWND>(nullptr);
+        SetForegroundWindow(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    HWND hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "500"));  // 1 .. 119
+    const bool bFront = SendDlgItemMessageA(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage, 1181);
+    ChooseComboItem(hPage, 1259, 1);
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cEdBlock& b = saved.m_vBlock.At(kBlock);
+        EXPECT_STREQ("テスト", b.m_strName.GetStr());
+        EXPECT_EQ(119, b.m_nGraphic);
+        EXPECT_EQ(bFront ? 0 : 1, b.m_bFront);
+        EXPECT_EQ(1, b.m_nBlockType);
+    }
+
+    hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("119", ControlText(GetDlgItem(hPage, 1036)));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "7"));
+    ClickItem(hPage, 1181);
+    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hStage, WM_NULL, 0, 0);
+        return !IsWindow(m_hSheet);
+    })) << DescribeBoxes(m_pEditor->Boxes());
+    Sync(m_hStage);
+    SendCommand(m_hStage, kCmdSaveCommon);
     EXPECT_EQ(0, m_pEditor->Close());
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
