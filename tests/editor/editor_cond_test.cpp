@@ -2,7 +2,7 @@
 // chara's flow page a new condition is cancelled and takes its row back; a key condition is
 // inserted, OK, the sheet applied and the common palette saved: the file holds it as its dialog
 // showed it; a cancelled edit of it changes no byte of the file. A common block's data sheet
-// is saved in the same way, a value past its range clamped.
+// and a common item's two pages are saved in the same way, a value past its range clamped.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -204,6 +204,69 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     EXPECT_EQ("119", ControlText(GetDlgItem(hPage, 1036)));
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "7"));
     ClickItem(hPage, 1181);
+    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hStage, WM_NULL, 0, 0);
+        return !IsWindow(m_hSheet);
+    })) << DescribeBoxes(m_pEditor->Boxes());
+    Sync(m_hStage);
+    SendCommand(m_hStage, kCmdSaveCommon);
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// The sample's heart item: an offset past its range on page 1, the size and take type on
+// page 2, OK, saved and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
+{
+    constexpr int kHeart = 1;
+    SendCommand(m_hStage, 40056);  // the item layer
+    HWND hItems = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hItems = FindDialogTitled(m_pEditor->Id(), "[コモン]アイテムパレット");
+        return hItems && IsWindowVisible(hItems);
+    }));
+    auto openSheet = [&] {
+        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "アイテムデータ");
+        if (!m_hSheet) return static_cast<HWND>(nullptr);
+        SetForegroundWindow(m_hSheet);
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 0, 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    auto secondPage = [&] {
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 1, 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    HWND hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "900"));  // -640 .. 640
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1256), "3"));
+    HWND hPage2 = secondPage();
+    ASSERT_NE(nullptr, hPage2);
+    ChooseComboItem(hPage2, 1266, 2);  // sizes are stored from 1
+    ChooseComboItem(hPage2, 1265, 1);
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cEdItem& item = saved.m_vItem.At(kHeart);
+        EXPECT_EQ(640, item.m_nOffsetX);
+        EXPECT_EQ(3, item.m_nZ);
+        EXPECT_EQ(3, item.m_nScale);
+        EXPECT_EQ(1, item.m_nTakeType);
+    }
+
+    hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("640", ControlText(GetDlgItem(hPage, 1040)));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "-20"));
+    hPage2 = secondPage();
+    ChooseComboItem(hPage2, 1266, 0);
     PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] {
         PostMessageA(m_hStage, WM_NULL, 0, 0);
