@@ -1,0 +1,281 @@
+// The real Editor's condition dialogs on a copy of the sample project: on a common palette
+// chara's flow page a new condition is cancelled and takes its row back; a key condition is
+// inserted, OK, the sheet applied and the common palette saved: the file holds it as its dialog
+// showed it; a cancelled edit of it changes no byte of the file. A common block's data sheet
+// and a common item's two pages are saved in the same way, a value past its range clamped.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+
+#include "editor_driver.h"
+#include "file_bytes.h"
+#include "palette.h"
+#include "sample.h"
+#include "temp_folder.h"
+#include "window_search.h"
+
+namespace {
+
+constexpr UINT kCmdCharaLayer = 40055;
+constexpr UINT kCmdSaveCommon = 40129;
+constexpr int kFlier = 3;  // the sample's computer chara: one flow without conditions
+
+// Flow page ids: the condition list with insert and edit, the key-condition list with insert.
+enum : int {
+    kCondList = 1086,
+    kCondInsert = 1083,
+    kKeyList = 1094,
+    kKeyInsert = 1091,
+    kKeyEdit = 1092,
+    kOk = 1000,
+    kCancel = 1001,
+};
+
+int AnswerBoxes(const std::string& caption)
+{
+    if (caption == "終了確認") return IDYES;
+    if (caption == "保存確認") return IDNO;
+    if (caption == "エラー" || caption == "警告") return IDOK;
+    return 0;
+}
+
+class EditorCondTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteSample(m_Folder.Path().c_str(), TitleOggBesideProgram().c_str()).bOk);
+        m_pEditor.reset(new EditorProcess(m_Folder.Path(), AnswerBoxes));
+        m_hStage = m_pEditor->StageWindow();
+        ASSERT_NE(m_hStage, nullptr);
+        SetForegroundWindow(m_hStage);
+        SendCommand(m_hStage, kCmdCharaLayer);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+            m_hPalette = FindDialogTitled(m_pEditor->Id(), "[コモン]キャラパレット");
+            return m_hPalette && IsWindowVisible(m_hPalette);
+        }));
+    }
+
+    // The flier's sheet on its action-flow page; the page.
+    HWND OpenFlowPage()
+    {
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlier), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
+        if (!m_hSheet) return nullptr;
+        SetForegroundWindow(m_hSheet);
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    // Insert on the condition list, then the type's button of "条件"; the type's page.
+    HWND InsertCondition(HWND hPage, int nTypeButton, const char* pszCaption)
+    {
+        Click(m_hSheet, GetDlgItem(hPage, kCondInsert));
+        HWND hChoose = m_pEditor->WaitForWindow("#32770", "条件");
+        if (!hChoose) return nullptr;
+        PostMessageA(GetDlgItem(hChoose, nTypeButton), BM_CLICK, 0, 0);
+        return m_pEditor->WaitForWindow("#32770", pszCaption);
+    }
+    // A dialog button's own click; waits until the dialog is gone.
+    void Press(HWND hDlg, int nButton)
+    {
+        PostMessageA(GetDlgItem(hDlg, nButton), BM_CLICK, 0, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+        Sync(m_hSheet);
+    }
+    // OK on the sheet, the common palette saved; the file's path.
+    std::string ApplyAndSave()
+    {
+        Click(m_hSheet, GetDlgItem(m_hSheet, IDOK));
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
+        SendCommand(m_hStage, kCmdSaveCommon);
+        return m_Folder / "data\\CommonPalette.cplt4";
+    }
+    int Rows(HWND hPage, int nList) { return static_cast<int>(SendDlgItemMessageA(hPage, nList, LB_GETCOUNT, 0, 0)); }
+
+    TempFolder m_Folder;
+    std::unique_ptr<EditorProcess> m_pEditor;
+    HWND m_hStage = nullptr;
+    HWND m_hPalette = nullptr;
+    HWND m_hSheet = nullptr;
+};
+
+TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
+{
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    // A new status condition cancelled: its row goes again.
+    HWND hCond = InsertCondition(hPage, 1270, "ステータス条件");
+    ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ(2, Rows(hPage, kCondList));
+    Press(hCond, kCancel);
+    EXPECT_EQ(1, Rows(hPage, kCondList));
+
+    // A key condition: ← and Z pressed, the first frame raised past the last pulls it up.
+    Click(m_hSheet, GetDlgItem(hPage, kKeyInsert));
+    HWND hKey = m_pEditor->WaitForWindow("#32770", "キー条件");
+    ASSERT_NE(nullptr, hKey) << DescribeBoxes(m_pEditor->Boxes());
+    for (int id : {1089, 1091, 1106, 1107}) EXPECT_EQ("--", ItemTextCp932(hKey, id));
+    ChooseComboItem(hKey, 1091, 1);  // ← 押
+    ChooseComboItem(hKey, 1099, 1);  // Z 押
+    ASSERT_TRUE(TypeInto(hKey, GetDlgItem(hKey, 1109), "10"));
+    ASSERT_TRUE(TypeInto(hKey, GetDlgItem(hKey, 1038), "30"));
+    EXPECT_EQ("30", ControlText(GetDlgItem(hKey, 1109)));
+    Press(hKey, kOk);
+    EXPECT_EQ(2, Rows(hPage, kKeyList));
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cEdFlow& flow = saved.m_vChara.At(kFlier).m_vFlow.At(0);
+        EXPECT_EQ(0, flow.m_vCond.GetSize());
+        ASSERT_EQ(1, flow.m_vKeyCond.GetSize());
+        const cEdKeyCond& key = flow.m_vKeyCond.At(0);
+        ASSERT_EQ(19, key.m_vKey.GetSize());
+        for (int i = 0; i < 19; ++i) EXPECT_EQ(i == 1 || i == 11 ? 1 : 0, key.m_vKey[i]) << i;
+        EXPECT_EQ(30, key.m_nPressMin);
+        EXPECT_EQ(30, key.m_nPressMax);
+    }
+
+    // The saved key condition edited, changed and cancelled; the sheet applied and saved again.
+    hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    SendDlgItemMessageA(hPage, kKeyList, LB_SETCURSEL, 0, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(kKeyList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hPage, kKeyList)));
+    Sync(hPage);
+    Click(m_hSheet, GetDlgItem(hPage, kKeyEdit));
+    hKey = m_pEditor->WaitForWindow("#32770", "キー条件");
+    ASSERT_NE(nullptr, hKey) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("30", ControlText(GetDlgItem(hKey, 1038)));
+    ChooseComboItem(hKey, 1091, 0);
+    ASSERT_TRUE(TypeInto(hKey, GetDlgItem(hKey, 1038), "5"));
+    Press(hKey, kCancel);
+    ApplyAndSave();
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// A common block's sheet: a name, a graphic number past its range and two fields, OK, saved
+// and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
+{
+    constexpr int kBlock = 2;
+    SendCommand(m_hStage, 40054);  // the block layer
+    HWND hBlocks = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hBlocks = FindDialogTitled(m_pEditor->Id(), "[コモン]ブロックパレット");
+        return hBlocks && IsWindowVisible(hBlocks);
+    }));
+    auto openSheet = [&] {
+        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "ブロックデータ");
+        if (!m_hSheet) return static_cast<HWND>(nullptr);
+        SetForegroundWindow(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    HWND hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "500"));  // 1 .. 119
+    const bool bFront = SendDlgItemMessageA(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage, 1181);
+    ChooseComboItem(hPage, 1259, 1);
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cEdBlock& b = saved.m_vBlock.At(kBlock);
+        EXPECT_STREQ("テスト", b.m_strName.GetStr());
+        EXPECT_EQ(119, b.m_nGraphic);
+        EXPECT_EQ(bFront ? 0 : 1, b.m_bFront);
+        EXPECT_EQ(1, b.m_nBlockType);
+    }
+
+    hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("119", ControlText(GetDlgItem(hPage, 1036)));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "7"));
+    ClickItem(hPage, 1181);
+    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hStage, WM_NULL, 0, 0);
+        return !IsWindow(m_hSheet);
+    })) << DescribeBoxes(m_pEditor->Boxes());
+    Sync(m_hStage);
+    SendCommand(m_hStage, kCmdSaveCommon);
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// The sample's heart item: an offset past its range on page 1, the size and take type on
+// page 2, OK, saved and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
+{
+    constexpr int kHeart = 1;
+    SendCommand(m_hStage, 40056);  // the item layer
+    HWND hItems = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hItems = FindDialogTitled(m_pEditor->Id(), "[コモン]アイテムパレット");
+        return hItems && IsWindowVisible(hItems);
+    }));
+    auto openSheet = [&] {
+        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTUP);
+        m_hSheet = m_pEditor->WaitForWindow("#32770", "アイテムデータ");
+        if (!m_hSheet) return static_cast<HWND>(nullptr);
+        SetForegroundWindow(m_hSheet);
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 0, 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    auto secondPage = [&] {
+        SendMessageA(m_hSheet, PSM_SETCURSEL, 1, 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    };
+    HWND hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "900"));  // -640 .. 640
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1256), "3"));
+    HWND hPage2 = secondPage();
+    ASSERT_NE(nullptr, hPage2);
+    ChooseComboItem(hPage2, 1266, 2);  // sizes are stored from 1
+    ChooseComboItem(hPage2, 1265, 1);
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cEdItem& item = saved.m_vItem.At(kHeart);
+        EXPECT_EQ(640, item.m_nOffsetX);
+        EXPECT_EQ(3, item.m_nZ);
+        EXPECT_EQ(3, item.m_nScale);
+        EXPECT_EQ(1, item.m_nTakeType);
+    }
+
+    hPage = openSheet();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ("640", ControlText(GetDlgItem(hPage, 1040)));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "-20"));
+    hPage2 = secondPage();
+    ChooseComboItem(hPage2, 1266, 0);
+    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hStage, WM_NULL, 0, 0);
+        return !IsWindow(m_hSheet);
+    })) << DescribeBoxes(m_pEditor->Boxes());
+    Sync(m_hStage);
+    SendCommand(m_hStage, kCmdSaveCommon);
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+}  // namespace
