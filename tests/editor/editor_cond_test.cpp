@@ -96,6 +96,43 @@ protected:
         return m_Folder / "data\\CommonPalette.cplt4";
     }
     int Rows(HWND hPage, int nList) { return static_cast<int>(SendDlgItemMessageA(hPage, nList, LB_GETCOUNT, 0, 0)); }
+    // The common palette window that the layer command shows.
+    HWND ShowCommonPalette(UINT nLayerCommand, const char* pszTitle)
+    {
+        SendCommand(m_hStage, nLayerCommand);
+        HWND hPalette = nullptr;
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] {
+            hPalette = FindDialogTitled(m_pEditor->Id(), pszTitle);
+            return hPalette && IsWindowVisible(hPalette);
+        }));
+        return hPalette;
+    }
+    // The sheet of palette entry n (a right click) on page nPage (from 0); the page.
+    HWND OpenSheetPage(HWND hPalette, int nEntry, const char* pszSheet, int nPage)
+    {
+        if (!m_hSheet || !IsWindow(m_hSheet)) {
+            MouseAt(hPalette, PaletteEntryPoint(hPalette, nEntry), MOUSEEVENTF_RIGHTDOWN);
+            MouseAt(hPalette, PaletteEntryPoint(hPalette, nEntry), MOUSEEVENTF_RIGHTUP);
+            m_hSheet = m_pEditor->WaitForWindow("#32770", pszSheet);
+            if (!m_hSheet) return nullptr;
+            SetForegroundWindow(m_hSheet);
+        }
+        SendMessageA(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+        Sync(m_hSheet);
+        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    // Cancel on the sheet, then the common palette saved and the Editor ended.
+    void CancelSaveAndEnd()
+    {
+        PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+            PostMessageA(m_hStage, WM_NULL, 0, 0);
+            return !IsWindow(m_hSheet);
+        })) << DescribeBoxes(m_pEditor->Boxes());
+        Sync(m_hStage);
+        SendCommand(m_hStage, kCmdSaveCommon);
+        EXPECT_EQ(0, m_pEditor->Close());
+    }
 
     TempFolder m_Folder;
     std::unique_ptr<EditorProcess> m_pEditor;
@@ -166,20 +203,9 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
 TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
 {
     constexpr int kBlock = 2;
-    SendCommand(m_hStage, 40054);  // the block layer
-    HWND hBlocks = nullptr;
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-        hBlocks = FindDialogTitled(m_pEditor->Id(), "[コモン]ブロックパレット");
-        return hBlocks && IsWindowVisible(hBlocks);
-    }));
-    auto openSheet = [&] {
-        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(hBlocks, PaletteEntryPoint(hBlocks, kBlock), MOUSEEVENTF_RIGHTUP);
-        m_hSheet = m_pEditor->WaitForWindow("#32770", "ブロックデータ");
-        if (!m_hSheet) return static_cast<HWND>(nullptr);
-        SetForegroundWindow(m_hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    };
+    HWND hBlocks = ShowCommonPalette(40054, "[コモン]ブロックパレット");  // the block layer
+    ASSERT_NE(nullptr, hBlocks);
+    auto openSheet = [&] { return OpenSheetPage(hBlocks, kBlock, "ブロックデータ", 0); };
     HWND hPage = openSheet();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
@@ -204,14 +230,7 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     EXPECT_EQ("119", ControlText(GetDlgItem(hPage, 1036)));
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "7"));
     ClickItem(hPage, 1181);
-    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-        PostMessageA(m_hStage, WM_NULL, 0, 0);
-        return !IsWindow(m_hSheet);
-    })) << DescribeBoxes(m_pEditor->Boxes());
-    Sync(m_hStage);
-    SendCommand(m_hStage, kCmdSaveCommon);
-    EXPECT_EQ(0, m_pEditor->Close());
+    CancelSaveAndEnd();
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
@@ -220,27 +239,10 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
 TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
 {
     constexpr int kHeart = 1;
-    SendCommand(m_hStage, 40056);  // the item layer
-    HWND hItems = nullptr;
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-        hItems = FindDialogTitled(m_pEditor->Id(), "[コモン]アイテムパレット");
-        return hItems && IsWindowVisible(hItems);
-    }));
-    auto openSheet = [&] {
-        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(hItems, PaletteEntryPoint(hItems, kHeart), MOUSEEVENTF_RIGHTUP);
-        m_hSheet = m_pEditor->WaitForWindow("#32770", "アイテムデータ");
-        if (!m_hSheet) return static_cast<HWND>(nullptr);
-        SetForegroundWindow(m_hSheet);
-        SendMessageA(m_hSheet, PSM_SETCURSEL, 0, 0);
-        Sync(m_hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    };
-    auto secondPage = [&] {
-        SendMessageA(m_hSheet, PSM_SETCURSEL, 1, 0);
-        Sync(m_hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    };
+    HWND hItems = ShowCommonPalette(40056, "[コモン]アイテムパレット");  // the item layer
+    ASSERT_NE(nullptr, hItems);
+    auto openSheet = [&] { return OpenSheetPage(hItems, kHeart, "アイテムデータ", 0); };
+    auto secondPage = [&] { return OpenSheetPage(hItems, kHeart, "アイテムデータ", 1); };
     HWND hPage = openSheet();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "900"));  // -640 .. 640
@@ -267,14 +269,7 @@ TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "-20"));
     hPage2 = secondPage();
     ChooseComboItem(hPage2, 1266, 0);
-    PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
-        PostMessageA(m_hStage, WM_NULL, 0, 0);
-        return !IsWindow(m_hSheet);
-    })) << DescribeBoxes(m_pEditor->Boxes());
-    Sync(m_hStage);
-    SendCommand(m_hStage, kCmdSaveCommon);
-    EXPECT_EQ(0, m_pEditor->Close());
+    CancelSaveAndEnd();
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
