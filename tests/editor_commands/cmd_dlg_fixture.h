@@ -161,6 +161,37 @@ protected:
         Type(wId, psz);
         ASSERT_EQ(IDOK, Ok());
     }
+    // One row of a kind table: a new command's OK stores `expected` (reading as pszSummary when
+    // one is given; afterOpen runs on the new dialog first); reopened, `change` cancelled and
+    // OK unchanged keep its bytes; a value typed into wTypedEdit past its range is stored so
+    // that read gives nClamped.
+    struct KindRow {
+        cEdCommand expected;
+        const char* pszSummary = nullptr;
+        std::function<void()> change;
+        WORD wTypedEdit = 0;
+        std::string typed;
+        std::function<int(const cEdCommand&)> read;
+        int nClamped = 0;
+        std::function<void()> afterOpen;
+    };
+    void CheckKindRow(const KindRow& row)
+    {
+        const int nKind = row.expected.m_nKind;
+        SCOPED_TRACE("kind " + std::to_string(nKind));
+        cEdCommand cmd;
+        Open(cmd, nKind, 1);
+        if (row.afterOpen) row.afterOpen();
+        ASSERT_EQ(IDOK, Ok());
+        EXPECT_TRUE(row.expected == cmd) << Summary(cmd) << " / " << Summary(row.expected);
+        if (row.pszSummary) {
+            EXPECT_EQ(row.pszSummary, Summary(cmd));
+        }
+        ExpectReopeningKeepsBytes(cmd, nKind, row.change ? row.change : [] {});
+        if (!row.wTypedEdit) return;
+        TypeAndOk(cmd, nKind, row.wTypedEdit, row.typed.c_str());
+        EXPECT_EQ(row.nClamped, row.read(cmd));
+    }
 
     std::unique_ptr<SavedProjectRecords> m_pSaved;
     cModelessList m_List;

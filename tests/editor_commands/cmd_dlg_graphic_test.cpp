@@ -67,27 +67,24 @@ TEST_F(GraphicCmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndCla
         {31, {1, 0, 0, 0, 0, 0, 1, 100, 0, 10, 1}, 0, "? ◆ ピクチャーの表示 ◆ picture1", 1040, "-1000", 4, -999},
     };
     for (const GraphicKindCase& kc : cases) {
-        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        char szCaption[64] = {};
-        GetWindowTextA(m_hDlg, szCaption, sizeof(szCaption));
-        EXPECT_STREQ(GetCommandKind(0, kc.nKind).pszName, szCaption);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_nTime = 0;
-        expected.m_bParallel = static_cast<BYTE>(kc.bParallel);
-        expected.m_vParam.assign(kc.params.begin(), kc.params.end());
-        EXPECT_TRUE(expected == cmd) << Summary(cmd);
-        EXPECT_EQ(kc.pszSummary, Summary(cmd));
-
+        KindRow row;
+        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        row.expected.m_nTime = 0;
+        row.expected.m_bParallel = static_cast<BYTE>(kc.bParallel);
+        row.expected.m_vParam.assign(kc.params.begin(), kc.params.end());
+        row.pszSummary = kc.pszSummary;
+        row.afterOpen = [&] {
+            char szCaption[64] = {};
+            GetWindowTextA(m_hDlg, szCaption, sizeof(szCaption));
+            EXPECT_STREQ(GetCommandKind(0, kc.nKind).pszName, szCaption);
+        };
         // Reopened: a changed choice cancelled, and OK unchanged.
-        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] { Select(GetCmdKindDesc(kc.nKind)->pCtrls[0].wId, 2); });
-
-        if (!kc.wTypedEdit) continue;
-        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
-        EXPECT_EQ(kc.nClamped, cmd.m_vParam[static_cast<size_t>(kc.nParam)]);
+        row.change = [&] { Select(GetCmdKindDesc(kc.nKind)->pCtrls[0].wId, 2); };
+        row.wTypedEdit = kc.wTypedEdit;
+        row.typed = kc.pszTyped ? kc.pszTyped : "";
+        row.read = [&](const cEdCommand& c) { return c.m_vParam[static_cast<size_t>(kc.nParam)]; };
+        row.nClamped = kc.nClamped;
+        CheckKindRow(row);
     }
 }
 

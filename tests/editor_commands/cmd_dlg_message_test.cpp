@@ -128,22 +128,19 @@ TEST_F(MessageCmdTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClamps
          0, nullptr, nullptr, 0, "P-0 ◆ アイテムの取得 ◆ 「001 item1」"},
     };
     for (const KindCase& kc : cases) {
-        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(expected);
-        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
-        EXPECT_EQ(kc.pszSummary, Summary(cmd));
-        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+        KindRow row;
+        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(row.expected);
+        row.pszSummary = kc.pszSummary;
+        row.change = [&] {
             if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
-        });
-        if (!kc.wTypedEdit) continue;
-        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
-        EXPECT_EQ(kc.nClamped, kc.read(cmd));
+        };
+        row.wTypedEdit = kc.wTypedEdit;
+        row.typed = kc.pszTyped ? kc.pszTyped : "";
+        row.read = kc.read;
+        row.nClamped = kc.nClamped;
+        CheckKindRow(row);
     }
 }
 

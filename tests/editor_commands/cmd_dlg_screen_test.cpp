@@ -93,25 +93,19 @@ TEST_F(ScreenCmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClam
          [](const cEdCommand& c) { return static_cast<int>(c.m_strText.Std().size()); }, 100},
     };
     for (const ScreenKindCase& kc : cases) {
-        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_bParallel = 1;
-        expected.m_vParam.assign(kc.params.begin(), kc.params.end());
-        EXPECT_TRUE(expected == cmd) << Summary(cmd);
-        if (kc.pszSummary) {
-            EXPECT_EQ(kc.pszSummary, Summary(cmd));
-        }
-
-        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+        KindRow row;
+        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        row.expected.m_bParallel = 1;
+        row.expected.m_vParam.assign(kc.params.begin(), kc.params.end());
+        row.pszSummary = kc.pszSummary;
+        row.change = [&] {
             if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.typed.c_str());
-        });
-        if (!kc.wTypedEdit) continue;
-        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.typed.c_str());
-        EXPECT_EQ(kc.nClamped, kc.read(cmd));
+        };
+        row.wTypedEdit = kc.wTypedEdit;
+        row.typed = kc.typed;
+        row.read = kc.read;
+        row.nClamped = kc.nClamped;
+        CheckKindRow(row);
     }
 }
 

@@ -176,26 +176,18 @@ const std::vector<KindCase>& Kinds()
 TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTyping)
 {
     for (const KindCase& kc : Kinds()) {
-        SCOPED_TRACE("kind " + std::to_string(kc.nKind));
-        // A new command: OK stores the kind's defaults.
-        cEdCommand cmd;
-        Open(cmd, kc.nKind, 1);
-        ASSERT_EQ(IDOK, Ok());
-        cEdCommand expected;
-        expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(expected);
-        EXPECT_TRUE(expected == cmd) << Summary(cmd) << " / " << Summary(expected);
-
-        // The stored command reopened: cancelled after a change, and OK unchanged.
-        ExpectReopeningKeepsBytes(cmd, kc.nKind, [&] {
+        KindRow row;
+        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(row.expected);
+        row.change = [&] {
             if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
-        });
-
-        // A value typed past its range is stored clamped.
-        if (!kc.wTypedEdit) continue;
-        TypeAndOk(cmd, kc.nKind, kc.wTypedEdit, kc.pszTyped);
-        EXPECT_EQ(kc.nClamped, kc.read(cmd));
+        };
+        row.wTypedEdit = kc.wTypedEdit;
+        row.typed = kc.pszTyped ? kc.pszTyped : "";
+        row.read = kc.read;
+        row.nClamped = kc.nClamped;
+        CheckKindRow(row);
     }
 }
 
