@@ -162,9 +162,9 @@ protected:
         ASSERT_EQ(IDOK, Ok());
     }
     // One row of a kind table: a new command's OK stores `expected` (reading as pszSummary when
-    // one is given; afterOpen runs on the new dialog first); reopened, `change` cancelled and
-    // OK unchanged keep its bytes; a value typed into wTypedEdit past its range is stored so
-    // that read gives nClamped.
+    // one is given; afterOpen runs on the new dialog first); reopened, `change` (by default the
+    // typed text) cancelled and OK unchanged keep its bytes; a value typed into wTypedEdit past
+    // its range is stored so that read gives nClamped.
     struct KindRow {
         cEdCommand expected;
         const char* pszSummary = nullptr;
@@ -187,7 +187,10 @@ protected:
         if (row.pszSummary) {
             EXPECT_EQ(row.pszSummary, Summary(cmd));
         }
-        ExpectReopeningKeepsBytes(cmd, nKind, row.change ? row.change : [] {});
+        ExpectReopeningKeepsBytes(cmd, nKind, [&] {
+            if (row.change) row.change();
+            else if (row.wTypedEdit) Type(row.wTypedEdit, row.typed.c_str());
+        });
         if (!row.wTypedEdit) return;
         TypeAndOk(cmd, nKind, row.wTypedEdit, row.typed.c_str());
         EXPECT_EQ(row.nClamped, row.read(cmd));

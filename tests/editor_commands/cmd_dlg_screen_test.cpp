@@ -98,9 +98,6 @@ TEST_F(ScreenCmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClam
         row.expected.m_bParallel = 1;
         row.expected.m_vParam.assign(kc.params.begin(), kc.params.end());
         row.pszSummary = kc.pszSummary;
-        row.change = [&] {
-            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.typed.c_str());
-        };
         row.wTypedEdit = kc.wTypedEdit;
         row.typed = kc.typed;
         row.read = kc.read;

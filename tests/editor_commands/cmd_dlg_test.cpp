@@ -180,9 +180,6 @@ TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTypi
         row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
         row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
         kc.expect(row.expected);
-        row.change = [&] {
-            if (kc.wTypedEdit) Type(kc.wTypedEdit, kc.pszTyped);
-        };
         row.wTypedEdit = kc.wTypedEdit;
         row.typed = kc.pszTyped ? kc.pszTyped : "";
         row.read = kc.read;
