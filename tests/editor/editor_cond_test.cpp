@@ -20,6 +20,7 @@
 #include "file_bytes.h"
 #include "palette.h"
 #include "sample.h"
+#include "saved_project_records.h"
 #include "temp_folder.h"
 #include "window_search.h"
 
@@ -383,9 +384,9 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
-// A common block's sheet: a name, a graphic number past its range and two fields, OK, saved
-// and read back; a cancelled change leaves the saved file as it was.
-TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
+// A common block's sheet, one field of each inherit group changed (a graphic number past its
+// range), OK, saved and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, BlockSheetSavesAFieldOfEachInheritGroupAndCancelChangesNothing)
 {
     constexpr int kBlock = 2;
     HWND hBlocks = ShowCommonPalette(40054, "[コモン]ブロックパレット");  // the block layer
@@ -398,16 +399,35 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     const bool bFront = SendDlgItemMessageA(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ClickItem(hPage, 1181);
     ChooseComboItem(hPage, 1259, 1);
+    ChooseComboItem(hPage, 1255, 1);  // the conditions' rule
+    ChooseComboItem(hPage, 1258, 1);
+    ChooseComboItem(hPage, 1260, 2);  // the mark shown in the Editor only
+    ChooseComboItem(hPage, 1262, 4);  // force 3
+    ChooseComboItem(hPage, 1263, 1);  // ジャンプ takes its default X
+    ChooseComboItem(hPage, 1270, 1);  // an item of the common palette
+    ChooseComboItem(hPage, 12640, 1);
+    const bool bNoSummon = SendDlgItemMessageA(hPage, 1182, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage, 1182);
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
-        cEdPalette saved;
-        ASSERT_TRUE(saved.LoadFile(path.c_str()));
-        const cEdBlock& b = saved.m_vBlock.At(kBlock);
+        // Read as the project's common palette: the block's item refers to one of its items.
+        SavedProjectRecords records;
+        ASSERT_TRUE(g_CommonPalette.LoadFile(path.c_str()));
+        const cEdBlock& b = g_CommonPalette.m_vBlock.At(kBlock);
         EXPECT_STREQ("テスト", b.m_strName.GetStr());
         EXPECT_EQ(119, b.m_nGraphic);
         EXPECT_EQ(bFront ? 0 : 1, b.m_bFront);
         EXPECT_EQ(1, b.m_nBlockType);
+        EXPECT_EQ(1, b.m_nCondJudge);
+        EXPECT_EQ(1, b.m_bTransparent);
+        EXPECT_EQ(2, b.m_nMarkShow);
+        EXPECT_EQ(3, b.m_nIgnoreForce);
+        EXPECT_EQ(1, b.m_nAction);
+        EXPECT_EQ(7, b.m_nActionX);
+        EXPECT_EQ(1, b.m_nItemSrc);
+        EXPECT_EQ(2, b.m_nItemIdx);
+        EXPECT_EQ(bNoSummon ? 0 : 1, b.m_bNoSummon);
     }
 
     hPage = openSheet();
@@ -419,9 +439,10 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
-// The sample's heart item: an offset past its range on page 1, the size and take type on
-// page 2, OK, saved and read back; a cancelled change leaves the saved file as it was.
-TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
+// The sample's heart item, one field of each inherit group on both pages changed (offsets past
+// their range; the command list is the item command test's), OK, saved and read back; a
+// cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, ItemSheetSavesAFieldOfEachInheritGroupAndCancelChangesNothing)
 {
     constexpr int kHeart = 1;
     HWND hItems = ShowCommonPalette(40056, "[コモン]アイテムパレット");  // the item layer
@@ -430,22 +451,39 @@ TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
     auto secondPage = [&] { return OpenSheetPage(hItems, kHeart, "アイテムデータ", 1); };
     HWND hPage = openSheet();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
+    ChooseComboItem(hPage, 1255, 1);  // the conditions' rule
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "900"));  // -640 .. 640
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1048), "-700"));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "50"));
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1256), "3"));
+    ChooseComboItem(hPage, 1258, 1);
+    ChooseComboItem(hPage, 1260, 2);
     HWND hPage2 = secondPage();
     ASSERT_NE(nullptr, hPage2);
     ChooseComboItem(hPage2, 1266, 2);  // sizes are stored from 1
     ChooseComboItem(hPage2, 1265, 1);
+    const bool bShowOnTake = SendDlgItemMessageA(hPage2, 1177, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage2, 1177);
+    ChooseComboItem(hPage2, 1131, 0);  // no sound
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
         cEdPalette saved;
         ASSERT_TRUE(saved.LoadFile(path.c_str()));
         const cEdItem& item = saved.m_vItem.At(kHeart);
+        EXPECT_STREQ("テスト", item.m_strName.GetStr());
+        EXPECT_EQ(1, item.m_nCondJudge);
         EXPECT_EQ(640, item.m_nOffsetX);
+        EXPECT_EQ(-640, item.m_nOffsetY);
+        EXPECT_EQ(50, item.m_nGraphic);
         EXPECT_EQ(3, item.m_nZ);
+        EXPECT_EQ(1, item.m_bTransparent);
+        EXPECT_EQ(2, item.m_nMarkShow);
         EXPECT_EQ(3, item.m_nScale);
         EXPECT_EQ(1, item.m_nTakeType);
+        EXPECT_EQ(bShowOnTake ? 0 : 1, item.m_bShowOnTake);
+        EXPECT_EQ(0, item.m_nSound);
     }
 
     hPage = openSheet();
