@@ -1,6 +1,6 @@
 // The challenge world list on the front-end scene fixture (both back ends): its panel and
-// cursor, the ranking view, a cleared world coming back from the stage and a world whose
-// stage file is missing.
+// cursor, the ranking view, a cleared world coming back from the stage and from the title,
+// and a world whose stage file is missing.
 #include "front_scene_fixture.h"
 
 #include <string>
@@ -181,6 +181,18 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
     EXPECT_EQ(written.m_vWorldResults.At(1).m_bCleared, 1);
     EXPECT_EQ(written.m_vWorldResults.At(1).m_nBest, 2300);
     EXPECT_EQ(written.m_nTotalScore, 3000);
+
+    // Cancel, and チャレンジ on the title (its cursor there) reads the file back.
+    g_SaveData.Reset();
+    Press(0, kButtonCancel);
+    ASSERT_GT(FramesToNextScene(), 0);
+    ToMenu();
+    Press(0, kButtonDecide);
+    ASSERT_GT(FramesToNextScene(), 0);
+    ToList();
+    EXPECT_EQ(List()->Rows(), 3);
+    EXPECT_EQ(g_SaveData.m_vWorldResults.At(1).m_nBest, 2300);
+    EXPECT_EQ(CursorRow(), 1);
 }
 
 TEST_P(StageListScene, AWorldWithoutItsStageFileIsRefusedAndTheListStays)
