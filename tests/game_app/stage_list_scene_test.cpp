@@ -197,9 +197,17 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
 
 TEST_P(StageListScene, AWorldWithoutItsStageFileIsRefusedAndTheListStays)
 {
+    // A row kept from a longer list (the progress started afresh since) comes back inside
+    // this one: its last row.
+    g_SceneManager.m_nListCursor = 35;
+    g_SceneManager.m_nListTop = 30;
     StartList(3, 2, 0);
     ToList();
-    Press(8);
+    EXPECT_EQ(List()->TopRow(), 0);
+    EXPECT_EQ(List()->VisibleRows(), 2);
+    Frame();
+    EXPECT_EQ(CursorRow(), 1);
+    EXPECT_EQ(g_CursorStack.Top().y, 160 + 32);
     Press(0, kButtonDecide);
     EXPECT_EQ(SoundCount(3), 1);
     EXPECT_EQ(SoundCount(1), 0);
