@@ -129,24 +129,29 @@ TEST_P(StageListScene, TheThirdButtonShowsTheRankingAndTheFourthStepsItsItem)
 
 TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpened)
 {
-    CopyFileA("data\\stg4\\c01-1.stg4_410", "data\\stg4\\c02-1.stg4_410", FALSE);
-    StartList(3, 2, 0);
+    // Eleven of twelve worlds opened, world 1 cleared; world 11 is played from the list
+    // scrolled by one (its row the last shown).
+    CopyFileA("data\\stg4\\c01-1.stg4_410", "data\\stg4\\c11-1.stg4_410", FALSE);
+    StartList(12, 11, 0);
     g_System.m_vbInfiniteLives.At(kRecordChallenge) = 0;
     g_System.m_vnLives.At(kRecordChallenge) = 4;
     g_SaveData.m_vWorldResults[0].m_bCleared = 1;
     g_SaveData.m_vWorldResults[0].m_nBest = 700;
     g_SaveData.m_nTotalScore = 700;
     ToList();
-    EXPECT_EQ(List()->Rows(), 2);
+    EXPECT_EQ(List()->Rows(), 11);
+    for (int i = 0; i < 10; ++i) Press(8);
+    ASSERT_EQ(CursorRow(), 10);
+    ASSERT_EQ(List()->TopRow(), 1);
+    const int yRow = 164 + 32 * 9;
     const std::vector<DWORD> before = ReadBackBuffer();
     ASSERT_FALSE(before.empty());
-    Press(8);
     Press(0, kButtonDecide);
     EXPECT_EQ(SoundCount(1), 1);
     EXPECT_EQ(List()->m_nState, kStageListExit);
     EXPECT_EQ(g_SceneManager.m_nNextScene, kSceneStage);
-    EXPECT_STREQ(g_SaveData.m_strStageStem.GetStr(), "data\\stg4\\c02.");
-    EXPECT_EQ(g_SaveData.m_nWorld, 2);
+    EXPECT_STREQ(g_SaveData.m_strStageStem.GetStr(), "data\\stg4\\c11.");
+    EXPECT_EQ(g_SaveData.m_nWorld, 11);
     EXPECT_EQ(g_SaveData.m_nStartLives, 4);
     EXPECT_EQ(g_SaveData.m_nLives, 3);
 
@@ -162,24 +167,27 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
     for (int i = 0; i < 200 && g_SceneManager.m_nScene == kSceneStage; ++i) Frame(0, i % 2 ? kButtonDecide : 0);
     ASSERT_EQ(g_SceneManager.m_nScene, kSceneStageList);
 
+    // The same row and first row, the mark and one more world.
     ToList();
     Frame();
-    EXPECT_EQ(List()->Rows(), 3);
-    EXPECT_EQ(CursorRow(), 1);
-    EXPECT_EQ(g_CursorStack.Top().y, 160 + 32);
-    EXPECT_EQ(g_SaveData.m_vWorldResults[1].m_bCleared, 1);
-    EXPECT_EQ(g_SaveData.m_vWorldResults[1].m_nBest, 2300);
+    EXPECT_EQ(List()->Rows(), 12);
+    EXPECT_EQ(CursorRow(), 10);
+    EXPECT_EQ(List()->TopRow(), 1);
+    EXPECT_EQ(g_CursorStack.Top().y, 160 + 32 * 9);
+    EXPECT_EQ(g_SaveData.m_vWorldResults[10].m_bCleared, 1);
+    EXPECT_EQ(g_SaveData.m_vWorldResults[10].m_nBest, 2300);
     EXPECT_EQ(g_SaveData.m_nTotalScore, 3000);
     const std::vector<DWORD> screen = ReadBackBuffer();
     ASSERT_FALSE(screen.empty());
-    EXPECT_EQ(Square(screen, 256, 164, 32), Square(before, 256, 164, 32)) << "world 1 as it was";
-    EXPECT_NE(Square(screen, 256, 164 + 32, 32), Square(before, 256, 164 + 32, 32)) << "world 2 marked";
+    // (The last row runs past the screen's bottom: the mark's upper half is compared.)
+    EXPECT_EQ(Square(screen, 256, yRow - 32, 16), Square(before, 256, yRow - 32, 16)) << "world 10 as it was";
+    EXPECT_NE(Square(screen, 256, yRow, 16), Square(before, 256, yRow, 16)) << "world 11 marked";
 
     cSaveData written;
     ASSERT_EQ(cSaveData::ReadFile(g_pszChallengePath, &written), kSaveLoaded);
-    EXPECT_EQ(written.m_nWorldsOpened, 3);
-    EXPECT_EQ(written.m_vWorldResults.At(1).m_bCleared, 1);
-    EXPECT_EQ(written.m_vWorldResults.At(1).m_nBest, 2300);
+    EXPECT_EQ(written.m_nWorldsOpened, 12);
+    EXPECT_EQ(written.m_vWorldResults.At(10).m_bCleared, 1);
+    EXPECT_EQ(written.m_vWorldResults.At(10).m_nBest, 2300);
     EXPECT_EQ(written.m_nTotalScore, 3000);
 
     // Cancel, and チャレンジ on the title (its cursor there) reads the file back.
@@ -190,9 +198,9 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
     Press(0, kButtonDecide);
     ASSERT_GT(FramesToNextScene(), 0);
     ToList();
-    EXPECT_EQ(List()->Rows(), 3);
-    EXPECT_EQ(g_SaveData.m_vWorldResults.At(1).m_nBest, 2300);
-    EXPECT_EQ(CursorRow(), 1);
+    EXPECT_EQ(List()->Rows(), 12);
+    EXPECT_EQ(g_SaveData.m_vWorldResults.At(10).m_nBest, 2300);
+    EXPECT_EQ(CursorRow(), 10);
 }
 
 TEST_P(StageListScene, AWorldWithoutItsStageFileIsRefusedAndTheListStays)
