@@ -228,14 +228,13 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
         const char* pszRow;
         std::function<void(cEdCond&)> expect;
     };
-    auto choose = [](HWND h, int nId, int nItem) { ChooseComboItem(h, nId, nItem); };
     auto type = [](HWND h, int nId, const char* pszText) { ASSERT_TRUE(TypeInto(h, GetDlgItem(h, nId), pszText)); };
     const CondCase kCases[] = {
         {1267, "コモン変数条件",
          [&](HWND h) {
-             choose(h, 1045, 2);
+             ChooseComboItem(h, 1045, 2);
              type(h, 1046, "-42");
-             choose(h, 1048, 1);
+             ChooseComboItem(h, 1048, 1);
          },
          "コモン変数条件 ： 「003 」 が -42 でない",
          [](cEdCond& c) {
@@ -246,7 +245,7 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
         {1268, "ステージ変数条件",
          [&](HWND h) {
              type(h, 1046, "1234567");  // -999999 .. 999999
-             choose(h, 1048, 2);
+             ChooseComboItem(h, 1048, 2);
          },
          "ステージ変数条件 ： 「001 」 が 999999 以上",
          [](cEdCond& c) {
@@ -256,9 +255,9 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
          }},
         {1269, "キャラ変数条件",
          [&](HWND h) {
-             choose(h, 1429, 4);
+             ChooseComboItem(h, 1429, 4);
              type(h, 1046, "12");
-             choose(h, 1048, 5);
+             ChooseComboItem(h, 1048, 5);
          },
          "キャラ変数条件 ： キャラ変数 「5 キャラ変数-5」が 12 より下",
          [](cEdCond& c) {
@@ -268,10 +267,10 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
          }},
         {1270, "ステータス条件",
          [&](HWND h) {
-             choose(h, 1401, 1);  // HP
+             ChooseComboItem(h, 1401, 1);  // HP
              type(h, 1403, "100");
              Click(h, GetDlgItem(h, 1175));  // ％で指定
-             choose(h, 1407, 2);
+             ChooseComboItem(h, 1407, 2);
          },
          "ステータス条件 ： 自分 の HP が 100% 以上",
          [](cEdCond& c) {
@@ -284,8 +283,8 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
          }},
         {1271, "ステータス条件2",
          [&](HWND h) {
-             choose(h, 1173, 4);  // 巨大化, whose values are stored from 1
-             choose(h, 1397, 2);
+             ChooseComboItem(h, 1173, 4);  // 巨大化, whose values are stored from 1
+             ChooseComboItem(h, 1397, 2);
          },
          "ステータス条件2 ： 自分 の 巨大化 が ×9 である",
          [](cEdCond& c) {
@@ -294,9 +293,9 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
          }},
         {1272, "ステータス条件3",
          [&](HWND h) {
-             choose(h, 11174, 1);
-             choose(h, 1173, 3);
-             choose(h, 1048, 1);
+             ChooseComboItem(h, 11174, 1);
+             ChooseComboItem(h, 1173, 3);
+             ChooseComboItem(h, 1048, 1);
          },
          "ステータス条件3 ： ターゲット が 画面内にいる でないなら",
          [](cEdCond& c) {
@@ -307,8 +306,8 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
         {1273, "距離条件",
          [&](HWND h) {
              type(h, 1183, "25");
-             choose(h, 1049, 3);
-             choose(h, 1048, 1);
+             ChooseComboItem(h, 1049, 3);
+             ChooseComboItem(h, 1048, 1);
          },
          "距離条件 ： 縦 25 外",
          [](cEdCond& c) {
@@ -372,9 +371,9 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
     HWND hChoose = FindDialogTitled(m_pEditor->Id(), "条件");
     EXPECT_TRUE(!hChoose || !IsWindowVisible(hChoose));
     EXPECT_EQ("-42", ControlText(GetDlgItem(hCond, 1046)));
-    choose(hCond, 1045, 0);
+    ChooseComboItem(hCond, 1045, 0);
     type(hCond, 1046, "8");
-    choose(hCond, 1048, 0);
+    ChooseComboItem(hCond, 1048, 0);
     Click(hCond, GetDlgItem(hCond, kCancel));
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hCond); }));
     Sync(m_hSheet);
