@@ -8,6 +8,7 @@
 #include "pic_source.h"
 #include "report.h"
 #include "scene_title.h"
+#include "scene_worldmap.h"
 #include "stage_pictures.h"
 
 namespace {
