@@ -46,9 +46,14 @@ void cSceneWorldMap::Draw(bool bFull)
 {
     cEdWorldMap& map = g_WorldMap;
     DDFillSurface(&BackBufferSD, 0, 0, 640, 480, static_cast<DWORD>(map.m_nBackColor));
-    if (map.m_bUseBackPicture)
-        DDBltRect(&BackBufferSD, std::max(-m_nViewCol, 0) * 32, std::max(-m_nViewRow, 0) * 32, 640, 480,
-                  &g_SysSurface[kSysWorldBack], std::max(m_nViewCol, 0) * 32, std::max(m_nViewRow, 0) * 32, 0);
+    if (map.m_bUseBackPicture) {
+        // The picture scrolls with the view; only the part it has is copied.
+        DDSURFACEDATA& back = g_SysSurface[kSysWorldBack];
+        const int sx = std::max(m_nViewCol, 0) * 32, sy = std::max(m_nViewRow, 0) * 32;
+        const int w = std::min(640, back.nWidth - sx), h = std::min(480, back.nHeight - sy);
+        if (w > 0 && h > 0)
+            DDBltRect(&BackBufferSD, std::max(-m_nViewCol, 0) * 32, std::max(-m_nViewRow, 0) * 32, w, h, &back, sx, sy, 0);
+    }
 
     for (int i = 0; i < kViewRows; ++i) {
         const int nRow = m_nViewRow + i;
