@@ -1,8 +1,9 @@
-// The title and world map scenes run frame by frame in this process, started by the Game's own start-up on a
-// fresh sample project, windowed on Direct3D and on DirectDraw: the input words are set
-// directly before each frame, the main window records the requests 1025 .. 1030 it gets (and
-// serves them as the Game does, the file dialogs answered by the test), and the back buffer
-// is read back where the drawing shows a rule. Also the ranking panels drawn on the device.
+// The title and world map scenes run frame by frame in this process, started by the Game's
+// own start-up on a fresh sample project, windowed on Direct3D and on DirectDraw: the input
+// words are set directly before each frame, the main window records the requests 1025 .. 1030
+// it gets (and serves them as the Game does, the file dialogs answered by the test), and the
+// back buffer is read back where the drawing shows a rule. Also the ranking panels drawn on
+// the device.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -583,6 +584,21 @@ TEST_P(WorldMapScene, AWorldOnTheStartCellIsEnteredRightAfterTheFadeIn)
 {
     g_WorldMap.m_nStartX = 13;
     StartStoryGame();
+    // While its page's condition fails the world is not there: the walker just walks.
+    g_WorldMap.FindEvent(13, 7)->m_vPages[0].m_nRequiredWorld = 5;
+    ToWalk();
+    EXPECT_EQ(Map()->Page(), nullptr);
+    Press(1);
+    EXPECT_EQ(Walker().x, 12);
+    Press(2);
+    EXPECT_EQ(Map()->m_nState, kMapWalk);
+    // A new game with the world there.
+    g_WorldMap.FindEvent(13, 7)->m_vPages[0].m_nRequiredWorld = 0;
+    g_SceneManager.m_nScene = kSceneTitle;
+    Frame();
+    g_SceneManager.m_nScene = kSceneWorldMap;
+    StartStoryGame();
+    m_requests.clear();
     const int nFrames = FramesToNextScene();
     EXPECT_GT(nFrames, 1);
     EXPECT_EQ(g_SceneManager.m_nScene, kSceneStage);
@@ -680,6 +696,18 @@ TEST_P(WorldMapScene, AClearedWorldShowsItsPictureNameBestAndRanking)
     EXPECT_EQ(g_Ranking.m_vLists[0].m_vEntries[0].strName, cString("ABC"));
     Frame();
     Screenshot("worldmap", GetParam().pszName);
+
+    // A world name is plain text: "%" stays as it is. Four characters: a window 64 wide
+    // centred on 304, above the best score.
+    cString& name = const_cast<cEdWorldEventPage&>(WorldPage()).m_strWorldName;
+    name.Set("%d%%");
+    Map()->Draw(true);
+    const std::vector<DWORD> drawn = ReadBackBuffer();
+    name.Set("");
+    Map()->Draw(true);
+    g_Font[1].DrawWindow(&BackBufferSD, 272, 184, 64, 16);
+    g_Font[1].Draw(&BackBufferSD, 272, 184, "%d%%", TRUE);
+    EXPECT_TRUE(ReadBackBuffer() == drawn);
 
     // C hides and shows the panel at (367, 64), 272 x 352, with the page-switch sound.
     const RECT panel = ChangedBox([this] {
