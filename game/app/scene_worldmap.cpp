@@ -1,7 +1,6 @@
 #include "scene_worldmap.h"
 
 #include "actor_globals.h"
-#include "display.h"
 #include "game_globals.h"
 #include "msgbox.h"
 #include "ranking.h"
@@ -111,11 +110,10 @@ void cSceneWorldMap::EnterWorld()
 void cSceneWorldMap::FadeIn()
 {
     cSaveData& save = Save();
-    if (!DDIsDirect3D() && g_DD.nBitsPerPixel == 8) DrawPanel();
-    Draw(!save.m_bBackToMap);
-    if (!FadeScreenIn()) return;
-    m_nState = kMapWalk;
-    if (!OnWorld()) return;
+    // Back from a miss the fade-in shows the map without the world's panel and name.
+    m_bFullFadeIn = !save.m_bBackToMap;
+    cFrontScene::FadeIn();
+    if (m_nState != kMapWalk || !OnWorld()) return;
     if (save.m_bBackToMap) {
         // Back from a miss: an uncleared world lets the walker off where it came from.
         save.m_bBackToMap = 0;

@@ -72,7 +72,7 @@ private:
     void PlaceWalker(int nCol, int nRow);
     bool OnWorld() const;
     void DrawPanel();
-    void DrawScreen() override { Draw(true); }
+    void DrawScreen() override { Draw(m_bFullFadeIn); }
     void RedrawWorkSurfaces() override { DrawPanel(); }
     void DrawLives();
     void DrawWorldLabel();
@@ -86,4 +86,5 @@ private:
     POINT m_SelectedCell = {-1, -1};
     int m_nBest = 0;
     bool m_bStageLoaded = false;
+    bool m_bFullFadeIn = true;
 };
