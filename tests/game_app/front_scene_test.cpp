@@ -611,6 +611,9 @@ TEST_P(WorldMapScene, AWorldOnTheStartCellIsEnteredRightAfterTheFadeIn)
     EXPECT_STREQ(save.m_strStageStem.GetStr(), "data\\stg4\\Sample.");
     EXPECT_EQ(save.m_nStartLives, 999999);  // the sample's story lives are infinite
     EXPECT_STREQ(g_Stage.m_strLoadPath.GetStr(), "data\\stg4\\Sample.stg4_410");
+    // A miss that goes back to the map leaves the walker where it stood, not in a corner.
+    EXPECT_EQ(save.m_nPrevMapX, 13);
+    EXPECT_EQ(save.m_nPrevMapY, 7);
 }
 
 TEST_P(WorldMapScene, AWorldThatCannotBePassedAsksAtOnceAndTheWalkerStepsBack)
