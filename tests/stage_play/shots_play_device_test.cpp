@@ -252,6 +252,7 @@ TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
         f.push_back(r);
     }
     ASSERT_EQ(play.Scene().m_nState, kStateResult) << "the stage was not cleared";
+    ASSERT_GT(f.size(), 115u) << "cleared before the enemy was hit";
 
     // Walking: set up at (2 + 10) x 32 + 8 + 0.5 (the 16-dot body centred in the cell); each
     // press of → starts a move of 1/10 s (6 frames) at 2 dots a frame, on frames 1, 7, 13
