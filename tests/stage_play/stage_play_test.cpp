@@ -171,4 +171,43 @@ TEST(StagePlay, WhileThePlayerDiesOnlyShotsAndTheAxesMoveAndFramesAreDrawn)
     EXPECT_EQ(frames.back().charaHp[1], nHpAtDeath);
 }
 
+TEST(StagePlay, DecideOnContinueInThePauseMenuDoesNotMakeThePlayerJump)
+{
+    // Standing for 20 frames; in the pause menu decide is pressed on its second frame and
+    // held through 30 play frames, let go for one frame and pressed again. The menu's frames
+    // read the input words set here; the play frames read the script.
+    cStagePlay play;
+    play.m_Host.m_Script = {{20, 0, 0}, {30, 0, kButtonDecide}, {1, 0, 0}, {10, 0, kButtonDecide}};
+    cEdStage stage = EmptyStage(20, 15);
+    AddFloor(stage, 12, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(2, 11, 3));
+    play.Start(stage);
+    ASSERT_GT(play.PlayUntil([&] { return play.m_Host.m_nRead == 20; }, 100), 0);
+    const double dStandY = play.Player().m_dY;
+    cSceneStage& scene = play.Scene();
+    ASSERT_EQ(scene.m_nState, kStatePlay);
+    scene.m_nSavedState = scene.m_nState;
+    scene.m_nSavedStep = scene.m_nStep;
+    scene.m_nState = kStatePause;
+    scene.m_nStep = 0;
+
+    auto menuFrame = [&](int nButtons) {
+        cInputState& input = g_pStageHost->Inputs().At(0);
+        input.m_nDir = 0;
+        input.m_nButtons = nButtons;
+        scene.Run();
+    };
+    menuFrame(0);  // the cursor starts on "つづける"
+    menuFrame(kButtonDecide);
+    EXPECT_EQ(scene.m_nState, kStatePlay);
+    for (int i = 0; i < 30; ++i) {
+        play.Frame();
+        ASSERT_GT(play.Player().m_dY, dStandY - 4) << "held decide jumped on play frame " << i;
+    }
+    play.Frame();
+    bool bJumped = false;
+    for (int i = 0; i < 10; ++i) bJumped = bJumped || play.Frame().nState == kStatePlay && play.Player().m_dY < dStandY - 16;
+    EXPECT_TRUE(bJumped) << "a new press jumps";
+}
+
 }  // namespace
