@@ -87,8 +87,9 @@ protected:
     HWND m_hWnd = nullptr;
 };
 
-// Test play of one stage: the pause menu stands at (264, 272) with the cursor on "つづける",
-// and "しゅうりょう" closes the Game, leaving no error in its report.
+// Test play of one stage: the pause menu stands at (264, 272) with the cursor on "つづける";
+// "リトライ" plays the stage again, and "しゅうりょう" closes the Game, leaving no error in
+// its report.
 TEST_P(StageOnGameExe, QuittingFromThePauseMenuInTestPlayClosesTheGame)
 {
     TestProject project(TestProject::FromSample{GetParam()});
@@ -106,6 +107,12 @@ TEST_P(StageOnGameExe, QuittingFromThePauseMenuInTestPlayClosesTheGame)
     EXPECT_TRUE(IsMenuBlue(shot.At(kMenuX + 2, kMenuY + 2)));
     EXPECT_FALSE(IsMenuBlue(shot.At(kMenuX - 2, kMenuY + 2)));
     KeepScreenshot(shot.pixels, shot.w, shot.h, std::string("stage_pause_") + BackEnd());
+    // "リトライ" plays the stage again from its start.
+    for (int i = 0; i < 5 && CursorRow(shot) != 2; ++i)
+        HoldUntil(VK_DOWN, [](const Screen& s) { return CursorRow(s) != 1 && CursorRow(s) >= 0; }, &shot);
+    ASSERT_EQ(CursorRow(shot), 2);
+    ASSERT_TRUE(HoldUntil('Z', [](const Screen& s) { return IsGreen(s.At(330, 10)); })) << "no play after the retry";
+    ASSERT_TRUE(HoldUntil(VK_SPACE, [](const Screen& s) { return CursorRow(s) >= 0; }, &shot)) << "no pause menu";
     // Up to "しゅうりょう"; a held key repeats, so it is pressed again until the cursor is there.
     for (int i = 0; i < 5 && CursorRow(shot) != 0; ++i)
         HoldUntil(VK_UP, [](const Screen& s) { return CursorRow(s) != 1 && CursorRow(s) >= 0; }, &shot);
