@@ -42,7 +42,7 @@ TEST_P(FrontScene, TheSampleStageInItsStates)
     for (int i = 0; i < 200 && !(g_pStageScene && g_pStageScene->m_nState == kStatePlay); ++i) Frame();
     ASSERT_TRUE(g_pStageScene && g_pStageScene->m_nState == kStatePlay);
     cSceneStage& scene = *g_pStageScene;
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 5; ++i) Frame();
     Screenshot("stage_play", pszBackEnd);
 
     scene.m_nSavedState = kStatePlay;
@@ -67,7 +67,7 @@ TEST_P(FrontScene, TheSampleStageInItsStates)
     g_Database.m_vScrEffect.push_back(wave);
     BuildScrEffectTemplates(&g_ScrEffectTemplate, &g_ScrEffectTemplateRev);
     scene.m_ScreenEffect.m_Effect.StartScreen(static_cast<short>(g_Database.m_vScrEffect.size() - 1), 0, 1);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 8; ++i) Frame();
     EXPECT_NE(scene.m_ScreenEffect.m_Effect.m_nEffect, 0);
     Screenshot("stage_effect", pszBackEnd);
     scene.m_ScreenEffect.m_Effect.StartScreen(0, 0, 0);
@@ -93,7 +93,7 @@ TEST_P(FrontScene, TheSampleStageInItsStates)
     scene.EndStage();
     scene.m_nState = kStateResult;
     scene.m_nStep = 0;
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 26; ++i) Frame();  // "CLEAR！" is whole from the 25th
     EXPECT_EQ(scene.m_nState, kStateResult);
     Screenshot("stage_result", pszBackEnd);
     g_bStartStage = 0;
