@@ -279,7 +279,7 @@ TEST_F(SetStageTest, FailuresGiveTheirMessageAndCloseTheGame)
     } cases[] = {
         {"a replay that cannot be read again at its restart", kGameReplay, TRUE, 0, 1,
          "リプレイファイルを読み直せませんでした！"},
-        {"no memory for the map", kGameFree, FALSE, 20000, 0, "メモリ不足により、ステージの初期設定に失敗しました！"},
+        {"no memory for the map", kGameFree, FALSE, 60000, 0, "メモリ不足により、ステージの初期設定に失敗しました！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
