@@ -78,7 +78,12 @@ bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle)
         LoadSheet(&m_sys[5], 5, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 0) &&
         LoadSheet(&m_sys[23], 23, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 1) &&
         LoadSheet(&m_sys[43], 43, 64, 64, MarkIndex, 0) && LoadSheet(&m_sys[44], 44, 64, 64, MarkIndex, 1) &&
-        LoadSheet(&m_sys[49], 49, 128, 200, GaugeIndex, 0) && DDCreateOffScreen(&m_sys[65], 640, 480, 1, 1, 0, 0) &&
+        LoadSheet(&m_sys[49], 49, 128, 200, GaugeIndex, 0) &&
+        LoadSheet(&m_sys[40], 40, 128, 32, [](int x, int y) { return x % 32 < 4 && y < 4 ? kPalKey : kPalWhite; }, 0) &&
+        LoadSheet(&m_sys[41], 41, 128, 32, [](int x, int y) { return x % 32 < 4 && y < 4 ? kPalKey : kPalWhite; }, 1) &&
+        LoadSheet(&m_sys[20], 20, 128, 480, [](int, int) { return kPalYellow; }, 0) &&
+        LoadSheet(&m_sys[21], 21, 128, 480, [](int, int) { return kPalYellow; }, 0) &&
+        DDCreateOffScreen(&m_sys[65], 640, 480, 1, 1, 0, 0) &&
         DDCreateOffScreen(&m_sys[67], 640, 480, 1, 0, 0, 0) && DDCreateOffScreen(&m_sys[68], 640, 480, 1, 1, 0, 0);
     if (!bLoaded) return false;
     if (DDIsDirect3D()) {
