@@ -295,6 +295,8 @@ int DDEraseSurface(SurfaceList& surfaces, PictureList& pictures, DDSURFACEDATA* 
 void DDReleaseSurface(DDSURFACEDATA* lpSD)
 {
     if (!lpSD) return;
+    // A released record is never made again, whatever it became after it was listed.
+    g_RestoreList.remove(lpSD);
     if (D3DTEXDATA* pDT = lpSD->lpDT) {
         if (!lpSD->lpAlias) {
             DDReleaseObject(pDT->lpTexture);
