@@ -5,7 +5,9 @@
 // wait. Prints the update time (the sub-steps) and the draw time per frame, each as mean, 95th
 // percentile and maximum, the peak memory and a digest of the final state. Without a display
 // the drawing does only its state work (effects, timers, death ends); the device's share of
-// the drawing is not in these figures.
+// the drawing is not in these figures. The contact and hit tests find their candidates in
+// their grids unless the fourth argument is 0 (then they loop over every object; the digests
+// are the same).
 #include <windows.h>
 
 #include <psapi.h>
@@ -36,6 +38,7 @@ int g_nWalkerForces = 4;
 constexpr int kStageW = 120, kStageH = 30;
 constexpr int kWalkers = 600, kItems = 300;  // shots come from the walkers
 int g_nBlockCharas = 50;
+int g_bGrids = 1;
 
 // The stage as loaded, and input words played back one a frame.
 class BenchHost : public cStageHost {
@@ -217,6 +220,7 @@ void Run(int nHitLevel)
     g_pStageHost = &host;
     TimedScene scene;
     g_pStageScene = &scene;
+    scene.m_Grids.m_bEnabled = g_bGrids;
     scene.m_nSeed = 12345;
     if (!scene.SetStage(FALSE, TRUE)) {
         std::printf("level %d: the stage could not be set up\n", nHitLevel);
@@ -256,15 +260,17 @@ void Run(int nHitLevel)
 
 }  // namespace
 
-// stage_play_bench [frames] [forces] [block characters]
+// stage_play_bench [frames] [forces] [block characters] [grids 1|0]
 int main(int argc, char** argv)
 {
     if (argc > 1) g_nFrames = std::max(1, std::atoi(argv[1]));
     if (argc > 2) g_nWalkerForces = std::min(4, std::max(1, std::atoi(argv[2])));
     if (argc > 3) g_nBlockCharas = std::min(50, std::max(0, std::atoi(argv[3])));
+    if (argc > 4) g_bGrids = std::atoi(argv[4]) != 0;
     std::printf("%d walkers of %d force(s), %d block characters, %d items; ", kWalkers, g_nWalkerForces, g_nBlockCharas,
                 kItems);
-    std::printf("%d frames from a %zu-frame input record, no pacing wait\n", g_nFrames, InputRecord().size());
+    std::printf("%d frames from a %zu-frame input record, no pacing wait, %s\n", g_nFrames, InputRecord().size(),
+                g_bGrids ? "grids" : "plain loops");
     static cStageHost s_NoHost;
     Run(10);
     Run(1);

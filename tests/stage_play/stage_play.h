@@ -55,6 +55,9 @@ public:
     cPlayer& Player() { return g_Players.front(); }
     // The computer characters in placing order.
     cComChara& Chara(int i);
+    // Whether the stage scenes made from now on find their contact and hit candidates in
+    // grids (the default) or loop over every object.
+    static void UseGrids(BOOL bOn);
     // The frames the stage scene has drawn (DrawStage calls).
     static int Draws();
     // The system sounds requested of kind nSound so far.
