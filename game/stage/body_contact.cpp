@@ -1,5 +1,7 @@
 // Body contact of characters with block characters: landing and riding on them, head bumps,
 // side pushes, ceilings and the squeeze that kills.
+#include <algorithm>
+
 #include "actor_globals.h"
 #include "object_boxes.h"
 #include "scene_stage.h"
@@ -468,15 +470,21 @@ int cSceneStage::IsEmbedded(cChara& k, const CONTACTBOX& start)
     const double ay[4] = {k.m_dY, k.m_dY, k.m_dY2 - 1, k.m_dY2 - 1};
     const double sx[4] = {start.x, start.right, start.x, start.right};
     const double sy[4] = {start.y, start.y, start.bottom - 1, start.bottom - 1};
-    // Some block character holds one of the corner's two points.
-    for (int i = 0; i < 4; ++i) {
-        const auto holds = [&](double x, double y) {
-            return ForBlocksNear(*this, g_CharaList, {x, y, x, y},
-                                 [&](cComChara& b) { return IsCandidate(b, k) && BoxContains(BoxOf(b), x, y); });
-        };
-        if (!holds(ax[i], ay[i]) && !holds(sx[i], sy[i])) return 0;
-    }
-    return 1;
+    // For each corner some block character holds one of its two points: the corners held
+    // are gathered over the blocks near both boxes.
+    const CONTACTBOX both = {std::min(k.m_dX, start.x), std::min(k.m_dY, start.y), std::max(k.m_dX2, start.right),
+                             std::max(k.m_dY2, start.bottom)};
+    constexpr int kAllCorners = 15;
+    int nHeld = 0;
+    ForBlocksNear(*this, g_CharaList, both, [&](cComChara& b) {
+        if (!IsCandidate(b, k)) return false;
+        const CONTACTBOX box = BoxOf(b);
+        for (int i = 0; i < 4; ++i) {
+            if (BoxContains(box, ax[i], ay[i]) || BoxContains(box, sx[i], sy[i])) nHeld |= 1 << i;
+        }
+        return nHeld == kAllCorners;
+    });
+    return nHeld == kAllCorners;
 }
 
 namespace {

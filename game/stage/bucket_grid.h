@@ -143,18 +143,24 @@ void cBucketGrid<T>::ForEach(const CONTACTBOX& box, Fn fn)
     if (std::isnan(box.x) || std::isnan(box.y) || std::isnan(box.right) || std::isnan(box.bottom)) {
         for (int i = 0; i < Count(); ++i) m_Ordinals.push_back(i);  // nothing can be left out
     } else {
+        // Each bucket is in order already: only several of them need sorting.
+        int nSources = m_Large.empty() ? 0 : 1;
         m_Ordinals.insert(m_Ordinals.end(), m_Large.begin(), m_Large.end());
         if (m_nCols > 0) {
             const RANGE rg = RangeOf(box);
             for (int y = rg.nY0; y <= rg.nY1; ++y) {
                 for (int x = rg.nX0; x <= rg.nX1; ++x) {
                     const int n = y * m_nCols + x;
+                    if (m_First[n] == m_First[n + 1]) continue;
+                    ++nSources;
                     m_Ordinals.insert(m_Ordinals.end(), m_Entries.begin() + m_First[n], m_Entries.begin() + m_First[n + 1]);
                 }
             }
         }
-        std::sort(m_Ordinals.begin(), m_Ordinals.end());
-        m_Ordinals.erase(std::unique(m_Ordinals.begin(), m_Ordinals.end()), m_Ordinals.end());
+        if (nSources > 1) {
+            std::sort(m_Ordinals.begin(), m_Ordinals.end());
+            m_Ordinals.erase(std::unique(m_Ordinals.begin(), m_Ordinals.end()), m_Ordinals.end());
+        }
     }
     if (m_Found.size() <= static_cast<size_t>(m_nDepth)) m_Found.resize(m_nDepth + 1);
     std::vector<T*>& found = m_Found[m_nDepth];

@@ -8,7 +8,7 @@ void cSceneStage::RemoveShot(cShotObj* pShot)
 {
     if (pShot->m_nGroup >= 0 && pShot->m_nGroup < m_ShotGroups.GetSize()) m_ShotGroups[pShot->m_nGroup].remove(pShot);
     m_ShotList.remove_if([pShot](const cShotObj& shot) { return &shot == pShot; });
-    m_Grids.Changed();
+    m_Grids.ShotsChanged();
 }
 
 void cSceneStage::ShotsAgainstShots()

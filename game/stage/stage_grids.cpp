@@ -44,17 +44,21 @@ cComChara* cStageGrids::FindBySerial(cList<cComChara>& list, int nSerial)
     return nullptr;
 }
 
+// nShotRevision: the shots' revision for a grid of shots, 0 for one of characters.
 template <class T, class Group, class BoxFn>
-cBucketGrid<T>* cStageGrids::HitGrid(std::vector<BUILT<T>>& slots, int nForce, Group& group, BoxFn boxOf)
+cBucketGrid<T>* cStageGrids::HitGrid(std::vector<BUILT<T>>& slots, int nForce, Group& group, long long nShotRevision,
+                                     BoxFn boxOf)
 {
     if (!Usable()) return nullptr;
     BUILT<T>& b = Slot(slots, nForce);
-    if (b.pSource != &group || b.nRevision != m_nRevision || b.nHitPass != m_nHitPass) {
+    if (b.pSource != &group || b.nRevision != m_nRevision || b.nShotRevision != nShotRevision ||
+        b.nHitPass != m_nHitPass) {
         b.grid.Begin();
         for (T* p : group) b.grid.Add(p, boxOf(*p));
         b.grid.End();
         b.pSource = &group;
         b.nRevision = m_nRevision;
+        b.nShotRevision = nShotRevision;
         b.nHitPass = m_nHitPass;
     }
     return &b.grid;
@@ -62,15 +66,15 @@ cBucketGrid<T>* cStageGrids::HitGrid(std::vector<BUILT<T>>& slots, int nForce, G
 
 cBucketGrid<cChara>* cStageGrids::ShotTargets(int nForce, cList<cChara*>& group)
 {
-    return HitGrid(m_ShotTargets, nForce, group, [](const cChara& c) { return BoxOf(c.m_ShotBox); });
+    return HitGrid(m_ShotTargets, nForce, group, 0, [](const cChara& c) { return BoxOf(c.m_ShotBox); });
 }
 
 cBucketGrid<cChara>* cStageGrids::Bodies(int nForce, cList<cChara*>& group)
 {
-    return HitGrid(m_Bodies, nForce, group, [](const cChara& c) { return BoxOf(c.m_BodyBox); });
+    return HitGrid(m_Bodies, nForce, group, 0, [](const cChara& c) { return BoxOf(c.m_BodyBox); });
 }
 
 cBucketGrid<cShotObj>* cStageGrids::Shots(int nForce, cList<cShotObj*>& group)
 {
-    return HitGrid(m_Shots, nForce, group, [](const cShotObj& shot) { return HitBoxOf(shot); });
+    return HitGrid(m_Shots, nForce, group, m_nShotRevision, [](const cShotObj& shot) { return HitBoxOf(shot); });
 }

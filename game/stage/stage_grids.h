@@ -22,8 +22,9 @@ class cStageGrids {
 public:
     int m_bEnabled = 1;  // 0: the plain loops over every object
 
-    // The objects' lists or an object's box changed.
+    // The objects' lists or an object's box changed; only the shots' (a shot went).
     void Changed() { ++m_nRevision; }
+    void ShotsChanged() { ++m_nShotRevision; }
     // The block characters are about to move (FALSE) or have made their moves (TRUE) in
     // this sub-step.
     void SetBlockCharasStill(BOOL bStill)
@@ -68,15 +69,18 @@ private:
         cBucketGrid<T> grid;
         const void* pSource = nullptr;
         long long nRevision = -1;
+        long long nShotRevision = -1;
         long long nHitPass = -1;
     };
     bool Usable() const { return m_bEnabled && m_nPaused == 0; }
     template <class T>
     static BUILT<T>& Slot(std::vector<BUILT<T>>& slots, int nForce);
     template <class T, class Group, class BoxFn>
-    cBucketGrid<T>* HitGrid(std::vector<BUILT<T>>& slots, int nForce, Group& group, BoxFn boxOf);
+    cBucketGrid<T>* HitGrid(std::vector<BUILT<T>>& slots, int nForce, Group& group, long long nShotRevision,
+                            BoxFn boxOf);
 
     long long m_nRevision = 0;
+    long long m_nShotRevision = 0;
     long long m_nHitPass = 0;
     int m_nPaused = 0;
     BOOL m_bBlockCharasStill = FALSE;
