@@ -3,11 +3,11 @@
 // stage is set up as the Game does it and played through the stage scene's play state from a
 // fixed input record for 3,600 frames at hit-test level 10 and at level 1, without the pacing
 // wait. Prints the update time (the sub-steps) and the draw time per frame, each as mean, 95th
-// percentile and maximum, the peak memory and a digest of the final state. Without a display
-// the drawing does only its state work (effects, timers, death ends); the device's share of
-// the drawing is not in these figures. The contact and hit tests find their candidates in
-// their grids unless the fourth argument is 0 (then they loop over every object; the digests
-// are the same).
+// percentile and maximum, the thread's processor time per frame, the peak memory and a digest
+// of the final state. Without a display the drawing does only its state work (effects, timers,
+// death ends); the device's share of the drawing is not in these figures. The contact and hit
+// tests find their candidates in their grids unless the fourth argument is 0 (then they loop
+// over every object; the digests are the same).
 #include <windows.h>
 
 #include <psapi.h>
@@ -78,6 +78,18 @@ public:
     }
     double m_dDrawMs = 0.0;
 };
+
+// The processor time this thread has used, in ms: on a loaded machine it shows the work
+// apart from the waits for a core.
+double ThreadCpuMs()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0.0;
+    const auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
+    };
+    return ms(kernel) + ms(user);
+}
 
 double PeakMegabytes()
 {
@@ -231,6 +243,7 @@ void Run(int nHitLevel)
     update.reserve(g_nFrames);
     draw.reserve(g_nFrames);
     size_t nMaxShots = 0, nObjectsSum = 0;
+    const double dCpuStart = ThreadCpuMs();
     for (int f = 0; f < g_nFrames; ++f) {
         scene.m_nState = kStatePlay;
         scene.m_dDrawMs = 0.0;
@@ -242,11 +255,13 @@ void Run(int nHitLevel)
         nMaxShots = std::max(nMaxShots, scene.m_ShotList.size());
         nObjectsSum += g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
     }
+    const double dCpuPerFrame = (ThreadCpuMs() - dCpuStart) / g_nFrames;
     const Spread u = SpreadOf(update), d = SpreadOf(draw);
     std::printf("level %d (%d sub-steps): %zu objects at the start, %.0f on average, up to %zu shots\n", nHitLevel,
                 g_nSubSteps, nStartObjects, static_cast<double>(nObjectsSum) / g_nFrames, nMaxShots);
     std::printf("  update ms per frame: mean %.3f, 95%% %.3f, max %.3f\n", u.dMean, u.d95, u.dMax);
     std::printf("  draw ms per frame (no display): mean %.3f, 95%% %.3f, max %.3f\n", d.dMean, d.d95, d.dMax);
+    std::printf("  processor time per frame (update and draw): %.3f ms\n", dCpuPerFrame);
     std::printf("  final: %zu characters, %zu items, %zu shots, state %d, peak memory %.1f MB, digest %016llx\n",
                 g_CharaList.size(), g_ItemList.size(), scene.m_ShotList.size(), scene.m_nState, PeakMegabytes(),
                 static_cast<unsigned long long>(StageDigest(scene)));
