@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <new>
+#include <utility>
 
 #include "game_globals.h"
 #include "init_game.h"
@@ -13,6 +14,7 @@ namespace {
 
 int s_nDraws = 0;
 int s_bGrids = TRUE;
+std::function<void()> s_OnDrawn;
 
 // The Game's stage scene, counting its drawn frames.
 class cCountedStageScreen : public cStageScreen {
@@ -21,6 +23,7 @@ public:
     {
         ++s_nDraws;
         cStageScreen::DrawStage(bPlay, bFreeze, bStatus, bBottomText);
+        if (s_OnDrawn) s_OnDrawn();
     }
 };
 
@@ -81,6 +84,11 @@ int cScriptedHost::ReplaySaveKeys()
     return 0;
 }
 
+BOOL cScriptedHost::LoadStagePictures(BOOL bAgain)
+{
+    return m_bShown ? cGameStageHost::LoadStagePictures(bAgain) : cHeadlessStageHost::LoadStagePictures(bAgain);
+}
+
 cStagePlay::cStagePlay() : m_pSavedHost(g_pStageHost)
 {
     SetStageForm(eStageForm::Lists);
@@ -95,6 +103,7 @@ cStagePlay::~cStagePlay()
 {
     g_SceneManager.DeleteScenes();
     g_SceneManager.m_pfnMakeScene = nullptr;
+    s_OnDrawn = nullptr;
     g_bStartStage = 0;
     g_System = m_SavedSystem;
     g_pStageHost = m_pSavedHost;
@@ -146,6 +155,11 @@ void cStagePlay::UseGrids(BOOL bOn)
 int cStagePlay::Draws()
 {
     return s_nDraws;
+}
+
+void cStagePlay::OnDrawn(std::function<void()> fn)
+{
+    s_OnDrawn = std::move(fn);
 }
 
 int cStagePlay::SoundCount(int nSound)
