@@ -230,13 +230,7 @@ void cChara::GroundTurnStart(cCmdInst& s)
         s.m_nFace = m_nDir == 0 ? 2 : 1;
         const double v = -s.m_dVX;
         s.m_dVX = v;
-        const cChara* pCarrier = nullptr;
-        for (const cComChara& chara : g_CharaList) {
-            if (chara.m_nSerial == m_nRideSerial) {
-                pCarrier = &chara;
-                break;
-            }
-        }
+        const cChara* pCarrier = g_pStageScene->m_Grids.FindBySerial(g_CharaList, m_nRideSerial);
         if (!pCarrier) return;
         const double diff = pCarrier->m_dX - m_RideBox[0];
         if ((m_nDir != 0 && diff < 0) || (m_nDir == 0 && diff > 0)) s.m_dVX = 2 * diff + v;

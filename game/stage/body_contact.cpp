@@ -1,6 +1,9 @@
 // Body contact of characters with block characters: landing and riding on them, head bumps,
 // side pushes, ceilings and the squeeze that kills.
+#include <algorithm>
+
 #include "actor_globals.h"
+#include "object_boxes.h"
 #include "scene_stage.h"
 #include "stage_values.h"
 
@@ -12,11 +15,6 @@ constexpr double kUnset = -1.0;  // a position candidate not set yet
 constexpr int kMapPushSteps = 15;
 constexpr double kMapPushStep = 0.1;
 constexpr double kBelowReach = 5.0;
-
-CONTACTBOX BoxOf(const cGameObj& o)
-{
-    return {o.m_dX, o.m_dY, o.m_dX2, o.m_dY2};
-}
 
 CONTACTBOX PrevBoxOf(const cChara& c)
 {
@@ -32,6 +30,23 @@ bool PassesBlocks(const cChara& c)
 bool IsCandidate(const cComChara& b, const cChara& k)
 {
     return b.m_Entry.m_bBlock && !b.m_bDead && b.m_bActive && b.m_nSerial != k.m_nSerial;
+}
+
+// Calls fn(b) for the characters of the list that may be block characters touching box, in
+// list order, until fn answers true: those near it in the block characters' grid, or every
+// character when the grid may not be used. fn makes the exact tests. True when fn stopped.
+template <class Fn>
+bool ForBlocksNear(cSceneStage& scene, cList<cComChara>& list, const CONTACTBOX& box, Fn fn)
+{
+    bool bStopped = false;
+    if (cBucketGrid<cComChara>* pGrid = scene.m_Grids.BlockCharas(list)) {
+        pGrid->ForEach(box, [&](cComChara& b) { return bStopped = fn(b); });
+        return bStopped;
+    }
+    for (cComChara& b : list) {
+        if (fn(b)) return true;
+    }
+    return false;
 }
 
 // A segment of the character's box as a flat box.
@@ -112,22 +127,26 @@ void LandOn(cChara& k, CONTACT& c, cComChara& b)
 
 // The first block over the character's upper half becomes its ceiling; with bMovingDownSetsU
 // a ceiling moving down also sets U.
-bool CeilingSearch(cChara& k, cList<cComChara>& list, bool bMovingDownSetsU)
+bool CeilingSearch(cSceneStage& scene, cChara& k, cList<cComChara>& list, bool bMovingDownSetsU)
 {
     const double dHalf = k.m_dY + k.m_nH / 2;
-    for (cComChara& b : list) {
-        if (!IsCandidate(b, k)) continue;
-        if (!(k.m_dX <= b.m_dX2 && k.m_dX2 >= b.m_dX && k.m_dY <= b.m_dY2 && dHalf >= b.m_dY)) continue;
-        if (bMovingDownSetsU && b.m_dVY > 0) k.m_bHitU = 1;
-        k.m_dMoveY = 0.0;
-        EndJump(k);
-        k.m_dVY = b.m_dVY;
-        k.m_dY = b.m_dY2 + 1;
-        k.LimitY();
-        k.m_bHitL = k.m_bHitR = 0;
+    cComChara* pCeiling = nullptr;
+    ForBlocksNear(scene, list, {k.m_dX, k.m_dY, k.m_dX2, dHalf}, [&](cComChara& b) {
+        if (!IsCandidate(b, k) || !(k.m_dX <= b.m_dX2 && k.m_dX2 >= b.m_dX && k.m_dY <= b.m_dY2 && dHalf >= b.m_dY))
+            return false;
+        pCeiling = &b;
         return true;
-    }
-    return false;
+    });
+    if (!pCeiling) return false;
+    const cComChara& b = *pCeiling;
+    if (bMovingDownSetsU && b.m_dVY > 0) k.m_bHitU = 1;
+    k.m_dMoveY = 0.0;
+    EndJump(k);
+    k.m_dVY = b.m_dVY;
+    k.m_dY = b.m_dY2 + 1;
+    k.LimitY();
+    k.m_bHitL = k.m_bHitR = 0;
+    return true;
 }
 
 void FlyingCandidate(cChara& k, CONTACT& c, cComChara& b)
@@ -207,14 +226,6 @@ void FireOnCarrier(cChara& k, cComChara& carrier)
     carrier.FireTrigger(kTrigRidden);
 }
 
-cComChara* FindBySerial(cList<cComChara>& list, int nSerial)
-{
-    for (cComChara& chara : list) {
-        if (chara.m_nSerial == nSerial) return &chara;
-    }
-    return nullptr;
-}
-
 void ApplyLanding(cChara& k, CONTACT& c)
 {
     if (c.yD.dSpeed > 0 && k.TouchesBlockCell()) {
@@ -247,7 +258,7 @@ void ApplyCeiling(cSceneStage& scene, cChara& k, CONTACT& c, cList<cComChara>& l
     scene.PushOutY(k);
 }
 
-void ApplySidePushes(cChara& k, CONTACT& c, cList<cComChara>& list)
+void ApplySidePushes(cSceneStage& scene, cChara& k, CONTACT& c, cList<cComChara>& list)
 {
     for (const PUSH* p : {&c.xL, &c.xR}) {
         if (!p->IsSet()) continue;
@@ -259,21 +270,22 @@ void ApplySidePushes(cChara& k, CONTACT& c, cList<cComChara>& list)
     if (c.xL.IsSet() && c.xR.IsSet() && !c.yD.IsSet()) {
         k.m_dX = c.start.x;
         k.LimitX();
-        CeilingSearch(k, list, true);
+        CeilingSearch(scene, k, list, true);
     }
 }
 
 void WalkingPass(cSceneStage& scene, cChara& k, CONTACT& c, cList<cComChara>& list)
 {
-    for (cComChara& b : list) {
+    ForBlocksNear(scene, list, BoxOf(k), [&](cComChara& b) {
         if (IsCandidate(b, k)) WalkingCandidate(k, c, b);
-    }
+        return false;
+    });
     if (!list.empty()) {
         const bool bBothSides = c.xL.IsSet() && c.xR.IsSet();
         bool bSidePushes = true;
         if (!c.yU.IsSet() || c.yD.IsSet()) {
             if (bBothSides && !c.yD.IsSet()) {
-                CeilingSearch(k, list, false);
+                CeilingSearch(scene, k, list, false);
                 k.m_bHitL = k.m_bHitR = 0;
                 bSidePushes = false;
             } else if (!bBothSides && c.yD.IsSet()) {
@@ -282,7 +294,7 @@ void WalkingPass(cSceneStage& scene, cChara& k, CONTACT& c, cList<cComChara>& li
         } else {
             ApplyCeiling(scene, k, c, list);
         }
-        if (bSidePushes) ApplySidePushes(k, c, list);
+        if (bSidePushes) ApplySidePushes(scene, k, c, list);
     }
     if (c.bTouched || k.m_bOnBlockChara) k.FireTrigger(kTrigBlockChara);
     if (k.m_bOnBlockChara) k.FireTrigger(kTrigOnBlockChara);
@@ -372,9 +384,10 @@ int cSceneStage::BodyContact(cChara& k, cList<cComChara>& list)
     CONTACT c;
     c.start = BoxOf(k);
     if (k.m_bFly) {
-        for (cComChara& b : list) {
+        ForBlocksNear(*this, list, c.start, [&](cComChara& b) {
             if (IsCandidate(b, k)) FlyingCandidate(k, c, b);
-        }
+            return false;
+        });
         if (c.bTouched) k.FireTrigger(kTrigBlockChara);
         if (k.m_nBlockMode == 2) return c.xL.IsSet() || c.xR.IsSet() || c.yU.IsSet() || c.yD.IsSet() ? 2 : 0;
         if (!ApplyFlyingPushes(*this, k, c, list)) return 0;
@@ -385,7 +398,7 @@ int cSceneStage::BodyContact(cChara& k, cList<cComChara>& list)
     PushBackFromMap(k);
     if (k.m_bOnBlockChara && !c.bLanded) {
         if (k.m_dKnockY >= 0 && (IsCarrierBelow(k) || IsBlockCharaBelow(k))) {
-            if (const cComChara* pCarrier = FindBySerial(list, k.m_nRideSerial)) {
+            if (const cComChara* pCarrier = m_Grids.FindBySerial(list, k.m_nRideSerial)) {
                 k.m_nAirTime = 0;
                 k.m_bKnock = 0;
                 k.m_RideBox[0] = pCarrier->m_dX;
@@ -403,7 +416,7 @@ int cSceneStage::BodyContact(cChara& k, cList<cComChara>& list)
 int cSceneStage::FollowCarrier(cChara& k, cList<cComChara>& list)
 {
     if (k.m_bFly) return 0;
-    cComChara* pCarrier = FindBySerial(list, k.m_nRideSerial);
+    cComChara* pCarrier = m_Grids.FindBySerial(list, k.m_nRideSerial);
     if (!pCarrier) return 0;
     k.m_dVX += pCarrier->m_dX - k.m_RideBox[0];
     k.m_dVY = pCarrier->m_dY - k.m_RideBox[1];
@@ -414,8 +427,8 @@ int cSceneStage::FollowCarrier(cChara& k, cList<cComChara>& list)
 void cSceneStage::RetestOtherAxis(cChara& k, cList<cComChara>& list, BOOL bVertical)
 {
     PUSH first, second;  // top and bottom, or left and right
-    for (cComChara& b : list) {
-        if (!IsCandidate(b, k) || !BoxesOverlap(BoxOf(k), BoxOf(b))) continue;
+    ForBlocksNear(*this, list, BoxOf(k), [&](cComChara& b) {
+        if (!IsCandidate(b, k) || !BoxesOverlap(BoxOf(k), BoxOf(b))) return false;
         if (bVertical) {
             if (TouchesSegment(b, k.m_dX + 1, k.m_dY, k.m_dX2 - 1, k.m_dY)) {
                 k.m_bHitU = 1;
@@ -435,7 +448,8 @@ void cSceneStage::RetestOtherAxis(cChara& k, cList<cComChara>& list, BOOL bVerti
                 second.TakeSmaller(b.m_dX - k.m_nW, b, b.m_dVX);
             }
         }
-    }
+        return false;
+    });
     for (const PUSH* p : {&first, &second}) {
         if (!p->IsSet()) continue;
         if (bVertical) {
@@ -456,53 +470,53 @@ int cSceneStage::IsEmbedded(cChara& k, const CONTACTBOX& start)
     const double ay[4] = {k.m_dY, k.m_dY, k.m_dY2 - 1, k.m_dY2 - 1};
     const double sx[4] = {start.x, start.right, start.x, start.right};
     const double sy[4] = {start.y, start.y, start.bottom - 1, start.bottom - 1};
-    for (int i = 0; i < 4; ++i) {
-        bool bInside = false;
-        for (cComChara& b : g_CharaList) {
-            if (!IsCandidate(b, k)) continue;
-            const CONTACTBOX box = BoxOf(b);
-            if (BoxContains(box, ax[i], ay[i]) || BoxContains(box, sx[i], sy[i])) {
-                bInside = true;
-                break;
-            }
+    // For each corner some block character holds one of its two points: the corners held
+    // are gathered over the blocks near both boxes.
+    const CONTACTBOX both = {std::min(k.m_dX, start.x), std::min(k.m_dY, start.y), std::max(k.m_dX2, start.right),
+                             std::max(k.m_dY2, start.bottom)};
+    constexpr int kAllCorners = 15;
+    int nHeld = 0;
+    ForBlocksNear(*this, g_CharaList, both, [&](cComChara& b) {
+        if (!IsCandidate(b, k)) return false;
+        const CONTACTBOX box = BoxOf(b);
+        for (int i = 0; i < 4; ++i) {
+            if (BoxContains(box, ax[i], ay[i]) || BoxContains(box, sx[i], sy[i])) nHeld |= 1 << i;
         }
-        if (!bInside) return 0;
-    }
-    return 1;
+        return nHeld == kAllCorners;
+    });
+    return nHeld == kAllCorners;
 }
 
 namespace {
 
 // A block character within 5 dots below the character: the one of serial nSerial, or any
 // with nSerial -1.
-int BlockBelow(const cChara& k, int nSerial)
+int BlockBelow(cSceneStage& scene, const cChara& k, int nSerial)
 {
     const CONTACTBOX reach = {k.m_dX, k.m_dY, k.m_dX2, k.m_dY2 + kBelowReach};
-    for (const cComChara& b : g_CharaList) {
-        if ((nSerial == -1 || b.m_nSerial == nSerial) && IsCandidate(b, k) && BoxesOverlap(reach, BoxOf(b))) return 1;
-    }
-    return 0;
+    return ForBlocksNear(scene, g_CharaList, reach, [&](const cComChara& b) {
+        return (nSerial == -1 || b.m_nSerial == nSerial) && IsCandidate(b, k) && BoxesOverlap(reach, BoxOf(b));
+    });
 }
 
 }  // namespace
 
 int cSceneStage::IsCarrierBelow(cChara& k)
 {
-    return BlockBelow(k, k.m_nRideSerial);
+    return BlockBelow(*this, k, k.m_nRideSerial);
 }
 
 int cSceneStage::IsBlockCharaBelow(cChara& k)
 {
-    return BlockBelow(k, -1);
+    return BlockBelow(*this, k, -1);
 }
 
 int cSceneStage::OverlapsOtherBlockChara(cChara& k, const CONTACTBOX& box, cList<cComChara>& list, int nExcluded)
 {
     if (PassesBlocks(k)) return 0;
-    for (cComChara& b : list) {
-        if (IsCandidate(b, k) && b.m_nSerial != nExcluded && BoxesOverlap(box, BoxOf(b))) return 1;
-    }
-    return 0;
+    return ForBlocksNear(*this, list, box, [&](const cComChara& b) {
+        return IsCandidate(b, k) && b.m_nSerial != nExcluded && BoxesOverlap(box, BoxOf(b));
+    });
 }
 
 int cSceneStage::OverlapsBlockChara(cChara& k, cList<cComChara>& list)

@@ -18,12 +18,15 @@ void cSceneStage::UnlinkChara(cChara* pChara)
     // Destroying it takes it out of its target's list and out of the characters and shots
     // aiming at it.
     g_CharaList.remove_if([pChara](const cComChara& c) { return &c == pChara; });
+    m_Grids.Changed();
 }
 
 int cSceneStage::Kill(cChara& chara)
 {
     if (!chara.m_bCom) return 2;
-    return chara.m_bDead ? 0 : chara.Die();
+    if (chara.m_bDead) return 0;
+    const cStageGrids::cPause pause(m_Grids);
+    return chara.Die();
 }
 
 void cSceneStage::MissPlayer()

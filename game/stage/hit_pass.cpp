@@ -1,7 +1,7 @@
 // The hits between forces in one sub-step: shots against characters, characters against
 // characters, and shots against shots. Objects of one force never hit each other.
 #include "actor_globals.h"
-#include "contact_box.h"
+#include "object_boxes.h"
 #include "item.h"
 #include "scene_stage.h"
 #include "shot_obj.h"
@@ -13,16 +13,6 @@ namespace {
 constexpr char kTrigCharaHit = 4;
 constexpr char kTrigShotHit = 7;
 constexpr int kInvinciblePassShots = 2;  // "ON (ショットがすり抜ける)"
-
-CONTACTBOX BoxOf(const HITBOXDEF& b)
-{
-    return {b.dLeft, b.dTop, b.dRight, b.dBottom};
-}
-
-CONTACTBOX HitBoxOf(const cShotObj& shot)
-{
-    return {shot.m_dHitL, shot.m_dHitT, shot.m_dHitR, shot.m_dHitB};
-}
 
 // The keys of the damage immunity's attacker memory: characters by their serial, shots by
 // a key of their own that no character serial takes.
@@ -46,6 +36,20 @@ bool DoesNothingOnHit(const cShotObj& shot)
     return shot.m_Shot.m_nPower == 0 && shot.m_Shot.m_nImpact == 0 && shot.m_Shot.m_nItemSrc == 0;
 }
 
+// Calls fn(T&) for the objects of group that may overlap box, in list order, until fn
+// answers true: those near it in grid, or every object without a grid.
+template <class T, class Fn>
+void ForEachNear(cBucketGrid<T>* pGrid, cList<T*>& group, const CONTACTBOX& box, Fn fn)
+{
+    if (pGrid) {
+        pGrid->ForEach(box, fn);
+        return;
+    }
+    for (T* p : group) {
+        if (fn(*p)) return;
+    }
+}
+
 }  // namespace
 
 int cSceneStage::HitPass()
@@ -62,41 +66,45 @@ int cSceneStage::HitPass()
 int cSceneStage::ShotsAgainstCharas()
 {
     const bool bOnScreenOnly = g_Stage.m_bNoDamageOffScreen != 0;
+    m_Grids.NewHitPass();
     for (int s = 0; s < kForceCount; ++s) {
         cList<cShotObj*>& shots = m_ShotGroups.At(s);
         for (auto itShot = shots.begin(); itShot != shots.end();) {
             cShotObj& shot = **itShot++;
             if (bOnScreenOnly && !shot.m_nScreenState) continue;
             bool bVanishes = false;
+            int nResult = 0;
+            // One character against the shot: true when the pass ends with nResult.
+            const auto hit = [&](cChara& chara) {
+                if (bOnScreenOnly && !chara.m_nScreenState) return false;
+                if (!chara.m_bActive || chara.m_bDead || chara.m_Entry.m_nInvincible == kInvinciblePassShots) return false;
+                if (!BoxesOverlap(BoxOf(chara.m_ShotBox), HitBoxOf(shot)) || shot.HasHit(&chara)) return false;
+                chara.FireTrigger(kTrigShotHit);
+                const int nKey = AttackerKey(shot);
+                if (DoesNothingOnHit(shot) || chara.IsHitBlocked(nKey)) return false;
+                const int bZero = chara.TakeShotDamage(shot);
+                chara.RememberHit(nKey);
+                if (bZero) {
+                    if (chara.m_bCom) RequestSE(kSeEnemyDeath);
+                    if ((nResult = Kill(chara)) != 0) return true;
+                } else {
+                    RequestSE(kSeDamage);
+                }
+                // A sword and a piercing shot hit each character once; another shot goes.
+                if (shot.IsSword() || shot.m_Shot.m_bPassChara) {
+                    shot.m_HitCharas.push_back(&chara);
+                } else {
+                    bVanishes = true;
+                }
+                const cEdItem* pItem = cEdItem::FindItem(shot.m_Shot.m_nItemSrc, shot.m_Shot.m_nItemIdx);
+                if (pItem && !g_Players.empty()) nResult = ItemEffectOfEntry(*pItem, g_Players.front());
+                return nResult != 0;
+            };
             for (int c = 0; c < kForceCount; ++c) {
                 if (c == s) continue;
-                for (cChara* pChara : m_CharaGroups.At(c)) {
-                    cChara& chara = *pChara;
-                    if (bOnScreenOnly && !chara.m_nScreenState) continue;
-                    if (!chara.m_bActive || chara.m_bDead || chara.m_Entry.m_nInvincible == kInvinciblePassShots) continue;
-                    if (!BoxesOverlap(BoxOf(chara.m_ShotBox), HitBoxOf(shot)) || shot.HasHit(&chara)) continue;
-                    chara.FireTrigger(kTrigShotHit);
-                    const int nKey = AttackerKey(shot);
-                    if (DoesNothingOnHit(shot) || chara.IsHitBlocked(nKey)) continue;
-                    const int bZero = chara.TakeShotDamage(shot);
-                    chara.RememberHit(nKey);
-                    if (bZero) {
-                        if (chara.m_bCom) RequestSE(kSeEnemyDeath);
-                        if (const int r = Kill(chara)) return r;
-                    } else {
-                        RequestSE(kSeDamage);
-                    }
-                    // A sword and a piercing shot hit each character once; another shot goes.
-                    if (shot.IsSword() || shot.m_Shot.m_bPassChara) {
-                        shot.m_HitCharas.push_back(&chara);
-                    } else {
-                        bVanishes = true;
-                    }
-                    const cEdItem* pItem = cEdItem::FindItem(shot.m_Shot.m_nItemSrc, shot.m_Shot.m_nItemIdx);
-                    if (pItem && !g_Players.empty()) {
-                        if (const int r = ItemEffectOfEntry(*pItem, g_Players.front())) return r;
-                    }
-                }
+                cList<cChara*>& group = m_CharaGroups.At(c);
+                ForEachNear(m_Grids.ShotTargets(c, group), group, HitBoxOf(shot), hit);
+                if (nResult) return nResult;
             }
             if (bVanishes) RemoveShot(&shot);
         }
@@ -118,25 +126,33 @@ int cSceneStage::CharasAgainstCharas()
         victim.RememberHit(AttackerKey(attacker));
         return true;
     };
+    m_Grids.NewHitPass();
     for (int i = 0; i < kForceCount; ++i) {
         for (int j = i + 1; j < kForceCount; ++j) {
+            cList<cChara*>& seconds = m_CharaGroups.At(j);
             for (cChara* pA : m_CharaGroups.At(i)) {
-                for (cChara* pB : m_CharaGroups.At(j)) {
-                    cChara &a = *pA, &b = *pB;
-                    if (!takesPart(a) || !takesPart(b) || !BoxesOverlap(BoxOf(a.m_BodyBox), BoxOf(b.m_BodyBox))) continue;
+                cChara& a = *pA;
+                if (!takesPart(a)) continue;
+                int nResult = 0;
+                // A against one character of force j: true when the pass ends with nResult.
+                const auto meet = [&](cChara& b) {
+                    if (!takesPart(a) || !takesPart(b) || !BoxesOverlap(BoxOf(a.m_BodyBox), BoxOf(b.m_BodyBox))) return false;
                     a.FireTrigger(kTrigCharaHit);
                     b.FireTrigger(kTrigCharaHit);
                     int bZeroA = 0, bZeroB = 0;
                     const bool bHitA = strike(a, b, bZeroA);
                     const bool bHitB = strike(b, a, bZeroB);
-                    if (!bHitA && !bHitB) continue;
+                    if (!bHitA && !bHitB) return false;
                     RequestSE(kSeDamage);
-                    for (cChara* pVictim : {pA, pB}) {
-                        if (!(pVictim == pA ? bZeroA : bZeroB)) continue;
+                    for (cChara* pVictim : {&a, &b}) {
+                        if (!(pVictim == &a ? bZeroA : bZeroB)) continue;
                         if (pVictim->m_bCom) RequestSE(kSeEnemyDeath);
-                        if (const int r = Kill(*pVictim)) return r;
+                        if ((nResult = Kill(*pVictim)) != 0) return true;
                     }
-                }
+                    return false;
+                };
+                ForEachNear(m_Grids.Bodies(j, seconds), seconds, BoxOf(a.m_BodyBox), meet);
+                if (nResult) return nResult;
             }
         }
     }

@@ -22,7 +22,9 @@ int cSceneStage::ItemEffect(cItemObj* pItem, cPlayer& player)
     const cEdItem& entry = pItem->m_Entry;
     if (entry.m_bShowOnTake) player.ShowPickupMark(entry.m_nGraphicSet, entry.m_nGraphic, entry.m_nFrame);
     RequestDbSE(pItem->m_Entry.m_nSound);
-    return player.RunItemCommands(pItem->m_Entry.m_vCmd);
+    const int nResult = player.RunItemCommands(pItem->m_Entry.m_vCmd);
+    m_Grids.Changed();  // the commands may have moved the player
+    return nResult;
 }
 
 int cSceneStage::ItemEffectOfEntry(const cEdItem& entry, cPlayer& player)

@@ -248,8 +248,10 @@ int RunSubStep(cSceneStage& scene, cPlayer& player, int nSubStep)
     for (cComChara& chara : g_CharaList) chara.SaveBox();
     scene.m_ScrollX.Step();
     scene.m_ScrollY.Step();
+    scene.m_Grids.SetBlockCharasStill(FALSE);
+    if (bAlive && StepBlockCharas(scene) == kEndFrame) return kEndFrame;
+    scene.m_Grids.SetBlockCharasStill(TRUE);
     if (bAlive) {
-        if (StepBlockCharas(scene) == kEndFrame) return kEndFrame;
         if (StepPlayer(scene, player) == kEndFrame) return kEndFrame;
         if (StepCharas(scene) == kEndFrame) return kEndFrame;
     }
@@ -319,8 +321,9 @@ void cSceneStage::OnPlay(cSceneStage& scene)
     for (cComChara& chara : g_CharaList) {
         if (!chara.m_bDead) chara.ResetGroupStarts();
     }
-    for (int i = 1; i <= g_nSubSteps; ++i) {
-        if (RunSubStep(scene, player, i) == kEndFrame) return;
-    }
-    scene.DrawStage(1, 0, 1, 1);
+    int nEnd = kGoOn;
+    for (int i = 1; i <= g_nSubSteps && nEnd == kGoOn; ++i) nEnd = RunSubStep(scene, player, i);
+    // Drawing may move the block characters (animations, death effects).
+    scene.m_Grids.SetBlockCharasStill(FALSE);
+    if (nEnd == kGoOn) scene.DrawStage(1, 0, 1, 1);
 }

@@ -14,6 +14,7 @@
 #include "screen_effect.h"
 #include "scroll_axis.h"
 #include "stage_anims.h"
+#include "stage_grids.h"
 #include "thread.h"
 #include "wait_obj.h"
 
@@ -104,6 +105,9 @@ public:
     int m_bShotCapReported = 0;  // the shot list's cap was reported on this stage
     cVector<cList<cChara*>> m_CharaGroups;
     cVector<cList<cShotObj*>> m_ShotGroups;
+    // Where the contact and hit tests find their candidates; m_Grids.m_bEnabled 0 makes
+    // them loop over every object instead (the same results, slower).
+    cStageGrids m_Grids;
     cList<cWaitObj*> m_WaitObjList;  // owned; the blocking actions' display objects
     cScreenEffect m_ScreenEffect;
     cWaitDesc m_Wait;

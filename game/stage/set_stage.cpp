@@ -39,6 +39,7 @@ void ClearObjects(cSceneStage& scene)
     scene.m_CharaGroups.assign(kForceCount, cList<cChara*>());
     g_CharaList.clear();
     g_ItemList.clear();
+    scene.m_Grids.SetBlockCharasStill(FALSE);
 }
 
 int AnyEdge(const cEdVanishRange& range)
@@ -184,6 +185,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     WriteDebugLog("D");
     m_CharaGroups.At(player.m_nCellKey).push_back(&player);
     for (cComChara& chara : g_CharaList) m_CharaGroups.At(chara.m_nCellKey).push_back(&chara);
+    m_Grids.Changed();
 
     m_bVanishChara = AnyEdge(stage.m_aVanish[kVanishEnemy]);
     m_bVanishBlockChara = AnyEdge(stage.m_aVanish[kVanishEnemyBlock]);

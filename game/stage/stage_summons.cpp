@@ -123,6 +123,7 @@ void cSceneStage::SummonChara(cList<cComChara>& list, double x, double y, int nF
         }
         if (shot.m_bLifetime) chara.m_nReserve = LifeSteps(shot);
         m_CharaGroups.At(chara.m_nCellKey).push_back(&chara);
+        m_Grids.Changed();
         ++*pSerial;
     }
 }

@@ -3,9 +3,11 @@
 // stage is set up as the Game does it and played through the stage scene's play state from a
 // fixed input record for 3,600 frames at hit-test level 10 and at level 1, without the pacing
 // wait. Prints the update time (the sub-steps) and the draw time per frame, each as mean, 95th
-// percentile and maximum, the peak memory and a digest of the final state. Without a display
-// the drawing does only its state work (effects, timers, death ends); the device's share of
-// the drawing is not in these figures.
+// percentile and maximum, the thread's processor time per frame, the peak memory and a digest
+// of the final state. Without a display the drawing does only its state work (effects, timers,
+// death ends); the device's share of the drawing is not in these figures. The contact and hit
+// tests find their candidates in their grids unless the fourth argument is 0 (then they loop
+// over every object; the digests are the same).
 #include <windows.h>
 
 #include <psapi.h>
@@ -36,6 +38,7 @@ int g_nWalkerForces = 4;
 constexpr int kStageW = 120, kStageH = 30;
 constexpr int kWalkers = 600, kItems = 300;  // shots come from the walkers
 int g_nBlockCharas = 50;
+int g_bGrids = 1;
 
 // The stage as loaded, and input words played back one a frame.
 class BenchHost : public cStageHost {
@@ -75,6 +78,18 @@ public:
     }
     double m_dDrawMs = 0.0;
 };
+
+// The processor time this thread has used, in ms: on a loaded machine it shows the work
+// apart from the waits for a core.
+double ThreadCpuMs()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0.0;
+    const auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
+    };
+    return ms(kernel) + ms(user);
+}
 
 double PeakMegabytes()
 {
@@ -217,6 +232,7 @@ void Run(int nHitLevel)
     g_pStageHost = &host;
     TimedScene scene;
     g_pStageScene = &scene;
+    scene.m_Grids.m_bEnabled = g_bGrids;
     scene.m_nSeed = 12345;
     if (!scene.SetStage(FALSE, TRUE)) {
         std::printf("level %d: the stage could not be set up\n", nHitLevel);
@@ -227,6 +243,7 @@ void Run(int nHitLevel)
     update.reserve(g_nFrames);
     draw.reserve(g_nFrames);
     size_t nMaxShots = 0, nObjectsSum = 0;
+    const double dCpuStart = ThreadCpuMs();
     for (int f = 0; f < g_nFrames; ++f) {
         scene.m_nState = kStatePlay;
         scene.m_dDrawMs = 0.0;
@@ -238,11 +255,13 @@ void Run(int nHitLevel)
         nMaxShots = std::max(nMaxShots, scene.m_ShotList.size());
         nObjectsSum += g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
     }
+    const double dCpuPerFrame = (ThreadCpuMs() - dCpuStart) / g_nFrames;
     const Spread u = SpreadOf(update), d = SpreadOf(draw);
     std::printf("level %d (%d sub-steps): %zu objects at the start, %.0f on average, up to %zu shots\n", nHitLevel,
                 g_nSubSteps, nStartObjects, static_cast<double>(nObjectsSum) / g_nFrames, nMaxShots);
     std::printf("  update ms per frame: mean %.3f, 95%% %.3f, max %.3f\n", u.dMean, u.d95, u.dMax);
     std::printf("  draw ms per frame (no display): mean %.3f, 95%% %.3f, max %.3f\n", d.dMean, d.d95, d.dMax);
+    std::printf("  processor time per frame (update and draw): %.3f ms\n", dCpuPerFrame);
     std::printf("  final: %zu characters, %zu items, %zu shots, state %d, peak memory %.1f MB, digest %016llx\n",
                 g_CharaList.size(), g_ItemList.size(), scene.m_ShotList.size(), scene.m_nState, PeakMegabytes(),
                 static_cast<unsigned long long>(StageDigest(scene)));
@@ -256,15 +275,17 @@ void Run(int nHitLevel)
 
 }  // namespace
 
-// stage_play_bench [frames] [forces] [block characters]
+// stage_play_bench [frames] [forces] [block characters] [grids 1|0]
 int main(int argc, char** argv)
 {
     if (argc > 1) g_nFrames = std::max(1, std::atoi(argv[1]));
     if (argc > 2) g_nWalkerForces = std::min(4, std::max(1, std::atoi(argv[2])));
     if (argc > 3) g_nBlockCharas = std::min(50, std::max(0, std::atoi(argv[3])));
+    if (argc > 4) g_bGrids = std::atoi(argv[4]) != 0;
     std::printf("%d walkers of %d force(s), %d block characters, %d items; ", kWalkers, g_nWalkerForces, g_nBlockCharas,
                 kItems);
-    std::printf("%d frames from a %zu-frame input record, no pacing wait\n", g_nFrames, InputRecord().size());
+    std::printf("%d frames from a %zu-frame input record, no pacing wait, %s\n", g_nFrames, InputRecord().size(),
+                g_bGrids ? "grids" : "plain loops");
     static cStageHost s_NoHost;
     Run(10);
     Run(1);

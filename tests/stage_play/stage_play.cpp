@@ -13,6 +13,7 @@
 namespace {
 
 int s_nDraws = 0;
+int s_bGrids = TRUE;
 std::function<void()> s_OnDrawn;
 
 // The Game's stage scene, counting its drawn frames.
@@ -28,8 +29,10 @@ public:
 
 cScene* MakeCountedScene(int nScene)
 {
-    if (nScene == kSceneStage) return new (std::nothrow) cCountedStageScreen;
-    return MakeGameScene(nScene);
+    if (nScene != kSceneStage) return MakeGameScene(nScene);
+    cCountedStageScreen* pScene = new (std::nothrow) cCountedStageScreen;
+    if (pScene) pScene->m_Grids.m_bEnabled = s_bGrids;
+    return pScene;
 }
 
 }  // namespace
@@ -93,6 +96,7 @@ cStagePlay::cStagePlay() : m_pSavedHost(g_pStageHost)
     g_SceneManager.m_pfnMakeScene = MakeCountedScene;
     g_System.m_bReplayKeys = 0;
     s_nDraws = 0;
+    s_bGrids = TRUE;
 }
 
 cStagePlay::~cStagePlay()
@@ -141,6 +145,11 @@ int cStagePlay::PlayUntil(const std::function<bool()>& done, int nMax)
 cComChara& cStagePlay::Chara(int i)
 {
     return *std::next(g_CharaList.begin(), i);
+}
+
+void cStagePlay::UseGrids(BOOL bOn)
+{
+    s_bGrids = bOn;
 }
 
 int cStagePlay::Draws()

@@ -58,6 +58,9 @@ public:
     cPlayer& Player() { return g_Players.front(); }
     // The computer characters in placing order.
     cComChara& Chara(int i);
+    // Whether the stage scenes made from now on find their contact and hit candidates in
+    // grids (the default) or loop over every object.
+    static void UseGrids(BOOL bOn);
     // The frames the stage scene has drawn (DrawStage calls).
     static int Draws();
     // Calls fn after each frame the stage scene draws, before the frame is shown.
