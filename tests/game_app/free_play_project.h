@@ -1,0 +1,28 @@
+// The sample project made ready for free play end to end, through the record classes: the
+// replay's ranking setting as free play's, and a stage "Clear" derived from the sample's
+// stage that holding right clears (no enemy, the goal flag a few cells right of the hero).
+#pragma once
+
+#include <string>
+
+#include "game_driver.h"
+
+constexpr char kClearStageName[] = "Clear.stg4_410";
+constexpr char kClearReplayName[] = "Clear_00.rpl4_410";
+
+bool PrepareFreePlayProject(const TestProject& project);
+// Files that free play cannot play, beside the prepared project's: "NoHero.stg4_410" without
+// the hero, "Cut.stg4_410" cut in the middle, "Try.rpl4_410" (a replay) in data\stg4\, and
+// "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.
+bool WriteUnplayableFiles(const TestProject& project);
+
+// From the title menu's cursor entry down to another entry, then decide (every entry shown).
+void ChooseTitleEntry(GameDriver& game, int nFrom, int nTo);
+// Holds right from the stage's start until the result panel shows.
+bool PlayToTheClear(GameDriver& game);
+// The result panel of the cleared stage with all five ranking items: its window.
+constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kResultPanelH = 80;
+
+// A dialog item's text; whether the name dialog's edit has all of its text selected.
+std::string DialogItemText(HWND hDlg, int nId);
+bool IsNameSelected(HWND hDlg);
