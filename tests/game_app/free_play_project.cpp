@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "database.h"
 #include "file_bytes.h"
 #include "palette.h"
+#include "ranking.h"
 #include "replay_input.h"
 #include "sample_pictures.h"
 #include "sample_records.h"
@@ -18,6 +21,7 @@ namespace {
 
 const int kModeFree = 2, kModeReplay = 3;
 const int kHeroRow = 12, kFlagColumn = 6;
+const int kTitleMenuX = 192, kTitleMenuY = 240;  // the text menu; its cursor left of the captions
 
 }  // namespace
 
@@ -77,11 +81,24 @@ bool WriteUnplayableFiles(const TestProject& project)
     return stage.Save("data\\stg4\\NoHero.stg4_410") != 0;
 }
 
-void ChooseTitleEntry(GameDriver& game, int nFrom, int nTo)
+bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
 {
-    for (int i = nFrom; i < nTo; ++i) game.Hold(VK_DOWN);
-    for (int i = nFrom; i > nTo; --i) game.Hold(VK_UP);
-    game.Hold('Z');
+    const WORD vk = nTo > nFrom ? VK_DOWN : VK_UP;
+    // Each move is repeated until the cursor shows it: a key held while a frame is late, or
+    // during the fade-in, is not seen.
+    auto cursorColumn = [&] { return game.Capture().Rect(kTitleMenuX, kTitleMenuY, 32, 480 - kTitleMenuY); };
+    for (int i = std::abs(nTo - nFrom); i > 0; --i) {
+        const std::vector<DWORD> before = cursorColumn();
+        if (!game.PressUntil("title cursor", vk, [&] { return cursorColumn() != before; })) return false;
+    }
+    return true;
+}
+
+HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
+{
+    if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
+    game.PressUntil(pszTitle, 'Z', [&] { return game.FindDialog(pszTitle) != nullptr; });
+    return game.FindDialog(pszTitle);
 }
 
 bool PlayToTheClear(GameDriver& game)
@@ -92,6 +109,17 @@ bool PlayToTheClear(GameDriver& game)
     // The panel drawn whole.
     PumpFor(500);
     return bCleared;
+}
+
+std::vector<std::string> FirstRankNames(const TestProject& project)
+{
+    ScopedCurrentFolder current(project.m_folder.Path());
+    cRanking ranking;
+    std::vector<std::string> names;
+    if (!ranking.Load("user_data\\free\\Clear.rkg")) return names;
+    for (const cRankList& list : ranking.m_vLists)
+        names.push_back(list.m_vEntries.empty() || !list.m_vEntries[0].bRegistered ? "" : list.m_vEntries[0].strName.Std());
+    return names;
 }
 
 std::string DialogItemText(HWND hDlg, int nId)

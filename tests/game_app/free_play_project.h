@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game_driver.h"
 
@@ -16,12 +17,21 @@ bool PrepareFreePlayProject(const TestProject& project);
 // "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.
 bool WriteUnplayableFiles(const TestProject& project);
 
-// From the title menu's cursor entry down to another entry, then decide (every entry shown).
-void ChooseTitleEntry(GameDriver& game, int nFrom, int nTo);
+// The title menu's cursor from one entry to another (every entry shown), each move seen.
+bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo);
+// The cursor moved to the entry and decide pressed until the entry's file dialog shows; the
+// dialog, or null.
+HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle);
 // Holds right from the stage's start until the result panel shows.
 bool PlayToTheClear(GameDriver& game);
 // The result panel of the cleared stage with all five ranking items: its window.
 constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kResultPanelH = 80;
+// The ranking list panel at (184, 64) shown after a registration: its window one dot in.
+constexpr int kRankListX = 185, kRankListY = 65, kRankListW = 270, kRankListH = 350;
+
+// The first place's name of each list of the free-play ranking file of "Clear" (none when
+// it cannot be read).
+std::vector<std::string> FirstRankNames(const TestProject& project);
 
 // A dialog item's text; whether the name dialog's edit has all of its text selected.
 std::string DialogItemText(HWND hDlg, int nId);

@@ -34,8 +34,7 @@ TEST_P(FreePlayRefusal, ShowsTheMessageAndKeepsTheTitleMenu)
     GameDriver game(m_project);
     ASSERT_NE(game.WaitWindow(), nullptr);
     ASSERT_TRUE(game.WaitTitle());
-    ChooseTitleEntry(game, kTitleNewGame, c.nEntry);
-    HWND hDlg = game.WaitDialog("file dialog", c.pszDialog);
+    HWND hDlg = ChooseTitleDialog(game, kTitleNewGame, c.nEntry, c.pszDialog);
     ASSERT_NE(hDlg, nullptr);
     game.AnswerFileDialog(hDlg, c.pszFile);
     ASSERT_TRUE(game.WaitBoxes("message", 1));
@@ -45,7 +44,8 @@ TEST_P(FreePlayRefusal, ShowsTheMessageAndKeepsTheTitleMenu)
     EXPECT_NE(boxes[0].text.find(c.pszMessage), std::string::npos) << boxes[0].text;
     // Still on the title, the cursor on the entry chosen: the menu quits the Game.
     ASSERT_TRUE(game.WaitTitle());
-    ChooseTitleEntry(game, c.nEntry, kTitleQuit);
+    ASSERT_TRUE(MoveTitleCursor(game, c.nEntry, kTitleQuit));
+    game.Hold('Z');
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
@@ -69,8 +69,7 @@ TEST(FreePlayRanking, ADamagedRankingFileIsSetAsideAndTheStagePlays)
     GameDriver game(project);
     ASSERT_NE(game.WaitWindow(), nullptr);
     ASSERT_TRUE(game.WaitTitle());
-    ChooseTitleEntry(game, kTitleNewGame, kTitleFree);
-    HWND hDlg = game.WaitDialog("stage dialog", "ステージファイルの選択");
+    HWND hDlg = ChooseTitleDialog(game, kTitleNewGame, kTitleFree, "ステージファイルの選択");
     ASSERT_NE(hDlg, nullptr);
     game.AnswerFileDialog(hDlg, kClearStageName);
     ASSERT_TRUE(game.WaitBoxes("damaged ranking message", 1));

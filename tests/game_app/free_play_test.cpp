@@ -6,14 +6,9 @@
 #include "file_bytes.h"
 #include "free_play_project.h"
 #include "game_driver.h"
-#include "ranking.h"
-#include "temp_folder.h"
-#include "version.h"
 
 namespace {
 
-// The ranking list panel at (184, 64): its window one dot in, 270 × 350.
-const int kListX = 185, kListY = 65, kListW = 270, kListH = 350;
 
 // The pause menu of three entries ("しゅうりょう" the widest, and the cursor column) centred
 // on x 320 at y 272.
@@ -46,8 +41,7 @@ TEST_P(FreePlay, ClearSaveRegisterRankAndReplayToTheSameResult)
     // The name dialog opens at the window's corner + (240, 220).
     SetWindowPos(hWnd, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
-    ChooseTitleEntry(game, kTitleNewGame, kTitleFree);
-    HWND hStageDlg = game.WaitDialog("stage dialog", "ステージファイルの選択");
+    HWND hStageDlg = ChooseTitleDialog(game, kTitleNewGame, kTitleFree, "ステージファイルの選択");
     ASSERT_NE(hStageDlg, nullptr);
     game.AnswerFileDialog(hStageDlg, kClearStageName);
     ASSERT_TRUE(game.WaitClosed("stage dialog closed", hStageDlg));
@@ -57,9 +51,8 @@ TEST_P(FreePlay, ClearSaveRegisterRankAndReplayToTheSameResult)
     game.Screenshot(Shot("result"));
 
     // F1 saves the try under the proposed name.
-    game.Hold(VK_F1);
-    HWND hSaveDlg = game.WaitDialog("replay save dialog", "保存先のファイル選択");
-    ASSERT_NE(hSaveDlg, nullptr);
+    ASSERT_TRUE(game.PressUntil("replay save dialog", VK_F1, [&] { return game.FindDialog("保存先のファイル選択") != nullptr; }));
+    HWND hSaveDlg = game.FindDialog("保存先のファイル選択");
     char szProposed[MAX_PATH] = "";
     GetDlgItemTextA(hSaveDlg, 0x47C, szProposed, MAX_PATH);
     EXPECT_STREQ(szProposed, kClearReplayName);
@@ -67,9 +60,8 @@ TEST_P(FreePlay, ClearSaveRegisterRankAndReplayToTheSameResult)
     ASSERT_TRUE(game.WaitFile("replay file", m_project.Path(std::string("user_data\\rpl4\\") + kClearReplayName)));
 
     // F3 asks for the name over the game: the player's name "aaa" selected, "ABC" typed.
-    game.Hold(VK_F3);
-    HWND hNameDlg = game.WaitNameDialog("name dialog");
-    ASSERT_NE(hNameDlg, nullptr);
+    ASSERT_TRUE(game.PressUntil("name dialog", VK_F3, [&] { return game.FindNameDialog() != nullptr; }));
+    HWND hNameDlg = game.FindNameDialog();
     RECT rc = {};
     GetWindowRect(hNameDlg, &rc);
     EXPECT_EQ(rc.left, 340);
@@ -87,33 +79,21 @@ TEST_P(FreePlay, ClearSaveRegisterRankAndReplayToTheSameResult)
     ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
 
     // The ranking list of the first item, then V to the next one, decide to leave it.
-    ASSERT_TRUE(game.WaitFramedWindow("ranking", kListX, kListY, kListW, kListH));
+    ASSERT_TRUE(game.WaitFramedWindow("ranking", kRankListX, kRankListY, kRankListW, kRankListH));
     PumpFor(300);
-    const std::vector<DWORD> firstList = game.Capture().Rect(kListX, kListY, kListW, kListH);
+    const std::vector<DWORD> firstList = game.Capture().Rect(kRankListX, kRankListY, kRankListW, kRankListH);
     game.Screenshot(Shot("ranking"));
-    game.Hold('V');
-    EXPECT_TRUE(game.WaitFor("next ranking item", [&] {
+    EXPECT_TRUE(game.PressUntil("next ranking item", 'V', [&] {
         const ScreenShot shot = game.Capture();
-        return shot.HasFramedWindow(kListX, kListY, kListW, kListH) &&
-               shot.Rect(kListX, kListY, kListW, kListH) != firstList;
+        return shot.HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH) &&
+               shot.Rect(kRankListX, kRankListY, kRankListW, kRankListH) != firstList;
     }));
-    game.Hold('Z');
-    ASSERT_TRUE(game.WaitFor("ranking closed", [&] { return !game.Capture().HasFramedWindow(kListX, kListY, kListW, kListH); }));
+    ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return !game.Capture().HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH); }));
     // The file holds "ABC" first in every list.
-    {
-        ScopedCurrentFolder current(m_project.m_folder.Path());
-        cRanking ranking;
-        ASSERT_TRUE(ranking.Load("user_data\\free\\Clear.rkg"));
-        ASSERT_EQ(ranking.m_vLists.GetSize(), 5);
-        for (cRankList& list : ranking.m_vLists) {
-            EXPECT_EQ(list.m_vEntries[0].bRegistered, 1);
-            EXPECT_STREQ(list.m_vEntries[0].strName.GetStr(), "ABC");
-        }
-    }
+    EXPECT_EQ(FirstRankNames(m_project), std::vector<std::string>(5, "ABC"));
 
     // Decide leaves the result: free play of one file starts the stage again.
-    game.Hold('Z');
-    ASSERT_TRUE(game.WaitFor("stage again", [&] { return !game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH); }));
+    ASSERT_TRUE(game.PressUntil("stage again", 'Z', [&] { return !game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH); }));
     ASSERT_TRUE(game.WaitSteady("stage shown"));
     game.Screenshot(Shot("stage"));
     // Space opens the pause menu once the stage plays; up to "しゅうりょう", decide: back at
@@ -121,14 +101,16 @@ TEST_P(FreePlay, ClearSaveRegisterRankAndReplayToTheSameResult)
     ASSERT_TRUE(game.PressUntil("pause menu", VK_SPACE, [&] {
         return game.Capture().HasFramedWindow(kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
     }));
-    PumpFor(300);
-    game.Hold(VK_UP);
-    game.Hold('Z');
+    auto pauseCursor = [&] { return game.Capture().Rect(kPauseMenuX, kPauseMenuY, 16, kPauseMenuH); };
+    const std::vector<DWORD> onContinue = pauseCursor();
+    ASSERT_TRUE(game.PressUntil("pause cursor", VK_UP, [&] { return pauseCursor() != onContinue; }));
+    ASSERT_TRUE(game.PressUntil("pause left", 'Z', [&] {
+        return !game.Capture().HasFramedWindow(kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
+    }));
     ASSERT_TRUE(game.WaitTitle());
 
     // "リプレイ" plays the saved file to the same result panel.
-    ChooseTitleEntry(game, kTitleNewGame, kTitleReplay);
-    HWND hReplayDlg = game.WaitDialog("replay dialog", "リプレイファイルの選択");
+    HWND hReplayDlg = ChooseTitleDialog(game, kTitleNewGame, kTitleReplay, "リプレイファイルの選択");
     ASSERT_NE(hReplayDlg, nullptr);
     game.AnswerFileDialog(hReplayDlg, kClearReplayName);
     ASSERT_TRUE(game.WaitFramedWindow("replay result", kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH));

@@ -15,7 +15,7 @@ const int kNameEdit = 1003;
 const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
 const int kFileNameEdit = 0x480;
 const int kTitleTopRows = 200;  // the title menu starts at y 240
-const DWORD kRepeatMs = 2000;
+const DWORD kRepeatMs = 3000;
 
 void SendKey(WORD vk, WORD wScan, DWORD dwFlags)
 {
@@ -130,25 +130,31 @@ bool GameDriver::WaitFor(const std::string& step, const std::function<bool()>& c
     return false;
 }
 
+HWND GameDriver::FindDialog(const char* pszTitle) const
+{
+    for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
+        if (IsWindowVisible(hDlg) && Title(hDlg) == pszTitle) return hDlg;
+    return nullptr;
+}
+
 HWND GameDriver::WaitDialog(const std::string& step, const char* pszTitle)
 {
     HWND hFound = nullptr;
-    WaitFor(step, [&] {
-        for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
-            if (IsWindowVisible(hDlg) && Title(hDlg) == pszTitle) hFound = hDlg;
-        return hFound != nullptr;
-    });
+    WaitFor(step, [&] { return (hFound = FindDialog(pszTitle)) != nullptr; });
     return hFound;
+}
+
+HWND GameDriver::FindNameDialog() const
+{
+    for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
+        if (IsWindowVisible(hDlg) && GetDlgItem(hDlg, kNameEdit)) return hDlg;
+    return nullptr;
 }
 
 HWND GameDriver::WaitNameDialog(const std::string& step)
 {
     HWND hFound = nullptr;
-    WaitFor(step, [&] {
-        for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
-            if (IsWindowVisible(hDlg) && GetDlgItem(hDlg, kNameEdit)) hFound = hDlg;
-        return hFound != nullptr;
-    });
+    WaitFor(step, [&] { return (hFound = FindNameDialog()) != nullptr; });
     return hFound;
 }
 
@@ -174,20 +180,16 @@ bool GameDriver::WaitTitle()
         PumpFor(300);
         return bShown;
     }
-    const bool bDrawn = WaitFor("title", [&] {
-        const ScreenShot shot = Capture();
-        return !shot.pixels.empty() &&
-               std::any_of(shot.pixels.begin(), shot.pixels.end(), [&](DWORD p) { return p != shot.pixels[0]; });
-    });
-    // The fade-in runs a few frames further.
-    PumpFor(1000);
+    // The fade-in over: the screen steady.
+    const bool bDrawn = WaitSteady("title");
     if (bDrawn) m_titleTop = Capture().Rect(0, 0, 640, kTitleTopRows);
     return bDrawn;
 }
 
 bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition)
 {
-    DWORD dwLast = GetTickCount() - kRepeatMs;
+    Hold(vk);
+    DWORD dwLast = GetTickCount();
     return WaitFor(step, [&] {
         if (condition()) return true;
         if (GetTickCount() - dwLast >= kRepeatMs) {

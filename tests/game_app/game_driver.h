@@ -53,9 +53,11 @@ public:
     // Waits until the condition holds, pumping this thread's messages; after the time-out a
     // failure names the step and a screenshot "timeout_<step>" is saved.
     bool WaitFor(const std::string& step, const std::function<bool()>& condition, DWORD dwTimeout = 90000);
-    // A visible dialog of the Game with this title.
+    // A visible dialog of the Game with this title (null when there is none).
+    HWND FindDialog(const char* pszTitle) const;
     HWND WaitDialog(const std::string& step, const char* pszTitle);
     // The name-entry dialog: the Game's dialog with the name edit.
+    HWND FindNameDialog() const;
     HWND WaitNameDialog(const std::string& step);
     // A file of the project folder that exists.
     bool WaitFile(const std::string& step, const std::string& path);
@@ -66,7 +68,7 @@ public:
     // The title screen drawn: the first time, the client area no longer one colour and the
     // fade-in over; later, the top of the screen as it was then (the menu lies below it).
     bool WaitTitle();
-    // The key pressed, and again every two seconds, until the condition holds (a screen that
+    // The key pressed, and again every three seconds, until the condition holds (a screen that
     // ignores the key for a while, such as a stage's start, then takes it).
     bool PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition);
     // The screen drawn (not one colour) and unchanged over 300 ms: a fade or a scene change
