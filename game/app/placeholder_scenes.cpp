@@ -7,6 +7,7 @@
 #include "game_globals.h"
 #include "pic_source.h"
 #include "report.h"
+#include "scene_stage_list.h"
 #include "scene_title.h"
 #include "stage_pictures.h"
 

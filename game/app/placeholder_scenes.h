@@ -25,10 +25,6 @@ class cSceneSave : public cPlainScene {
 public:
     cSceneSave() : cPlainScene("cSceneSave") {}
 };
-class cSceneStageList : public cPlainScene {
-public:
-    cSceneStageList() : cPlainScene("cSceneStageList") {}
-};
 class cSceneOption : public cPlainScene {
 public:
     cSceneOption() : cPlainScene("cSceneOption") {}

@@ -14,6 +14,7 @@ enum eSystemSound {
     kSeCursor = 0,
     kSeDecide = 1,
     kSeCancel = 2,
+    kSeRefusal = 3,
     kSeMenuCall = 4,
     kSePageSwitch = 6,
     kSeDamage = 7,
