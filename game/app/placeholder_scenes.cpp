@@ -9,6 +9,7 @@
 #include "report.h"
 #include "scene_stage_list.h"
 #include "scene_title.h"
+#include "scene_worldmap.h"
 #include "stage_pictures.h"
 
 namespace {

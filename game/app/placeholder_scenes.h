@@ -17,10 +17,6 @@ private:
     const char* m_pszName;
 };
 
-class cSceneWorldMap : public cPlainScene {
-public:
-    cSceneWorldMap() : cPlainScene("cSceneWorldMap") {}
-};
 class cSceneSave : public cPlainScene {
 public:
     cSceneSave() : cPlainScene("cSceneSave") {}

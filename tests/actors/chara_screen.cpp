@@ -1,6 +1,7 @@
 #include "chara_screen.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "colour_anim.h"
@@ -36,15 +37,9 @@ BYTE GaugeIndex(int, int y)
     }
 }
 
-template <class F>
-bool LoadSheet(DDSURFACEDATA* lpSD, int nRow, int w, int h, F index, int nMemory)
+bool LoadSheet(DDSURFACEDATA* lpSD, int nRow, int w, int h, const std::function<BYTE(int, int)>& index, int nMemory)
 {
-    std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y) * w + x] = index(x, y);
-    const std::string file = "sheet" + std::to_string(nRow) + ".bmp";
-    WriteAllBytes(file.c_str(), MakeBmp8(w, h, TestColors(), indices));
-    return DDCreateOffScreenFromFile(lpSD, file.c_str(), 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0, 0) == kSurfaceOk;
+    return LoadTestPicture(lpSD, ("sheet" + std::to_string(nRow) + ".bmp").c_str(), w, h, index, nMemory);
 }
 
 void BuildTemplates()
@@ -54,6 +49,16 @@ void BuildTemplates()
 }
 
 }  // namespace
+
+bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
+                     const std::function<BYTE(int, int)>& index, int nMemory)
+{
+    std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y) * w + x] = index(x, y);
+    WriteAllBytes(pszFile, MakeBmp8(w, h, TestColors(), indices));
+    return DDCreateOffScreenFromFile(lpSD, pszFile, 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0, 0) == kSurfaceOk;
+}
 
 bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle)
 {

@@ -4,6 +4,7 @@
 // the drawing benchmark.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "actor_fixture.h"
@@ -17,6 +18,11 @@
 // 8 x 8 square in the middle of each cell. The gauge picture: its rows from 128 in 16s
 // (background white, bar green, low bar yellow, loss red, gain blue). At 8 bits every blend
 // gives yellow.
+// A picture of the test palette's indices by the rule, written as the file and loaded with
+// the colour key (into system memory when nMemory is 1).
+bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
+                     const std::function<BYTE(int, int)>& index, int nMemory);
+
 class cCharaScreen {
 public:
     cCharaScreen() = default;
