@@ -241,12 +241,17 @@ std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight)
     return pixels;
 }
 
-void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name)
+void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path)
 {
-    const char* pszDir = getenv("GAME_SHOT_DIR");
-    if (!pszDir || pixels.empty()) return;
+    if (pixels.empty()) return;
     std::vector<Rgb> rgb;
     rgb.reserve(pixels.size());
     for (DWORD p : pixels) rgb.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
-    WriteAllBytes(std::string(pszDir) + "\\" + name + ".bmp", MakeBmp24(nWidth, nHeight, rgb));
+    WriteAllBytes(path, MakeBmp24(nWidth, nHeight, rgb));
+}
+
+void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name)
+{
+    const char* pszDir = getenv("GAME_SHOT_DIR");
+    if (pszDir) WriteScreenshot(pixels, nWidth, nHeight, std::string(pszDir) + "\\" + name + ".bmp");
 }

@@ -1,0 +1,138 @@
+#include "free_play_project.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "database.h"
+#include "file_bytes.h"
+#include "palette.h"
+#include "ranking.h"
+#include "replay_input.h"
+#include "sample_pictures.h"
+#include "sample_records.h"
+#include "save_data.h"
+#include "saved_project_records.h"
+#include "stage.h"
+#include "system.h"
+#include "version.h"
+
+namespace {
+
+const int kModeFree = 2, kModeReplay = 3;
+const int kHeroRow = 12, kFlagColumn = 6;
+const int kTitleMenuX = 192, kTitleMenuY = 240;  // the text menu; its cursor left of the captions
+
+}  // namespace
+
+bool PrepareFreePlayProject(const TestProject& project)
+{
+    ScopedCurrentFolder current(project.m_folder.Path());
+    SavedProjectRecords saved;
+    g_nAppVersion = kBuildVersion;
+    cEdSystem sys;
+    if (!sys.Load("data\\System.dat")) return false;
+    sys.m_vRanking.At(kModeReplay) = sys.m_vRanking.At(kModeFree);
+    if (!sys.Save("data\\System.dat")) return false;
+
+    if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad) || !g_CommonPalette.LoadFile("data\\CommonPalette.cplt4"))
+        return false;
+    cEdStage stage;
+    if (!stage.Load(kSampleStagePath)) return false;
+    int nHeroColumn = -1, nHeroRow = -1;
+    const int nHero = stage.FindPlayer(&nHeroColumn, &nHeroRow);
+    if (nHero < 0 || nHeroRow != kHeroRow) return false;
+    cEdItem flag;
+    for (cEdItem& item : stage.m_vItem) {
+        if (item.m_nGraphic == kFlagItem) flag = item;
+        item = cEdItem();
+    }
+    for (int i = 0; i < stage.m_vChara.GetSize(); ++i)
+        if (i != nHero) stage.m_vChara[i] = cEdChara();
+    if (flag.m_nGraphic != kFlagItem) return false;
+    stage.m_vItem.At(static_cast<size_t>(stage.CellIndex(kFlagColumn, kHeroRow))) = flag;
+    return stage.Save((std::string("data\\stg4\\") + kClearStageName).c_str()) != 0;
+}
+
+bool WriteUnplayableFiles(const TestProject& project)
+{
+    ScopedCurrentFolder current(project.m_folder.Path());
+    SavedProjectRecords saved;
+    g_nAppVersion = kBuildVersion;
+    const std::string clearPath = std::string("data\\stg4\\") + kClearStageName;
+    if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad) || !g_CommonPalette.LoadFile("data\\CommonPalette.cplt4"))
+        return false;
+    cEdStage stage;
+    if (!stage.Load(clearPath.c_str())) return false;
+    // A few frames of holding right, as the replay of a try.
+    cReplayInput replay;
+    const short words[2] = {2, 0};
+    for (int i = 0; i < 30; ++i) replay.RecordFrame(words);
+    cSaveData start;
+    if (!replay.SaveReplay("data\\stg4\\Try.rpl4_410", &stage, &stage, &start)) return false;
+    const Bytes replayBytes = ReadAllBytes("data\\stg4\\Try.rpl4_410");
+    WriteAllBytes("user_data\\rpl4\\Cut.rpl4_410", Bytes(replayBytes.begin(), replayBytes.begin() + replayBytes.size() / 2));
+    const Bytes stageBytes = ReadAllBytes(clearPath);
+    WriteAllBytes("data\\stg4\\Cut.stg4_410", Bytes(stageBytes.begin(), stageBytes.begin() + stageBytes.size() / 2));
+
+    const int nHero = stage.FindPlayer();
+    if (nHero < 0) return false;
+    stage.m_vChara[nHero] = cEdChara();
+    return stage.Save("data\\stg4\\NoHero.stg4_410") != 0;
+}
+
+bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
+{
+    const WORD vk = nTo > nFrom ? VK_DOWN : VK_UP;
+    // Each move is repeated until the cursor shows it: a key held while a frame is late, or
+    // during the fade-in, is not seen.
+    auto cursorColumn = [&] { return game.Capture().Rect(kTitleMenuX, kTitleMenuY, 32, 480 - kTitleMenuY); };
+    for (int i = std::abs(nTo - nFrom); i > 0; --i) {
+        const std::vector<DWORD> before = cursorColumn();
+        if (!game.PressUntil("title cursor", vk, [&] { return cursorColumn() != before; })) return false;
+    }
+    return true;
+}
+
+HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
+{
+    if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
+    game.PressUntil(pszTitle, 'Z', [&] { return game.FindDialog(pszTitle) != nullptr; });
+    return game.FindDialog(pszTitle);
+}
+
+bool PlayToTheClear(GameDriver& game)
+{
+    game.KeyDown(VK_RIGHT);
+    const bool bCleared = game.WaitFramedWindow("result panel", kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+    game.KeyUp(VK_RIGHT);
+    // The panel drawn whole.
+    PumpFor(500);
+    return bCleared;
+}
+
+std::vector<std::string> FirstRankNames(const TestProject& project)
+{
+    ScopedCurrentFolder current(project.m_folder.Path());
+    cRanking ranking;
+    std::vector<std::string> names;
+    if (!ranking.Load("user_data\\free\\Clear.rkg")) return names;
+    for (const cRankList& list : ranking.m_vLists)
+        names.push_back(list.m_vEntries.empty() || !list.m_vEntries[0].bRegistered ? "" : list.m_vEntries[0].strName.Std());
+    return names;
+}
+
+std::string DialogItemText(HWND hDlg, int nId)
+{
+    char szText[256] = "";
+    GetDlgItemTextA(hDlg, nId, szText, sizeof(szText));
+    return szText;
+}
+
+bool IsNameSelected(HWND hDlg)
+{
+    // The selection comes back in the result: the pointers of the message would not reach
+    // another process.
+    const DWORD dwSel = static_cast<DWORD>(SendDlgItemMessageA(hDlg, 1003, EM_GETSEL, 0, 0));
+    return LOWORD(dwSel) == 0 && HIWORD(dwSel) == DialogItemText(hDlg, 1003).size();
+}

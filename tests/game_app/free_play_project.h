@@ -1,0 +1,38 @@
+// The sample project made ready for free play end to end, through the record classes: the
+// replay's ranking setting as free play's, and a stage "Clear" derived from the sample's
+// stage that holding right clears (no enemy, the goal flag a few cells right of the hero).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game_driver.h"
+
+constexpr char kClearStageName[] = "Clear.stg4_410";
+constexpr char kClearReplayName[] = "Clear_00.rpl4_410";
+
+bool PrepareFreePlayProject(const TestProject& project);
+// Files that free play cannot play, beside the prepared project's: "NoHero.stg4_410" without
+// the hero, "Cut.stg4_410" cut in the middle, "Try.rpl4_410" (a replay) in data\stg4\, and
+// "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.
+bool WriteUnplayableFiles(const TestProject& project);
+
+// The title menu's cursor from one entry to another (every entry shown), each move seen.
+bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo);
+// The cursor moved to the entry and decide pressed until the entry's file dialog shows; the
+// dialog, or null.
+HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle);
+// Holds right from the stage's start until the result panel shows.
+bool PlayToTheClear(GameDriver& game);
+// The result panel of the cleared stage with all five ranking items: its window.
+constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kResultPanelH = 80;
+// The ranking list panel at (184, 64) shown after a registration: its window one dot in.
+constexpr int kRankListX = 185, kRankListY = 65, kRankListW = 270, kRankListH = 350;
+
+// The first place's name of each list of the free-play ranking file of "Clear" (none when
+// it cannot be read).
+std::vector<std::string> FirstRankNames(const TestProject& project);
+
+// A dialog item's text; whether the name dialog's edit has all of its text selected.
+std::string DialogItemText(HWND hDlg, int nId);
+bool IsNameSelected(HWND hDlg);

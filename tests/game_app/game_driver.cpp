@@ -1,0 +1,236 @@
+#include "game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "beside_program.h"
+#include "file_bytes.h"
+#include "window_search.h"
+
+namespace {
+
+const DWORD kHoldMs = 120;
+const int kNameEdit = 1003;
+const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
+const int kFileNameEdit = 0x480;
+const int kTitleTopRows = 200;  // the title menu starts at y 240
+const DWORD kRepeatMs = 3000;
+
+void SendKey(WORD vk, WORD wScan, DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = wScan;
+    input.ki.dwFlags = dwFlags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+std::string ShotFolder()
+{
+    const char* pszDir = getenv("GAME_SHOT_DIR");
+    const std::string folder = pszDir ? pszDir : BesideTestProgram("shots");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::string Title(HWND hWnd)
+{
+    char szTitle[256] = "";
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    return szTitle;
+}
+
+}  // namespace
+
+std::vector<DWORD> ScreenShot::Rect(int x, int y, int w, int h) const
+{
+    std::vector<DWORD> out;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > nWidth || y + h > nHeight) return out;
+    for (int row = y; row < y + h; ++row)
+        out.insert(out.end(), pixels.begin() + row * nWidth + x, pixels.begin() + row * nWidth + x + w);
+    return out;
+}
+
+bool ScreenShot::HasFramedWindow(int x, int y, int w, int h) const
+{
+    const int left = x - 1, top = y - 1, right = x + w, bottom = y + h;
+    if (left < 0 || top < 0 || right >= nWidth || bottom >= nHeight) return false;
+    const DWORD frame = At(right, bottom);
+    for (int i = left; i <= right; ++i)
+        if (At(i, bottom) != frame) return false;
+    for (int j = top; j <= bottom; ++j)
+        if (At(right, j) != frame) return false;
+    const std::vector<DWORD> inside = Rect(x, y, w, h);
+    return std::any_of(inside.begin(), inside.end(), [frame](DWORD p) { return p != frame; });
+}
+
+GameDriver::GameDriver(const TestProject& project, const std::string& args)
+    : m_game(project, args, SW_SHOWNORMAL),
+      m_boxes(new MessageBoxWatcher(m_game.Id(), AnswerBoxes("エラー", IDOK)))
+{
+}
+
+GameDriver::~GameDriver()
+{
+    m_boxes.reset();
+}
+
+HWND GameDriver::WaitWindow()
+{
+    m_hWnd = m_game.WaitWindow(90000);
+    if (!m_hWnd) ADD_FAILURE() << "time-out at step \"game window\"";
+    return m_hWnd;
+}
+
+void GameDriver::KeyDown(WORD vk, HWND hTo)
+{
+    HWND hFront = hTo ? hTo : m_hWnd;
+    if (hFront && GetForegroundWindow() != hFront) {
+        SetForegroundWindow(hFront);
+        PumpFor(100);
+    }
+    SendKey(vk, 0, 0);
+}
+
+void GameDriver::KeyUp(WORD vk)
+{
+    SendKey(vk, 0, KEYEVENTF_KEYUP);
+}
+
+void GameDriver::Hold(WORD vk, HWND hTo)
+{
+    KeyDown(vk, hTo);
+    PumpFor(kHoldMs);
+    KeyUp(vk);
+    PumpFor(150);
+}
+
+void GameDriver::Type(const std::wstring& text)
+{
+    for (wchar_t c : text) {
+        SendKey(0, c, KEYEVENTF_UNICODE);
+        SendKey(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+        PumpFor(30);
+    }
+}
+
+bool GameDriver::WaitFor(const std::string& step, const std::function<bool()>& condition, DWORD dwTimeout)
+{
+    const DWORD dwEnd = GetTickCount() + dwTimeout;
+    for (;;) {
+        if (condition()) return true;
+        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) break;
+        PumpFor(50);
+    }
+    const std::string name = "timeout_" + step;
+    Screenshot(name);
+    ADD_FAILURE() << "time-out at step \"" << step << "\" (screenshot " << name << ".bmp)";
+    return false;
+}
+
+HWND GameDriver::FindDialog(const char* pszTitle) const
+{
+    for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
+        if (IsWindowVisible(hDlg) && Title(hDlg) == pszTitle) return hDlg;
+    return nullptr;
+}
+
+HWND GameDriver::WaitDialog(const std::string& step, const char* pszTitle)
+{
+    HWND hFound = nullptr;
+    WaitFor(step, [&] { return (hFound = FindDialog(pszTitle)) != nullptr; });
+    return hFound;
+}
+
+HWND GameDriver::FindNameDialog() const
+{
+    for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
+        if (IsWindowVisible(hDlg) && GetDlgItem(hDlg, kNameEdit)) return hDlg;
+    return nullptr;
+}
+
+HWND GameDriver::WaitNameDialog(const std::string& step)
+{
+    HWND hFound = nullptr;
+    WaitFor(step, [&] { return (hFound = FindNameDialog()) != nullptr; });
+    return hFound;
+}
+
+bool GameDriver::WaitFile(const std::string& step, const std::string& path)
+{
+    return WaitFor(step, [&] { return FileExists(path); });
+}
+
+bool GameDriver::WaitBoxes(const std::string& step, size_t nCount)
+{
+    return WaitFor(step, [&] { return m_boxes->Seen().size() >= nCount; });
+}
+
+bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, int h)
+{
+    return WaitFor(step, [&] { return Capture().HasFramedWindow(x, y, w, h); });
+}
+
+bool GameDriver::WaitTitle()
+{
+    if (!m_titleTop.empty()) {
+        const bool bShown = WaitFor("title again", [&] { return Capture().Rect(0, 0, 640, kTitleTopRows) == m_titleTop; });
+        PumpFor(300);
+        return bShown;
+    }
+    // The fade-in over: the screen steady.
+    const bool bDrawn = WaitSteady("title");
+    if (bDrawn) m_titleTop = Capture().Rect(0, 0, 640, kTitleTopRows);
+    return bDrawn;
+}
+
+bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition)
+{
+    Hold(vk);
+    DWORD dwLast = GetTickCount();
+    return WaitFor(step, [&] {
+        if (condition()) return true;
+        if (GetTickCount() - dwLast >= kRepeatMs) {
+            Hold(vk);
+            dwLast = GetTickCount();
+        }
+        return false;
+    });
+}
+
+bool GameDriver::WaitSteady(const std::string& step)
+{
+    return WaitFor(step, [&] {
+        const std::vector<DWORD> before = Capture().pixels;
+        PumpFor(300);
+        const std::vector<DWORD> after = Capture().pixels;
+        return after == before && std::any_of(after.begin(), after.end(), [&](DWORD p) { return p != after[0]; });
+    });
+}
+
+bool GameDriver::WaitClosed(const std::string& step, HWND hWnd)
+{
+    return WaitFor(step, [&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+}
+
+ScreenShot GameDriver::Capture() const
+{
+    ScreenShot shot;
+    if (m_hWnd) shot.pixels = CaptureClient(m_hWnd, &shot.nWidth, &shot.nHeight);
+    return shot;
+}
+
+void GameDriver::Screenshot(const std::string& name) const
+{
+    const ScreenShot shot = Capture();
+    WriteScreenshot(shot.pixels, shot.nWidth, shot.nHeight, ShotFolder() + "\\" + name + ".bmp");
+}
+
+void GameDriver::AnswerFileDialog(HWND hDlg, const std::string& name)
+{
+    if (!name.empty() && !SetDlgItemTextA(hDlg, kFileNameCombo, name.c_str()))
+        SetDlgItemTextA(hDlg, kFileNameEdit, name.c_str());
+    Hold(VK_RETURN, hDlg);
+}

@@ -1,0 +1,101 @@
+// Plays Game.exe end to end as a player does: started in a project folder, real keys sent to
+// its window (the Game reads the keyboard with GetAsyncKeyState, so only input through the
+// system's queue reaches it), and each screen waited for by what shows: a dialog, a box, a
+// file, pixels of the window. A wait that times out names its step and saves a screenshot.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_project.h"
+#include "message_box_watcher.h"
+
+// One capture of the Game's client area: 0x00RRGGBB per pixel, rows from the top.
+struct ScreenShot {
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> pixels;
+
+    DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y * nWidth + x)]; }
+    // The pixels of a rectangle, row by row (empty when it does not lie inside).
+    std::vector<DWORD> Rect(int x, int y, int w, int h) const;
+    // A window drawn with its one-dot frame around (x, y, w, h): the frame's right and bottom
+    // edges one colour (titles and markers may cover the others), something else inside.
+    bool HasFramedWindow(int x, int y, int w, int h) const;
+};
+
+class GameDriver {
+public:
+    // Starts the Game (SW_SHOWNORMAL) and answers its "エラー" boxes with OK, recording them.
+    explicit GameDriver(const TestProject& project, const std::string& args = "");
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    DWORD Id() const { return m_game.Id(); }
+    // The Game's main window once it is shown; null (and a failure named by the step) after
+    // the time-out.
+    HWND WaitWindow();
+    HWND Window() const { return m_hWnd; }
+
+    // Real keys. The Game's window (or the Game's dialog given) is brought to the front first;
+    // a key is held about 120 ms so that a frame of the Game reads it.
+    void Hold(WORD vk, HWND hTo = nullptr);
+    void KeyDown(WORD vk, HWND hTo = nullptr);
+    void KeyUp(WORD vk);
+    // Characters typed into the window that has the focus (the name dialog's edit).
+    void Type(const std::wstring& text);
+
+    // Waits until the condition holds, pumping this thread's messages; after the time-out a
+    // failure names the step and a screenshot "timeout_<step>" is saved.
+    bool WaitFor(const std::string& step, const std::function<bool()>& condition, DWORD dwTimeout = 90000);
+    // A visible dialog of the Game with this title (null when there is none).
+    HWND FindDialog(const char* pszTitle) const;
+    HWND WaitDialog(const std::string& step, const char* pszTitle);
+    // The name-entry dialog: the Game's dialog with the name edit.
+    HWND FindNameDialog() const;
+    HWND WaitNameDialog(const std::string& step);
+    // A file of the project folder that exists.
+    bool WaitFile(const std::string& step, const std::string& path);
+    // Boxes answered so far reaching the count.
+    bool WaitBoxes(const std::string& step, size_t nCount);
+    // A window with its frame drawn at (x, y, w, h) of the Game's screen.
+    bool WaitFramedWindow(const std::string& step, int x, int y, int w, int h);
+    // The title screen drawn: the first time, the client area no longer one colour and the
+    // fade-in over; later, the top of the screen as it was then (the menu lies below it).
+    bool WaitTitle();
+    // The key pressed, and again every three seconds, until the condition holds (a screen that
+    // ignores the key for a while, such as a stage's start, then takes it).
+    bool PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition);
+    // The screen drawn (not one colour) and unchanged over 300 ms: a fade or a scene change
+    // is over.
+    bool WaitSteady(const std::string& step);
+    // A window that closes.
+    bool WaitClosed(const std::string& step, HWND hWnd);
+
+    ScreenShot Capture() const;
+    // The Game's client area as seen on the screen saved as "<name>.bmp" in the screenshot
+    // folder: GAME_SHOT_DIR when set, else "shots" beside the test program.
+    void Screenshot(const std::string& name) const;
+
+    // The file dialog in front: its proposed name replaced by the name when one is given,
+    // then Enter.
+    void AnswerFileDialog(HWND hDlg, const std::string& name = "");
+
+    std::vector<SeenMessageBox> Boxes() { return m_boxes->Seen(); }
+    // The exit code once the Game has ended, -1 after the time-out.
+    int WaitExit() { return m_game.WaitExit(90000); }
+
+private:
+    GameProcess m_game;
+    std::unique_ptr<MessageBoxWatcher> m_boxes;
+    HWND m_hWnd = nullptr;
+    std::vector<DWORD> m_titleTop;
+};
+
+// The title menu's entries by number, as the sample's System record lists them.
+enum eTitleEntry { kTitleNewGame, kTitleContinue, kTitleChallenge, kTitleFree, kTitleReplay, kTitleOptions, kTitleQuit };
