@@ -7,6 +7,8 @@
 #include "game_globals.h"
 #include "pic_source.h"
 #include "report.h"
+#include "scene_option.h"
+#include "scene_save.h"
 #include "scene_title.h"
 #include "stage_pictures.h"
 

@@ -21,17 +21,9 @@ class cSceneWorldMap : public cPlainScene {
 public:
     cSceneWorldMap() : cPlainScene("cSceneWorldMap") {}
 };
-class cSceneSave : public cPlainScene {
-public:
-    cSceneSave() : cPlainScene("cSceneSave") {}
-};
 class cSceneStageList : public cPlainScene {
 public:
     cSceneStageList() : cPlainScene("cSceneStageList") {}
-};
-class cSceneOption : public cPlainScene {
-public:
-    cSceneOption() : cPlainScene("cSceneOption") {}
 };
 
 // The stage scene of the Game: it releases the stage's pictures when it ends.

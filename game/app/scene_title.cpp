@@ -24,7 +24,6 @@ constexpr int kMenuY = 240;
 constexpr int kSlotX = 152;
 constexpr int kSlotY = 160;
 constexpr int kSlotRows = 10;
-constexpr int kSeRefusal = 3;
 // The ranking settings of the record kinds; replays use the fourth.
 constexpr int kRankingReplay = 3;
 
