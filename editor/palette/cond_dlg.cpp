@@ -1,5 +1,7 @@
 #include "cond_dlg.h"
 
+#include <algorithm>
+
 #include "action_vocab.h"
 #include "comboitems.h"
 #include "cond_dlg_ids.h"
@@ -189,7 +191,11 @@ void cConditionPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!m_bReady) return;
     const WORD wChanged = GetChangedCtrlId(wParam);
     if (!wChanged) return;
-    if (FindCtrl(m_vButton, wChanged)) OnButton(wChanged);
+    // A value change is told from a click by the page's own button list (FindCtrl would
+    // report every other control as missing, which ends the Editor).
+    const BOOL bButton = std::any_of(m_vButton.begin(), m_vButton.end(),
+                                     [wChanged](cCtrlGroup<cCtrlButton>& b) { return b.m_Ctrl.GetId() == wChanged; });
+    if (bButton) OnButton(wChanged);
     else OnValueChange(wChanged);
 }
 

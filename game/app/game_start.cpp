@@ -7,6 +7,7 @@
 #include "init_game.h"
 #include "mainwnd.h"
 #include "paths.h"
+#include "project_paths.h"
 #include "save_data.h"
 #include "stage_load.h"
 #include "system.h"
@@ -15,7 +16,10 @@
 namespace {
 
 constexpr int kStoryLives = 0;  // the System's per-kind lives: story, challenge, free
+constexpr int kChallengeLives = 1;
 constexpr int kFreeLives = 2;
+// Challenge world w plays the stage files of the sequence "c" + w in data\stg4\.
+constexpr char kChallengeStagePrefix[] = "data\\stg4\\c";
 
 // The lives a game starts with: infinite, or the initial lives with one of them in play.
 void StartLives(cSaveData& save, bool bInfinite, int nInitial)
@@ -54,6 +58,25 @@ int StartStageGame(const char* pszPath, int nFlag)
     cString path(pszPath);
     if (!MakeRelativePathStr(path)) return 0;
     save.SetStagePath(path.GetStr());
+    return 1;
+}
+
+cString ChallengeStagePath(int nWorld)
+{
+    cString path;
+    path.Format("%s%02d-1.%s", kChallengeStagePrefix, nWorld, kStageExt);
+    return path;
+}
+
+int StartChallengeWorld(int nWorld)
+{
+    if (!LoadStage(ChallengeStagePath(nWorld).GetStr(), TRUE, &g_StageLoaded)) return 0;
+    cSaveData& save = g_SaveData;
+    save.SetStagePath(g_Stage.m_strLoadPath.GetStr());
+    save.m_nWorld = nWorld;
+    save.m_nStage = 1;
+    StartLives(save, g_System.m_vbInfiniteLives.At(kChallengeLives) != 0, g_System.m_vnLives.At(kChallengeLives));
+    save.m_bNumberedStages = 1;
     return 1;
 }
 

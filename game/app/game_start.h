@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "cstring.h"
+
 // A new story: a fresh progress record for one player on the world map's start cell, lap 0,
 // with the story's lives (999999 when they are infinite).
 void StartStoryGame();
@@ -13,6 +15,13 @@ void StartStoryGame();
 // stem. 0 when the stage cannot be loaded (the loader reported why) or the current folder
 // cannot be read.
 int StartStageGame(const char* pszPath, int nFlag);
+// The stage file of challenge world nWorld (from 1) before its build is added:
+// data\stg4\cWW-1.stg4 with the world in two digits.
+cString ChallengeStagePath(int nWorld);
+// Challenge world nWorld from the newest build of its stage file: the stage loaded, then the
+// progress record named after the file, on the world's first stage with the challenge lives
+// (999999 when they are infinite). 0 when no build of the file loads (the record unchanged).
+int StartChallengeWorld(int nWorld);
 // The game thread asks the window thread for a stage file and waits: 1 when one was chosen
 // and loaded, 0 when cancelled or it could not be played.
 int ChooseStageFile();

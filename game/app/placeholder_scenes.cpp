@@ -9,6 +9,7 @@
 #include "report.h"
 #include "scene_option.h"
 #include "scene_save.h"
+#include "scene_stage_list.h"
 #include "scene_title.h"
 #include "stage_pictures.h"
 

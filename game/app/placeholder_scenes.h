@@ -21,10 +21,6 @@ class cSceneWorldMap : public cPlainScene {
 public:
     cSceneWorldMap() : cPlainScene("cSceneWorldMap") {}
 };
-class cSceneStageList : public cPlainScene {
-public:
-    cSceneStageList() : cPlainScene("cSceneStageList") {}
-};
 
 // The stage scene of the Game: it releases the stage's pictures when it ends.
 class cStageScreen : public cSceneStage {

@@ -23,8 +23,6 @@ namespace {
 const char kReplayFolder[] = "user_data\\rpl4\\";
 // The title menu's replay entry: the stage plays a replay.
 const int kMenuReplay = 4;
-const int kSoundDecide = 1;
-const int kSoundRefusal = 3;
 const int kRefusalFrames = 60;
 
 // Frames before an empty slot is refused with a sound again.
@@ -90,12 +88,12 @@ int RequestReplaySave()
     else return 0;
     if ((nSlot == 0 ? g_Replay : g_PrevReplay).IsEmpty()) {
         if (s_nRefusalWait <= 0) {
-            RequestSE(kSoundRefusal);
+            RequestSE(kSeRefusal);
             s_nRefusalWait = kRefusalFrames;
         }
         return 0;
     }
-    RequestSE(kSoundDecide);
+    RequestSE(kSeDecide);
     AskWindowThread(kMsgSaveReplay, static_cast<WPARAM>(nSlot));
     return 1;
 }

@@ -1,5 +1,6 @@
 // The real Editor's condition dialogs on a copy of the sample project: on a common palette
-// chara's flow page a new condition is cancelled and takes its row back; a key condition is
+// chara's flow page a new condition is cancelled and takes its row back; one condition of each
+// type is inserted with typed values, saved and read back as typed; a key condition is
 // inserted, OK, the sheet applied and the common palette saved: the file holds it as its dialog
 // showed it; a cancelled edit of it changes no byte of the file. A common block's data sheet
 // and a common item's two pages are saved in the same way, a value past its range clamped.
@@ -8,13 +9,18 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "condition.h"
+#include "editor_common_palette.h"
 #include "editor_driver.h"
 #include "file_bytes.h"
 #include "palette.h"
 #include "sample.h"
+#include "saved_project_records.h"
 #include "temp_folder.h"
 #include "window_search.h"
 
@@ -28,6 +34,7 @@ constexpr int kFlier = 3;  // the sample's computer chara: one flow without cond
 enum : int {
     kCondList = 1086,
     kCondInsert = 1083,
+    kCondEdit = 1084,
     kKeyList = 1094,
     kKeyInsert = 1091,
     kKeyEdit = 1092,
@@ -41,6 +48,17 @@ int AnswerBoxes(const std::string& caption)
     if (caption == "保存確認") return IDNO;
     if (caption == "エラー" || caption == "警告") return IDOK;
     return 0;
+}
+
+// A condition's record as a palette file holds it.
+Bytes CondRecord(const cEdCond& cond, const std::string& scratch)
+{
+    FILE* fp = fopen(scratch.c_str(), "wb");
+    if (!fp) return {};
+    cEdCond copy = cond;
+    copy.Write(fp);
+    fclose(fp);
+    return ReadAllBytes(scratch);
 }
 
 class EditorCondTest : public ::testing::Test {
@@ -198,9 +216,176 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
-// A common block's sheet: a name, a graphic number past its range and two fields, OK, saved
-// and read back; a cancelled change leaves the saved file as it was.
-TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
+// One condition of each type inserted on the flier's flow page with real input: each row reads
+// as its page showed it and each record is saved as typed (a value past its range clamped);
+// an edit of one that opens its page directly and is cancelled changes no byte of the file.
+TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesNothing)
+{
+    struct CondCase {
+        int nButton;
+        const char* pszPage;
+        std::function<void(HWND)> fill;
+        const char* pszRow;
+        std::function<void(cEdCond&)> expect;
+    };
+    auto type = [](HWND h, int nId, const char* pszText) { ASSERT_TRUE(TypeInto(h, GetDlgItem(h, nId), pszText)); };
+    const CondCase kCases[] = {
+        {1267, "コモン変数条件",
+         [&](HWND h) {
+             ChooseComboItem(h, 1045, 2);
+             type(h, 1046, "-42");
+             ChooseComboItem(h, 1048, 1);
+         },
+         "コモン変数条件 ： 「003 」 が -42 でない",
+         [](cEdCond& c) {
+             c.m_nVar = 3;
+             c.m_nValue = -42;
+             c.m_nCompare = 1;
+         }},
+        {1268, "ステージ変数条件",
+         [&](HWND h) {
+             type(h, 1046, "1234567");  // -999999 .. 999999
+             ChooseComboItem(h, 1048, 2);
+         },
+         "ステージ変数条件 ： 「001 」 が 999999 以上",
+         [](cEdCond& c) {
+             c.m_nVar = 1;
+             c.m_nValue = 999999;
+             c.m_nCompare = 2;
+         }},
+        {1269, "キャラ変数条件",
+         [&](HWND h) {
+             ChooseComboItem(h, 1429, 4);
+             type(h, 1046, "12");
+             ChooseComboItem(h, 1048, 5);
+         },
+         "キャラ変数条件 ： キャラ変数 「5 キャラ変数-5」が 12 より下",
+         [](cEdCond& c) {
+             c.m_nVar = 5;
+             c.m_nValue = 12;
+             c.m_nCompare = 5;
+         }},
+        {1270, "ステータス条件",
+         [&](HWND h) {
+             ChooseComboItem(h, 1401, 1);  // HP
+             type(h, 1403, "100");
+             Click(h, GetDlgItem(h, 1175));  // ％で指定
+             ChooseComboItem(h, 1407, 2);
+         },
+         "ステータス条件 ： 自分 の HP が 100% 以上",
+         [](cEdCond& c) {
+             c.m_nLeftState = 1;
+             c.m_nVar = 1;
+             c.m_nRightVar = 1;
+             c.m_nValue = 100;
+             c.m_bPercent = 1;
+             c.m_nCompare = 2;
+         }},
+        {1271, "ステータス条件2",
+         [&](HWND h) {
+             ChooseComboItem(h, 1173, 4);  // 巨大化, whose values are stored from 1
+             ChooseComboItem(h, 1397, 2);
+         },
+         "ステータス条件2 ： 自分 の 巨大化 が ×9 である",
+         [](cEdCond& c) {
+             c.m_nLeftState = 5;
+             c.m_nVar = 3;
+         }},
+        {1272, "ステータス条件3",
+         [&](HWND h) {
+             ChooseComboItem(h, 11174, 1);
+             ChooseComboItem(h, 1173, 3);
+             ChooseComboItem(h, 1048, 1);
+         },
+         "ステータス条件3 ： ターゲット が 画面内にいる でないなら",
+         [](cEdCond& c) {
+             c.m_nLeftWhose = 1;
+             c.m_nLeftState = 3;
+             c.m_nCompare = 1;
+         }},
+        {1273, "距離条件",
+         [&](HWND h) {
+             type(h, 1183, "25");
+             ChooseComboItem(h, 1049, 3);
+             ChooseComboItem(h, 1048, 1);
+         },
+         "距離条件 ： 縦 25 外",
+         [](cEdCond& c) {
+             c.m_nValue = 25;
+             c.m_nShape = 3;
+             c.m_nCompare = 1;
+         }},
+    };
+    constexpr int kCaseCount = static_cast<int>(sizeof(kCases) / sizeof(kCases[0]));
+
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hList = GetDlgItem(hPage, kCondList);
+    for (int i = 0; i < kCaseCount; ++i) {
+        const CondCase& c = kCases[i];
+        SCOPED_TRACE(c.pszPage);
+        HWND hCond = InsertCondition(hPage, c.nButton, c.pszPage);
+        ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
+        c.fill(hCond);
+        ASSERT_TRUE(IsWindow(hCond)) << "the Editor ended while the page was edited";
+        Click(hCond, GetDlgItem(hCond, kOk));
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hCond); }));
+        Sync(m_hSheet);
+        EXPECT_EQ(c.pszRow, ListRow(hList, i));
+    }
+    EXPECT_EQ(kCaseCount + 1, Rows(hPage, kCondList));
+    const std::string path = ApplyAndSave();
+    const Bytes before = ReadAllBytes(path.c_str());
+    {
+        cEdPalette saved;
+        ASSERT_TRUE(saved.LoadFile(path.c_str()));
+        const cVector<cEdCond>& conds = saved.m_vChara.At(kFlier).m_vFlow.At(0).m_vCond;
+        ASSERT_EQ(kCaseCount, conds.GetSize());
+        const std::string scratch = m_Folder / "cond.bin";
+        for (int i = 0; i < kCaseCount; ++i) {
+            SCOPED_TRACE(kCases[i].pszPage);
+            cEdCond expected;
+            expected.m_nKind = static_cast<BYTE>(i + 1);
+            kCases[i].expect(expected);
+            EXPECT_EQ(CondRecord(expected, scratch), CondRecord(conds.At(i), scratch));
+        }
+    }
+    // The status condition (自分, HP, 定数 100, ％, 以上) as the file holds it.
+    const Bytes kStatusRecord = {0x11, 0x00, 0x00, 0x00, 0x04, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_NE(before.end(), std::search(before.begin(), before.end(), kStatusRecord.begin(), kStatusRecord.end()));
+
+    // The common-variable condition edited: its page opens without the type buttons; every
+    // field changed, then cancelled.
+    hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    hList = GetDlgItem(hPage, kCondList);
+    const RECT rcList = ClientRectOnScreen(hList);
+    const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTUP);
+    Click(m_hSheet, GetDlgItem(hPage, kCondEdit));
+    HWND hCond = m_pEditor->WaitForWindow("#32770", "コモン変数条件");
+    ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hChoose = FindDialogTitled(m_pEditor->Id(), "条件");
+    EXPECT_TRUE(!hChoose || !IsWindowVisible(hChoose));
+    EXPECT_EQ("-42", ControlText(GetDlgItem(hCond, 1046)));
+    ChooseComboItem(hCond, 1045, 0);
+    type(hCond, 1046, "8");
+    ChooseComboItem(hCond, 1048, 0);
+    Click(hCond, GetDlgItem(hCond, kCancel));
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hCond); }));
+    Sync(m_hSheet);
+    EXPECT_EQ(kCases[0].pszRow, ListRow(hList, 0));
+    ApplyAndSave();
+    EXPECT_EQ(0, m_pEditor->Close());
+    EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// A common block's sheet, one field of each inherit group changed (a graphic number past its
+// range), OK, saved and read back; a cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, BlockSheetSavesAFieldOfEachInheritGroupAndCancelChangesNothing)
 {
     constexpr int kBlock = 2;
     HWND hBlocks = ShowCommonPalette(40054, "[コモン]ブロックパレット");  // the block layer
@@ -213,16 +398,35 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     const bool bFront = SendDlgItemMessageA(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ClickItem(hPage, 1181);
     ChooseComboItem(hPage, 1259, 1);
+    ChooseComboItem(hPage, 1255, 1);  // the conditions' rule
+    ChooseComboItem(hPage, 1258, 1);
+    ChooseComboItem(hPage, 1260, 2);  // the mark shown in the Editor only
+    ChooseComboItem(hPage, 1262, 4);  // force 3
+    ChooseComboItem(hPage, 1263, 1);  // ジャンプ takes its default X
+    ChooseComboItem(hPage, 1270, 1);  // an item of the common palette
+    ChooseComboItem(hPage, 12640, 1);
+    const bool bNoSummon = SendDlgItemMessageA(hPage, 1182, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage, 1182);
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
-        cEdPalette saved;
-        ASSERT_TRUE(saved.LoadFile(path.c_str()));
-        const cEdBlock& b = saved.m_vBlock.At(kBlock);
+        // Read as the project's common palette: the block's item refers to one of its items.
+        SavedProjectRecords records;
+        ASSERT_TRUE(g_CommonPalette.LoadFile(path.c_str()));
+        const cEdBlock& b = g_CommonPalette.m_vBlock.At(kBlock);
         EXPECT_STREQ("テスト", b.m_strName.GetStr());
         EXPECT_EQ(119, b.m_nGraphic);
         EXPECT_EQ(bFront ? 0 : 1, b.m_bFront);
         EXPECT_EQ(1, b.m_nBlockType);
+        EXPECT_EQ(1, b.m_nCondJudge);
+        EXPECT_EQ(1, b.m_bTransparent);
+        EXPECT_EQ(2, b.m_nMarkShow);
+        EXPECT_EQ(3, b.m_nIgnoreForce);
+        EXPECT_EQ(1, b.m_nAction);
+        EXPECT_EQ(7, b.m_nActionX);
+        EXPECT_EQ(1, b.m_nItemSrc);
+        EXPECT_EQ(2, b.m_nItemIdx);
+        EXPECT_EQ(bNoSummon ? 0 : 1, b.m_bNoSummon);
     }
 
     hPage = openSheet();
@@ -234,9 +438,10 @@ TEST_F(EditorCondTest, BlockSheetIsSavedClampedAndCancelChangesNothing)
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
 }
 
-// The sample's heart item: an offset past its range on page 1, the size and take type on
-// page 2, OK, saved and read back; a cancelled change leaves the saved file as it was.
-TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
+// The sample's heart item, one field of each inherit group on both pages changed (offsets past
+// their range; the command list is the item command test's), OK, saved and read back; a
+// cancelled change leaves the saved file as it was.
+TEST_F(EditorCondTest, ItemSheetSavesAFieldOfEachInheritGroupAndCancelChangesNothing)
 {
     constexpr int kHeart = 1;
     HWND hItems = ShowCommonPalette(40056, "[コモン]アイテムパレット");  // the item layer
@@ -245,22 +450,39 @@ TEST_F(EditorCondTest, ItemSheetBothPagesAreSavedAndCancelChangesNothing)
     auto secondPage = [&] { return OpenSheetPage(hItems, kHeart, "アイテムデータ", 1); };
     HWND hPage = openSheet();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
+    ChooseComboItem(hPage, 1255, 1);  // the conditions' rule
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1040), "900"));  // -640 .. 640
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1048), "-700"));
+    ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "50"));
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1256), "3"));
+    ChooseComboItem(hPage, 1258, 1);
+    ChooseComboItem(hPage, 1260, 2);
     HWND hPage2 = secondPage();
     ASSERT_NE(nullptr, hPage2);
     ChooseComboItem(hPage2, 1266, 2);  // sizes are stored from 1
     ChooseComboItem(hPage2, 1265, 1);
+    const bool bShowOnTake = SendDlgItemMessageA(hPage2, 1177, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ClickItem(hPage2, 1177);
+    ChooseComboItem(hPage2, 1131, 0);  // no sound
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
         cEdPalette saved;
         ASSERT_TRUE(saved.LoadFile(path.c_str()));
         const cEdItem& item = saved.m_vItem.At(kHeart);
+        EXPECT_STREQ("テスト", item.m_strName.GetStr());
+        EXPECT_EQ(1, item.m_nCondJudge);
         EXPECT_EQ(640, item.m_nOffsetX);
+        EXPECT_EQ(-640, item.m_nOffsetY);
+        EXPECT_EQ(50, item.m_nGraphic);
         EXPECT_EQ(3, item.m_nZ);
+        EXPECT_EQ(1, item.m_bTransparent);
+        EXPECT_EQ(2, item.m_nMarkShow);
         EXPECT_EQ(3, item.m_nScale);
         EXPECT_EQ(1, item.m_nTakeType);
+        EXPECT_EQ(bShowOnTake ? 0 : 1, item.m_bShowOnTake);
+        EXPECT_EQ(0, item.m_nSound);
     }
 
     hPage = openSheet();

@@ -1,6 +1,22 @@
-// The title scene frame by frame on both back ends, and the ranking panels drawn on the
-// device.
+// The title scene on the front-end scene fixture (both back ends): its menus, slot list and
+// choices. Also the ranking panels drawn on the device.
 #include "front_scene_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "actor_globals.h"
+#include "blit.h"
+#include "file_bytes.h"
+#include "game_globals.h"
+#include "mainwnd.h"
+#include "../../game/gfx/palette.h"  // the display palette, not the palette set of the data model
+#include "ranking.h"
+#include "save_data.h"
+#include "scene.h"
+#include "scene_title.h"
+#include "stage.h"
+#include "system.h"
 
 namespace {
 

@@ -3,12 +3,18 @@
 
 #include <algorithm>
 
+#include "file_bytes.h"
+#include "game_globals.h"
 #include "option.h"
 #include "option_entries.h"
 #include "project_paths.h"
+#include "save_data.h"
+#include "scene.h"
 #include "scene_option.h"
 #include "scene_save.h"
+#include "scene_title.h"
 #include "sound.h"
+#include "system.h"
 
 namespace {
 
