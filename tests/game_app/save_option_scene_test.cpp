@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actor_globals.h"
 #include "file_bytes.h"
 #include "game_globals.h"
 #include "option.h"
