@@ -182,7 +182,8 @@ void FireShots(SHOTLIST& shots, cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 void SummonCharas(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 {
     const cEdChara* pEntry = SummonEntry(SummonCharaList(*pShot), *pShot);
-    if (!pEntry || pEntry->m_nControl != 1) return;
+    // A full list takes nothing: no formation is run for objects it would refuse.
+    if (!pEntry || pEntry->m_nControl != 1 || !g_pStageScene->RoomForSummonedChara()) return;
     SHOTLAUNCH l;
     PrepareSummon(l, pUser, pShot, 32 * EntryScale(pEntry->m_nScale));
     RunFormation(nullptr, pUser, pState, pShot, &l);
@@ -191,7 +192,7 @@ void SummonCharas(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 void SummonItems(cChara* pUser, cCmdInst* pState, cEdShot* pShot)
 {
     const cEdItem* pEntry = SummonEntry(SummonItemList(*pShot), *pShot);
-    if (!pEntry) return;
+    if (!pEntry || !g_pStageScene->RoomForSummonedItem()) return;
     SHOTLAUNCH l;
     PrepareSummon(l, pUser, pShot, 32 * EntryScale(pEntry->m_nScale));
     RunFormation(nullptr, pUser, pState, pShot, &l);

@@ -189,11 +189,6 @@ void cGameStageHost::SaveChallenge()
     g_SaveData.Save(g_pszChallengePath);
 }
 
-void cGameStageHost::AutoSaveStory()
-{
-    if (g_SaveData.m_bAutoSave && g_SaveData.m_nSaveSlot >= 0) g_SaveData.SaveSlot(g_SaveData.m_nSaveSlot);
-}
-
 BOOL cGameStageHost::LoadStagePictures(BOOL bAgain)
 {
     SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);

@@ -39,7 +39,6 @@ public:
     int ReplayFrame(short* pWords) override;
     void RecordFrame(const short* pWords) override;
     void SaveChallenge() override;
-    void AutoSaveStory() override;
     BOOL LoadStagePictures(BOOL bAgain) override;
     int PrevScene() override;
     void HandOver(int nNextScene) override;

@@ -11,7 +11,8 @@
 #include "cstring.h"
 #include "game_stage_host.h"
 
-// The Game's host without a display: always active, no pacing, no fades; the stage's
+// The Game's host without a display: always active, no pacing, no fades, no menus or texts
+// drawn; the stage's
 // pictures are not loaded, only the sizes of the background layers' pictures are read
 // (an auto-scrolling layer wraps by its picture's size).
 class cHeadlessStageHost : public cGameStageHost {
@@ -22,6 +23,9 @@ public:
     void Present() override {}
     BOOL FadeInStep() override { return TRUE; }
     BOOL FadeOutStep() override { return TRUE; }
+    void ClearScreen() override {}
+    void DrawMenu(int, int, int, int) override {}
+    void DrawText(int, int, const char*) override {}
     BOOL LoadStagePictures(BOOL bAgain) override;
 };
 

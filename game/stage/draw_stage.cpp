@@ -111,7 +111,7 @@ void cSceneStage::DrawPlayer(BOOL bFreeze)
     cPlayer& player = g_Players.front();
     player.UpdateScreenRect();
     if (!player.m_bDead) {
-        player.Draw(lpDst, bFreeze);
+        player.DrawWithHitBoxes(lpDst, bFreeze);
         player.DrawHpGauge(lpDst);
         player.DrawSpGauge(lpDst);
         return;
@@ -156,6 +156,7 @@ int cSceneStage::DrawChara(cComChara& chara, BOOL bFreeze)
         chara.Draw(lpDst, bFreeze);
         chara.DrawHpGauge(lpDst);
         chara.DrawSpGauge(lpDst);
+        chara.DrawHeldItem(lpDst);
         return 0;
     }
     if (chara.m_CharaEffect.m_nEffect != 0) chara.StepCharaEffect(bFreeze);

@@ -329,6 +329,10 @@ public:
                      const cEdChara& entry, int* pSerial);
     void SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& entry,
                     int* pSerial);
+    // Whether the stage's character (item) list takes one more summoned object; a full list
+    // says so once a stage.
+    bool RoomForSummonedChara();
+    bool RoomForSummonedItem();
     // Puts, removes or toggles the block in the cell under the centre of (x, y, 32, 32),
     // by the command's summon type; cells outside the grid and protected cells stay.
     void SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);

@@ -2,7 +2,7 @@
 
 #include <mmsystem.h>
 
-#include <new>
+#include <stdexcept>
 
 #include "actor_globals.h"
 #include "display.h"
@@ -122,7 +122,7 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     try {
         g_MapCells.clear();
         g_MapCells.resize(static_cast<size_t>(stage.m_nHeight + 20) * static_cast<size_t>(m_ScrollX.nPitch));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or more cells than a vector can hold
         ErrorMsgf("メモリ不足により、ステージの初期設定に失敗しました！");
         PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
         return 0;

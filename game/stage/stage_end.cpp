@@ -142,8 +142,9 @@ int cSceneStage::AfterResult()
         if (save.m_nWorld >= 0 && save.m_nWorld < save.m_vWorldCleared.GetSize()) save.m_vWorldCleared[save.m_nWorld] = 1;
         save.RecordBest(save.m_strStageStem, save.m_nResultScore);
         const int nAfterClear = save.m_pPage ? save.m_pPage->m_nGameClear : 0;
+        // "2周目へ突入": the next lap. The world map saves on its own when auto save is on.
         if (nAfterClear == 1) {
-            host.AutoSaveStory();
+            save.NextRound();
             return kSceneWorldMap;
         }
         if (nAfterClear == 2) {

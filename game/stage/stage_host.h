@@ -97,9 +97,8 @@ public:
     virtual void RecordFrame(const short*) {}
     // The frame pacing takes the stage's frame rate.
     virtual void SetFrameRate(int) {}
-    // Writes the challenge progress; the automatic save of a story.
+    // Writes the challenge progress.
     virtual void SaveChallenge() {}
-    virtual void AutoSaveStory() {}
 
 private:
     cVector<cInputState> m_Inputs;

@@ -31,6 +31,10 @@ bool UnderCap(size_t nSize, size_t nCap, int& bReported, const char* pszWhat)
 
 namespace {
 
+// The lists' names in the cap's report line.
+constexpr char kSummonedCharas[] = "召喚キャラ";
+constexpr char kSummonedItems[] = "召喚アイテム";
+
 int LifeSteps(const cEdShot& shot)
 {
     return shot.m_nLifetime * g_nSubSteps * 6;
@@ -85,6 +89,16 @@ void cSceneStage::PlaceItem(cList<cItemObj>& list, int nCol, int nRow, int* pSer
     ++*pSerial;
 }
 
+bool cSceneStage::RoomForSummonedChara()
+{
+    return UnderCap(g_CharaList.size(), kSummonedCharaCap, m_bCharaCapReported, kSummonedCharas);
+}
+
+bool cSceneStage::RoomForSummonedItem()
+{
+    return UnderCap(g_ItemList.size(), kSummonedItemCap, m_bItemCapReported, kSummonedItems);
+}
+
 void cSceneStage::SummonChara(cList<cComChara>& list, double x, double y, int nForce, int nDir, const cEdShot& shot,
                               const cEdChara& entry, int* pSerial)
 {
@@ -93,7 +107,7 @@ void cSceneStage::SummonChara(cList<cComChara>& list, double x, double y, int nF
     copy.m_bFaceRight = static_cast<BYTE>(nDir);
     if (shot.m_bNoScore) copy.m_nScore = 0;
     for (int i = 0; i <= copy.m_nCloneCount; ++i) {
-        if (!UnderCap(list.size(), kSummonedCharaCap, m_bCharaCapReported, "召喚キャラ")) return;
+        if (!UnderCap(list.size(), kSummonedCharaCap, m_bCharaCapReported, kSummonedCharas)) return;
         list.emplace_back();
         cComChara& chara = list.back();
         chara.Init(*pSerial, &copy, nullptr, x + 16, y + 16, i);
@@ -116,7 +130,7 @@ void cSceneStage::SummonChara(cList<cComChara>& list, double x, double y, int nF
 void cSceneStage::SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& entry,
                              int* pSerial)
 {
-    if (!UnderCap(list.size(), kSummonedItemCap, m_bItemCapReported, "召喚アイテム")) return;
+    if (!UnderCap(list.size(), kSummonedItemCap, m_bItemCapReported, kSummonedItems)) return;
     cEdItem copy(entry);
     cItemObj item;
     item.SetEntry(*pSerial, copy, FALSE);

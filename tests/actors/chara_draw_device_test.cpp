@@ -1,7 +1,8 @@
 // Characters drawn through each effect handler, their marks and gauges, on Direct3D and on
 // DirectDraw at 8, 16 and 32 bits, full screen at the display's own size; pixels read back
-// from the back buffer at chosen points. With CHARA_SCREENSHOT=FILE the 32-bit back buffer
-// of every handler at scale 1 is written to FILE (for one look at them).
+// from the back buffer at chosen points; also the stage's order of the items, characters and
+// shots of one Z. With CHARA_SCREENSHOT=FILE the 32-bit back buffer of every handler at
+// scale 1 is written to FILE (for one look at them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,9 +17,14 @@
 #include "display_fixture.h"
 #include "effect_inst.h"
 #include "file_bytes.h"
+#include "item_obj.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 #include "palette_variant.h"
 #include "pic_source.h"
+#include "scene_stage.h"
+#include "shot_launch.h"
+#include "shot_obj.h"
+#include "stage.h"
 #include "system.h"
 
 namespace {
@@ -88,6 +94,7 @@ protected:
     void MarksAndGauges();
     void PaletteVariantAndCycling();
     void HitBoxViews();
+    void ZOrderOfItemsCharactersAndShots();
 
     std::unique_ptr<cCharaScreen> m_screen;
     cComChara* m_pChara = nullptr;
@@ -319,6 +326,69 @@ void CharaDrawDevice::HitBoxViews()
     EXPECT_EQ(9, player.m_vHitBoxView[0].nBlink);
 }
 
+// With Z on, the objects of one Z are drawn player, items, characters, shots: a Z-3
+// character covers a Z-3 item and lies under a Z-3 shot; at Z 2 the item covers it and at
+// Z 4 it covers the shot. The item sits 16 dots left of the character, the shot 8 dots
+// right and down of its corner.
+void CharaDrawDevice::ZOrderOfItemsCharactersAndShots()
+{
+    cSceneStage& scene = m_screen->m_pStage->m_Scene;
+    const cEdStage savedStage = g_Stage;
+    g_Stage.m_bZOrder = 1;
+    g_Stage.m_vBack.clear();
+    g_Stage.m_bStatusWindow = 0;
+    scene.m_bNoTimeLimit = 1;
+    const int nScrollX = static_cast<int>(scene.m_ScrollX.dPos), nScrollY = static_cast<int>(scene.m_ScrollY.dPos);
+
+    cEdItem itemEntry;
+    itemEntry.m_nGraphicSet = kPicItem;
+    itemEntry.m_nGraphic = 0;
+    itemEntry.m_nScale = 1;
+    itemEntry.m_nZ = 3;
+    cItemObj item;
+    item.SetEntry(1, itemEntry, FALSE);
+    item.m_bActive = 1;
+    item.m_dX = nScrollX + kX - 16 + item.m_nPicOfsX;
+    item.m_dY = nScrollY + kY + item.m_nPicOfsY;
+    g_ItemList.push_back(item);
+
+    cEdShot shotEntry;
+    shotEntry.m_nGraphic = 0;
+    shotEntry.m_nScale = 1;
+    shotEntry.m_nZ = 3;
+    SHOTLAUNCH launch;
+    launch.nX = nScrollX + kX + 8;
+    launch.nY = nScrollY + kY + 8;
+    cShotObj shot;
+    shot.Setup(1, m_pChara, kCmdShot, &shotEntry, &launch);
+    shot.m_dX += nScrollX + kX + 8 - (shot.m_dX - shot.m_nPicOfsX);
+    shot.m_dY += nScrollY + kY + 8 - (shot.m_dY - shot.m_nPicOfsY);
+    shot.m_dX2 = shot.m_dX + shot.m_nW - 1;
+    shot.m_dY2 = shot.m_dY + shot.m_nH - 1;
+    scene.m_ShotList.push_back(shot);
+
+    const struct {
+        int nCharaZ;
+        char atItemAndChara, atCharaAndShot;
+    } cases[] = {{3, 'R', 'Y'}, {2, 'W', 'Y'}, {4, 'R', 'R'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nCharaZ);
+        m_pChara->m_Entry.m_nZ = static_cast<BYTE>(c.nCharaZ);
+        DDClearSurface(&BackBufferSD, kPalGray);
+        scene.DrawStage(0, 1, 0, 0);
+        if (DDIsDirect3D() && g_DD.pD3D->bVirtual) DDCopyVirtualToBack();
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&BackBufferSD, GetParam().nBpp));
+        Check(lock, -8, 10, 'W', "the item alone");
+        Check(lock, 5, 10, c.atItemAndChara, "item and character");
+        Check(lock, 12, 12, c.atCharaAndShot, "character and shot");
+    }
+    m_pChara->m_Entry.m_nZ = 0;
+    scene.m_ShotList.clear();
+    g_ItemList.clear();
+    g_Stage = savedStage;
+}
+
 // One test per back end and depth: bringing the display up full screen takes most of the
 // time.
 TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
@@ -340,6 +410,11 @@ TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
     {
         SCOPED_TRACE("hit-box views");
         HitBoxViews();
+    }
+    {
+        SCOPED_TRACE("Z order");
+        Place(1);
+        ZOrderOfItemsCharactersAndShots();
     }
     SCOPED_TRACE("palette");
     PaletteVariantAndCycling();

@@ -1,6 +1,7 @@
 #include "chara_screen.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "colour_anim.h"
@@ -36,15 +37,9 @@ BYTE GaugeIndex(int, int y)
     }
 }
 
-template <class F>
-bool LoadSheet(DDSURFACEDATA* lpSD, int nRow, int w, int h, F index, int nMemory)
+bool LoadSheet(DDSURFACEDATA* lpSD, int nRow, int w, int h, const std::function<BYTE(int, int)>& index, int nMemory)
 {
-    std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y) * w + x] = index(x, y);
-    const std::string file = "sheet" + std::to_string(nRow) + ".bmp";
-    WriteAllBytes(file.c_str(), MakeBmp8(w, h, TestColors(), indices));
-    return DDCreateOffScreenFromFile(lpSD, file.c_str(), 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0, 0) == kSurfaceOk;
+    return LoadTestPicture(lpSD, ("sheet" + std::to_string(nRow) + ".bmp").c_str(), w, h, index, nMemory);
 }
 
 void BuildTemplates()
@@ -54,6 +49,16 @@ void BuildTemplates()
 }
 
 }  // namespace
+
+bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
+                     const std::function<BYTE(int, int)>& index, int nMemory)
+{
+    std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y) * w + x] = index(x, y);
+    WriteAllBytes(pszFile, MakeBmp8(w, h, TestColors(), indices));
+    return DDCreateOffScreenFromFile(lpSD, pszFile, 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0, 0) == kSurfaceOk;
+}
 
 bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle)
 {
@@ -73,7 +78,12 @@ bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle)
         LoadSheet(&m_sys[5], 5, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 0) &&
         LoadSheet(&m_sys[23], 23, 64, 64, [](int x, int y) { return CharaIndex(5, x, y); }, 1) &&
         LoadSheet(&m_sys[43], 43, 64, 64, MarkIndex, 0) && LoadSheet(&m_sys[44], 44, 64, 64, MarkIndex, 1) &&
-        LoadSheet(&m_sys[49], 49, 128, 200, GaugeIndex, 0) && DDCreateOffScreen(&m_sys[65], 640, 480, 1, 1, 0, 0) &&
+        LoadSheet(&m_sys[49], 49, 128, 200, GaugeIndex, 0) &&
+        LoadSheet(&m_sys[40], 40, 128, 32, [](int x, int y) { return x % 32 < 4 && y < 4 ? kPalKey : kPalWhite; }, 0) &&
+        LoadSheet(&m_sys[41], 41, 128, 32, [](int x, int y) { return x % 32 < 4 && y < 4 ? kPalKey : kPalWhite; }, 1) &&
+        LoadSheet(&m_sys[20], 20, 128, 480, [](int, int) { return kPalYellow; }, 0) &&
+        LoadSheet(&m_sys[21], 21, 128, 480, [](int, int) { return kPalYellow; }, 0) &&
+        DDCreateOffScreen(&m_sys[65], 640, 480, 1, 1, 0, 0) &&
         DDCreateOffScreen(&m_sys[67], 640, 480, 1, 0, 0, 0) && DDCreateOffScreen(&m_sys[68], 640, 480, 1, 1, 0, 0);
     if (!bLoaded) return false;
     if (DDIsDirect3D()) {

@@ -4,6 +4,7 @@
 // the drawing benchmark.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "actor_fixture.h"
@@ -15,8 +16,14 @@
 // The character sheet's cell 0: red on the left half, blue on the right, the colour key in
 // its top-left 4 x 4 corner; the other facing's cell is green. The mark sheet: a yellow
 // 8 x 8 square in the middle of each cell. The gauge picture: its rows from 128 in 16s
-// (background white, bar green, low bar yellow, loss red, gain blue). At 8 bits every blend
+// (background white, bar green, low bar yellow, loss red, gain blue). The item sheet is
+// white but for the key corner of each cell, the shot sheets yellow. At 8 bits every blend
 // gives yellow.
+// A picture of the test palette's indices by the rule, written as the file and loaded with
+// the colour key (into system memory when nMemory is 1).
+bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
+                     const std::function<BYTE(int, int)>& index, int nMemory);
+
 class cCharaScreen {
 public:
     cCharaScreen() = default;

@@ -1,8 +1,9 @@
 // Figures of shots in flight: 1,000 shots (straight, aiming, homing, wave and falling, 200
 // each) and 200 placed characters over 600 frames at N = 1 and N = 4, each shot updated,
 // moved and tested against the map in every update step. Then a flow that fires far more
-// shots than the list's cap every update step, to show the memory staying flat. Prints the
-// update time per frame and the peak memory.
+// shots than the list's cap every update step, and a character that summons itself and a
+// burst of items every update step, to show the memory staying flat once the caps are
+// reached. Prints the update time per frame and the peak memory.
 #include <windows.h>
 
 #include <psapi.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "actor_fixture.h"
+#include "palette.h"
 #include "shot_launch.h"
 #include "shot_obj.h"
 #include "stage.h"
@@ -138,14 +140,62 @@ void RunCapLoop(int N)
     shots.clear();
 }
 
+// A common-palette character whose two flows, every update step, summon one more of itself
+// and a 127-item burst: the summoned ones do the same, so both lists reach their caps.
+void RunSummonLoop(int N)
+{
+    const cEdPalette saved = g_CommonPalette;
+    cActorStage stage(400, 60, N);
+    stage.AddPlayer(MakeEntry(), 20, 20);
+    g_CommonPalette.m_vItem.assign(2, cEdItem());
+    g_CommonPalette.m_vItem[1].m_nGraphic = 1;
+    cEdShot charaBlock = BenchShot(0);
+    charaBlock.m_nSummonSrc = 0;
+    charaBlock.m_nSummonIdx = 1;
+    charaBlock.m_nCount = 1;
+    charaBlock.m_nDir = 6;  // above the user
+    cEdShot itemBlock = charaBlock;
+    itemBlock.m_nFormation = 4;
+    itemBlock.m_nCount = 127;
+    cEdCommand summonChara = MakeCommand(14, 600);
+    summonChara.m_pShot.reset(new cEdShot(charaBlock));
+    cEdCommand summonItems = MakeCommand(15, 600);
+    summonItems.m_pShot.reset(new cEdShot(itemBlock));
+    cEdChara entry = MakeEntry();
+    entry.m_vFlow.push_back(MakeFlow(0, {summonChara}));
+    entry.m_vFlow.push_back(MakeFlow(0, {summonItems}));
+    g_CommonPalette.m_vChara.assign(2, cEdChara());
+    g_CommonPalette.m_vChara[1] = entry;
+    stage.AddChara(entry, 200, 30, 10);
+    LARGE_INTEGER freq, t0, t1;
+    QueryPerformanceFrequency(&freq);
+    double dTotal = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        QueryPerformanceCounter(&t0);
+        for (int s = 0; s < N; ++s) stage.RunStep();
+        QueryPerformanceCounter(&t1);
+        const double dMs = Seconds(t0, t1, freq) * 1000.0;
+        if (f > 0) dTotal += dMs;
+        if (f == 0 || f == 10 || f == kFrames - 1)
+            std::printf("summon loop N = %d, frame %d: %zu characters, %zu items, %.3f ms, peak memory %.1f MB\n", N,
+                        f, g_CharaList.size(), g_ItemList.size(), dMs, PeakMegabytes());
+    }
+    std::printf("summon loop N = %d: %.3f ms per frame after the first\n", N, dTotal / (kFrames - 1));
+    g_ItemList.clear();
+    g_CommonPalette = saved;
+}
+
 }  // namespace
 
 int main()
 {
-    std::printf("shot list cap %zu\n", kShotCap);
+    std::printf("caps: shots %zu, summoned characters %zu, summoned items %zu\n", kShotCap, kSummonedCharaCap,
+                kSummonedItemCap);
     RunFlight(1);
     RunFlight(4);
     RunCapLoop(1);
     RunCapLoop(4);
+    RunSummonLoop(1);
+    RunSummonLoop(4);
     return 0;
 }

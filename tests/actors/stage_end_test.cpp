@@ -61,11 +61,10 @@ public:
     }
     void ResetReplays() override { ++m_nReplayResets; }
     void SaveChallenge() override { ++m_nChallengeSaves; }
-    void AutoSaveStory() override { ++m_nAutoSaves; }
 
     int m_nMode = kGameFree;
     BOOL m_bSingle = FALSE, m_bEditor = FALSE, m_bRanking = FALSE, m_bLoads = TRUE;
-    int m_nMenuChoice = -1, m_nReplayResets = 0, m_nChallengeSaves = 0, m_nAutoSaves = 0;
+    int m_nMenuChoice = -1, m_nReplayResets = 0, m_nChallengeSaves = 0;
     std::vector<std::string> m_Loaded;
 };
 
@@ -293,26 +292,36 @@ TEST_F(StageEnd, AClearedStoryWorldByItsPage)
 {
     cEdWorldEventPage page;
     g_SaveData.m_pPage = &page;
-    g_SaveData.m_nWorld = 4;
     g_SaveData.m_nResultScore = 900;
     g_SaveData.m_strStageStem.Set("data\\stg4\\04.");
+    g_WorldMap.m_nStartX = 3;
+    g_WorldMap.m_nStartY = 2;
     m_Host.m_nMode = kGameContinueStory;
+    // Action 1 starts the next lap: every world uncleared again, the walker on the start
+    // cell.
     struct PAGECASE {
-        int nGameClear, nScene, nAutoSaves, nMenuChoice;
-    } cases[] = {{0, kSceneWorldMap, 0, -1}, {1, kSceneWorldMap, 1, -1}, {2, kSceneTitle, 0, kGameContinueStory}};
+        int nGameClear, nScene, nMenuChoice, bCleared, nLap, nMapX;
+    } cases[] = {{0, kSceneWorldMap, -1, 1, 0, 7},
+                 {1, kSceneWorldMap, -1, 0, 1, 3},
+                 {2, kSceneTitle, kGameContinueStory, 1, 0, 7}};
     for (const PAGECASE& c : cases) {
         page.m_nGameClear = c.nGameClear;
-        m_Host.m_nAutoSaves = 0;
+        g_SaveData.m_nWorld = 4;
+        g_SaveData.m_nLap = 0;
+        g_SaveData.m_nMapX = 7;
         m_Host.m_nMenuChoice = -1;
         EXPECT_EQ(m_Stage.m_Scene.AfterResult(), c.nScene) << c.nGameClear;
-        EXPECT_EQ(m_Host.m_nAutoSaves, c.nAutoSaves);
         EXPECT_EQ(m_Host.m_nMenuChoice, c.nMenuChoice);
+        EXPECT_EQ(g_SaveData.m_vWorldCleared[4], c.bCleared) << c.nGameClear;
+        EXPECT_EQ(g_SaveData.m_nLap, c.nLap);
+        EXPECT_EQ(g_SaveData.m_nMapX, c.nMapX);
     }
-    EXPECT_EQ(g_SaveData.m_vWorldCleared[4], 1);
     ASSERT_EQ(g_SaveData.m_vBest.GetSize(), 1);
     EXPECT_EQ(g_SaveData.m_vBest[0].m_nBest, 900);
     EXPECT_EQ(g_SaveData.m_nTotalScore, 900);
     g_SaveData.m_pPage = nullptr;
+    g_WorldMap.m_nStartX = 9;
+    g_WorldMap.m_nStartY = 7;
 }
 
 TEST_F(StageEnd, AReplayStartsAgainFromItsSnapshot)

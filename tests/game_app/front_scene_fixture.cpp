@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actor_globals.h"
+#include "display.h"
 #include "file_bytes.h"
 #include "game_globals.h"
 #include "init_game.h"
@@ -52,6 +53,8 @@ bool Near(DWORD a, DWORD b)
 
 std::vector<DWORD> ReadBackBuffer()
 {
+    // A screen effect composes the frame on the virtual back buffer in Direct3D.
+    if (DDIsDirect3D() && g_DD.pD3D->bVirtual) DDCopyVirtualToBack();
     std::vector<DWORD> pixels;
     cSurfaceLock lock;
     if (!lock.Lock(&BackBufferSD, 32)) return pixels;

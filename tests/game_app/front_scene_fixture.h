@@ -33,7 +33,8 @@ struct BackEnd {
 DWORD Rgb32(Rgb c);
 // Each channel within 8 of the other's.
 bool Near(DWORD a, DWORD b);
-// The back buffer's pixels, 0x00RRGGBB, rows from the top.
+// The back buffer's pixels, 0x00RRGGBB, rows from the top (in Direct3D with the frame a
+// screen effect composes on the virtual one).
 std::vector<DWORD> ReadBackBuffer();
 // With FRONT_SCENE_SCREENSHOT=FILE.bmp the back buffer is written beside FILE with the name
 // of the back end and the case added, for a look at it.

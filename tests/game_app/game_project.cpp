@@ -116,6 +116,15 @@ std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int n
     return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
 }
 
+void SendKeyEvent(WORD vk, DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = dwFlags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
 void PumpFor(DWORD dwMilliseconds)
 {
     const DWORD dwEnd = GetTickCount() + dwMilliseconds;

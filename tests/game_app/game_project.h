@@ -63,6 +63,9 @@ private:
 // left alone.
 std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
 
+// One key going down or (KEYEVENTF_KEYUP) up through the input queue.
+void SendKeyEvent(WORD vk, DWORD dwFlags);
+
 // Dispatches this thread's messages for a while.
 void PumpFor(DWORD dwMilliseconds);
 // A key pressed or released through the input queue.

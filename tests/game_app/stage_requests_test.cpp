@@ -32,11 +32,7 @@ LRESULT CALLBACK RecordingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
 
 void SendKey(WORD vk, DWORD dwFlags)
 {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = dwFlags;
-    SendInput(1, &input, sizeof(INPUT));
+    SendKeyEvent(vk, dwFlags);
     PumpFor(100);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "actor_globals.h"
+#include "game_mode.h"
 #include "input_state.h"
 #include "map_cell.h"
+#include "message_box_watcher.h"
 #include "report_fixture.h"
 #include "shot_launch.h"
 #include "shot_obj.h"
@@ -20,6 +22,8 @@ class LoadedStageHost : public cStageHost {
 public:
     cEdStage& LoadedStage() override { return m_Loaded; }
     void BeginRecordedTry(int nSeed) override { m_anSeeds.push_back(nSeed); }
+    int GameMode() override { return m_nMode; }
+    BOOL RereadReplay() override { return m_bReplayReadable; }
     // The keys held in every frame.
     void ReadInput(cVector<cInputState>& inputs) override
     {
@@ -28,6 +32,8 @@ public:
     }
     cEdStage m_Loaded;
     int m_nDir = 0, m_nButtons = 0;
+    int m_nMode = kGameFree;
+    BOOL m_bReplayReadable = TRUE;
     std::vector<int> m_anSeeds;
 };
 
@@ -258,5 +264,37 @@ TEST_F(SetStageTest, EachStageReportsAFullListOnceAgain)
         EXPECT_EQ(capLines("召喚アイテムが上限"), nStage);
         EXPECT_EQ(capLines("召喚キャラが上限"), nStage);
         EXPECT_EQ(capLines("ショットが上限"), nStage);
+    }
+}
+
+TEST_F(SetStageTest, FailuresGiveTheirMessageAndCloseTheGame)
+{
+    const struct {
+        const char* pszWhat;
+        int nMode;
+        BOOL bRestart;
+        int nSize;  // cells each way, 0: the stage's own
+        int nResult;
+        const char* pszMessage;
+    } cases[] = {
+        {"a replay that cannot be read again at its restart", kGameReplay, TRUE, 0, 1,
+         "リプレイファイルを読み直せませんでした！"},
+        {"no memory for the map", kGameFree, FALSE, 60000, 0, "メモリ不足により、ステージの初期設定に失敗しました！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        m_Host.m_nMode = c.nMode;
+        m_Host.m_bReplayReadable = FALSE;
+        if (c.nSize) g_Stage.m_nWidth = g_Stage.m_nHeight = c.nSize;
+        std::vector<SeenMessageBox> seen;
+        {
+            MessageBoxWatcher boxes;
+            EXPECT_EQ(m_Scene.SetStage(c.bRestart, TRUE), c.nResult);
+            seen = boxes.Seen();
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "エラー");
+        EXPECT_EQ(seen[0].text, c.pszMessage);
+        EXPECT_EQ(TakePostedCloses(), 1);
     }
 }

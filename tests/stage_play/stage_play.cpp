@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <new>
+#include <utility>
 
 #include "game_globals.h"
 #include "init_game.h"
@@ -12,6 +13,7 @@
 namespace {
 
 int s_nDraws = 0;
+std::function<void()> s_OnDrawn;
 
 // The Game's stage scene, counting its drawn frames.
 class cCountedStageScreen : public cStageScreen {
@@ -20,6 +22,7 @@ public:
     {
         ++s_nDraws;
         cStageScreen::DrawStage(bPlay, bFreeze, bStatus, bBottomText);
+        if (s_OnDrawn) s_OnDrawn();
     }
 };
 
@@ -78,6 +81,11 @@ int cScriptedHost::ReplaySaveKeys()
     return 0;
 }
 
+BOOL cScriptedHost::LoadStagePictures(BOOL bAgain)
+{
+    return m_bShown ? cGameStageHost::LoadStagePictures(bAgain) : cHeadlessStageHost::LoadStagePictures(bAgain);
+}
+
 cStagePlay::cStagePlay() : m_pSavedHost(g_pStageHost)
 {
     SetStageForm(eStageForm::Lists);
@@ -91,6 +99,7 @@ cStagePlay::~cStagePlay()
 {
     g_SceneManager.DeleteScenes();
     g_SceneManager.m_pfnMakeScene = nullptr;
+    s_OnDrawn = nullptr;
     g_bStartStage = 0;
     g_System = m_SavedSystem;
     g_pStageHost = m_pSavedHost;
@@ -137,6 +146,11 @@ cComChara& cStagePlay::Chara(int i)
 int cStagePlay::Draws()
 {
     return s_nDraws;
+}
+
+void cStagePlay::OnDrawn(std::function<void()> fn)
+{
+    s_OnDrawn = std::move(fn);
 }
 
 int cStagePlay::SoundCount(int nSound)

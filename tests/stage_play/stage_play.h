@@ -16,15 +16,18 @@
 
 // The headless host with scripted input: each frame of play reads the script's next words
 // (neutral past its end); the replay-save keys answer a save on the play frames listed.
+// Shown (on a display the test brought up), it loads the stage's pictures as the Game does.
 class cScriptedHost : public cHeadlessStageHost {
 public:
     void ReadInput(cVector<cInputState>& inputs) override;
     int ReplaySaveKeys() override;
+    BOOL LoadStagePictures(BOOL bAgain) override;
 
     std::vector<INPUTRUN> m_Script;
     std::vector<int> m_SaveFrames;  // play frames (0-based) on which F1 saves
     int m_nRead = 0;
     int m_nPlayFrames = 0;
+    bool m_bShown = false;
 };
 
 // The progress record of a free play of one stage file with nLives lives.
@@ -57,6 +60,8 @@ public:
     cComChara& Chara(int i);
     // The frames the stage scene has drawn (DrawStage calls).
     static int Draws();
+    // Calls fn after each frame the stage scene draws, before the frame is shown.
+    void OnDrawn(std::function<void()> fn);
     // The system sounds requested of kind nSound so far.
     int SoundCount(int nSound);
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "file_bytes.h"
+#include "report.h"
 #include "shot_obj.h"
 #include "stage_play.h"
 
@@ -169,6 +173,90 @@ TEST(StagePlay, WhileThePlayerDiesOnlyShotsAndTheAxesMoveAndFramesAreDrawn)
     }
     EXPECT_TRUE(bShotPassedTheTarget);
     EXPECT_EQ(frames.back().charaHp[1], nHpAtDeath);
+}
+
+// Player 1 standing at column 5 on a floor, and two block characters closing in on it from
+// both sides.
+cEdStage SqueezeStage()
+{
+    cEdStage stage = EmptyStage(20, 15);
+    AddFloor(stage, 12, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(5, 11, 3));
+    for (const auto& side : {std::make_pair(2, kMoveRight), std::make_pair(8, kMoveLeft)}) {
+        cEdChara wall = ComputerChara(side.first, 11, 1, 5, {Move(side.second, 10, 30)});
+        wall.m_bBlock = 1;
+        wall.m_nFly = 1;
+        stage.m_vChara.push_back(wall);
+    }
+    return stage;
+}
+
+// The death causes the debug trace shows while the stage plays until player 1 starts dying
+// (at most 150 frames), with its no-death switch as given.
+std::vector<std::string> DeathCauses(const cEdStage& stage, int bNoDeath)
+{
+    const char kTrace[] = "death_trace.txt";
+    DeleteFileA(kTrace);
+    cStagePlay play;
+    play.Start(stage);
+    play.Frame();  // the set-up
+    play.Player().m_bNoDeath = bNoDeath;
+    InitDebugLog(TRUE, kTrace);
+    play.PlayUntil([&] { return play.Player().m_bDead != 0; }, 150);
+    InitDebugLog(FALSE, nullptr);
+    std::vector<std::string> causes;
+    for (const std::string& line : ReadLines(kTrace))
+        if (line.compare(0, 5, "Dead ") == 0) causes.push_back(line);
+    DeleteFileA(kTrace);
+    return causes;
+}
+
+TEST(StagePlay, TheNoDeathSwitchSparesThePlayerSqueezesAndPushesOnly)
+{
+    // Squeezed, player 1 dies of the block characters' contact; with the switch on it lives
+    // on between them, but a fall out of the stage still kills it.
+    EXPECT_EQ(DeathCauses(SqueezeStage(), 0), std::vector<std::string>{"Dead 6"});
+    EXPECT_TRUE(DeathCauses(SqueezeStage(), 1).empty());
+    EXPECT_EQ(DeathCauses(PitStage(20, 5), 1), std::vector<std::string>{"Dead 2"});
+}
+
+TEST(StagePlay, DecideOnContinueInThePauseMenuDoesNotMakeThePlayerJump)
+{
+    // Standing for 20 frames; in the pause menu decide is pressed on its second frame and
+    // held through 30 play frames, let go for one frame and pressed again. The menu's frames
+    // read the input words set here; the play frames read the script.
+    cStagePlay play;
+    play.m_Host.m_Script = {{20, 0, 0}, {30, 0, kButtonDecide}, {1, 0, 0}, {10, 0, kButtonDecide}};
+    cEdStage stage = EmptyStage(20, 15);
+    AddFloor(stage, 12, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(2, 11, 3));
+    play.Start(stage);
+    ASSERT_GT(play.PlayUntil([&] { return play.m_Host.m_nRead == 20; }, 100), 0);
+    const double dStandY = play.Player().m_dY;
+    cSceneStage& scene = play.Scene();
+    ASSERT_EQ(scene.m_nState, kStatePlay);
+    scene.m_nSavedState = scene.m_nState;
+    scene.m_nSavedStep = scene.m_nStep;
+    scene.m_nState = kStatePause;
+    scene.m_nStep = 0;
+
+    auto menuFrame = [&](int nButtons) {
+        cInputState& input = g_pStageHost->Inputs().At(0);
+        input.m_nDir = 0;
+        input.m_nButtons = nButtons;
+        scene.Run();
+    };
+    menuFrame(0);  // the cursor starts on "つづける"
+    menuFrame(kButtonDecide);
+    EXPECT_EQ(scene.m_nState, kStatePlay);
+    for (int i = 0; i < 30; ++i) {
+        play.Frame();
+        ASSERT_GT(play.Player().m_dY, dStandY - 4) << "held decide jumped on play frame " << i;
+    }
+    play.Frame();
+    bool bJumped = false;
+    for (int i = 0; i < 10; ++i) bJumped = bJumped || play.Frame().nState == kStatePlay && play.Player().m_dY < dStandY - 16;
+    EXPECT_TRUE(bJumped) << "a new press jumps";
 }
 
 }  // namespace

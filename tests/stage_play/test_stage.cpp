@@ -11,15 +11,6 @@ constexpr int kKeyRight = 2;
 constexpr int kKeyZ = 11;
 constexpr int kCondKindStatus = 4;
 
-// A flow started by the key: on each press, or again and again while it is held.
-cEdFlow KeyFlow(int nKey, const cEdCommand& cmd, bool bWhileHeld)
-{
-    cEdFlow flow = MakeFlow(0, {cmd});
-    flow.m_bHoldRepeat = bWhileHeld ? 1 : 0;
-    flow.m_vKeyCond.push_back(MakeKeyCond(nKey));
-    return flow;
-}
-
 // Stage variable 0 (never set) against a random 0 or 1: equal, or not, half of the time.
 cEdCond CoinToss(bool bEqual)
 {
@@ -36,6 +27,14 @@ cEdCond CoinToss(bool bEqual)
 }
 
 }  // namespace
+
+cEdFlow KeyFlow(int nKey, const cEdCommand& cmd, bool bWhileHeld)
+{
+    cEdFlow flow = MakeFlow(0, {cmd});
+    flow.m_bHoldRepeat = bWhileHeld ? 1 : 0;
+    flow.m_vKeyCond.push_back(MakeKeyCond(nKey));
+    return flow;
+}
 
 cEdStage EmptyStage(int nCols, int nRows)
 {

@@ -36,6 +36,9 @@ cEdChara WalkingPlayer(int nCol, int nRow, int nHp);
 // A computer character of force nForce at (col, row) running the one flow of commands
 // (trigger 0: it starts again once it has ended).
 cEdChara ComputerChara(int nCol, int nRow, int nForce, int nHp, std::initializer_list<cEdCommand> cmds);
+// A flow started by key nKey (a row of the key table): on each press, or again and again
+// while it is held.
+cEdFlow KeyFlow(int nKey, const cEdCommand& cmd, bool bWhileHeld);
 // A straight move in direction nDir (g_apszDirections row) at nSpeed tenths of a dot a
 // step for nTime tenths of a second.
 cEdCommand Move(int nDir, int nSpeed, int nTime);
