@@ -147,6 +147,9 @@ cImage8 AccessorySheet()
     // (64, 0) 16 × 16 cursor.
     for (int k = 0; k < 6; ++k) s.FillRect(66 + k, 2 + k, 1, 12 - 2 * k, kCursor);
     s.Outline(64, 0, 16, 16, kBlack);
+    // (80, 0) the same cursor greyed: the row of a menu behind the one in front.
+    for (int k = 0; k < 6; ++k) s.FillRect(82 + k, 2 + k, 1, 12 - 2 * k, Shade(kGrey, 10));
+    s.Outline(80, 0, 16, 16, kBlack);
     // (96, 0) 32 × 32 cleared mark: a red ring.
     s.FillEllipse(98, 2, 28, 28, Shade(kRed, 9));
     s.FillEllipse(103, 7, 18, 18, kTransparent);

@@ -66,7 +66,13 @@ void cFrontScene::Exit()
 {
     if (!FadeScreenOut()) return;
     DDClearSurface(&BackBufferSD, 16);
+    OnFadedOut();
     g_CursorStack.Reset();
+    HandOver();
+}
+
+void cFrontScene::HandOver()
+{
     g_SceneManager.m_nPrevScene = m_nSceneId;
     g_SceneManager.m_nScene = g_SceneManager.m_nNextScene;
 }

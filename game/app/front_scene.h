@@ -57,6 +57,11 @@ protected:
     virtual void RedrawWorkSurfaces() {}
     // Leaving: the next scene requested, then the Exit state.
     void LeaveTo(int nNextScene);
+    // Exit's work once the fade-out is complete and the screen cleared, before the cursor is
+    // reset and the next scene takes over.
+    virtual void OnFadedOut() {}
+    // The scene manager runs the next scene from the next frame on.
+    void HandOver();
     // The scene's work surfaces made anew: the old ones released, then one per size (with
     // colour key when asked). false (and WM_CLOSE) when one cannot be made.
     static bool MakeWorkSurfaces(const std::vector<SIZE>& sizes, int bColorKey);

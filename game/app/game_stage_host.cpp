@@ -82,9 +82,7 @@ cString cGameStageHost::FixedRankName()
 void cGameStageHost::EnterRankName(cString&)
 {
     // The dialog edits the stage scene's name field, which the caller passed.
-    g_bNameEntryDone = 0;
-    SendMessageA(g_hMainWnd, kMsgNameEntry, 0, 0);
-    while (!*static_cast<volatile int*>(&g_bNameEntryDone) && IsWindow(g_hMainWnd)) Sleep(1);
+    AskNameEntry();
 }
 
 BOOL cGameStageHost::FadeInStep()

@@ -88,6 +88,13 @@ int AskWindowThread(UINT uMsg, WPARAM wParam)
     return g_bDialogDone ? g_bDialogResult : 0;
 }
 
+void AskNameEntry()
+{
+    g_bNameEntryDone = 0;
+    SendMessageA(g_hMainWnd, kMsgNameEntry, 0, 0);
+    while (!*static_cast<volatile int*>(&g_bNameEntryDone) && IsWindow(g_hMainWnd)) Sleep(1);
+}
+
 void cGameWnd::Init(UINT nId, HWND hParent, cModelessList* pList) { cWnd::Init(nId, hParent, pList); }
 
 void cGameWnd::NotifyEditorStart(int nValue) { SendCopyData(m_hWnd, 1, nValue); }

@@ -52,5 +52,7 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 // A worker's request 1026 .. 1028 to the window thread: the answer (1 done, 0 cancelled), 0
 // when the window is gone.
 int AskWindowThread(UINT uMsg, WPARAM wParam);
+// The name-entry dialog (request 1025), waited for: it edits the name of the scene that asks.
+void AskNameEntry();
 void SuspendWorkers();
 void ResumeWorkers();

@@ -200,6 +200,13 @@ bool StartNamedStage(const std::string& path, bool bUsable)
 
 }  // namespace
 
+void StartMusicIfOn()
+{
+    if (!g_Option.m_bMusic) return;
+    SetMusicNames();
+    g_Music.Init(1, s_szOggNames, s_szMidNames, 5);  // without Vox.dll it says so and plays MIDI only
+}
+
 cString LoadPlayData()
 {
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad)) return cString("データベースの読み込みに失敗…");
@@ -282,10 +289,7 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
     if (!ReadKeyConfig(kKeyConfigPath, &g_KeyConfig)) SetDefaultKeyConfig(&g_KeyConfig);
     g_Option.LoadOptions(kOptionPath);
     if (g_nScreenBpp == 8 && !LoadHbtPalette(g_Option.m_nPalette)) return false;
-    if (g_Option.m_bMusic) {
-        SetMusicNames();
-        g_Music.Init(1, s_szOggNames, s_szMidNames, 5);  // without Vox.dll it says so and plays MIDI only
-    }
+    StartMusicIfOn();
     if (!InitSound()) return false;
     if (!LoadRecord(g_WorldMap, kWorldMapPath) || !LoadRecord(g_CommonPalette, kCommonPalettePath)) return false;
     WriteDebugLog("4");

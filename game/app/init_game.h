@@ -10,6 +10,9 @@ bool InitGame(const char* pszCmdLine, int nCmdShow);
 // The data play runs on, from the project folder: the databases with their frame tables and
 // the System. Empty when read, else the text of the failure.
 cString LoadPlayData();
+// The music manager over the Game's music files when the player's options have music on;
+// with music off it stays uninitialised and music requests play nothing.
+void StartMusicIfOn();
 // Releases what InitGame made; anything never made is passed over.
 void UnInitGame();
 

@@ -3,38 +3,14 @@
 #include <new>
 
 #include "blit.h"
-#include "font.h"
 #include "game_globals.h"
 #include "pic_source.h"
-#include "report.h"
+#include "scene_option.h"
+#include "scene_save.h"
 #include "scene_stage_list.h"
 #include "scene_title.h"
 #include "scene_worldmap.h"
 #include "stage_pictures.h"
-
-namespace {
-
-void DrawPlainScreen(const char* pszName)
-{
-    DDClearSurface(&BackBufferSD, 0);
-    g_Font[1].Draw(&BackBufferSD, 16, 16, pszName, TRUE);
-}
-
-}  // namespace
-
-void RunPlainScreen(cScene& scene, const char* pszName)
-{
-    g_InputState.At(0).RefreshMenuInput();
-    if (scene.m_nState == -1) {
-        try {
-            scene.Init();
-        } catch (const char* pszText) {
-            LogAndClose(g_hMainWnd, "%s", pszText);
-        }
-        scene.m_nState = 0;
-    }
-    DrawPlainScreen(pszName);
-}
 
 cStageScreen::~cStageScreen()
 {

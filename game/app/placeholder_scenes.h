@@ -1,30 +1,7 @@
-// The Game's scenes: the title, the front-end scenes not built yet as plain screens (each
-// clears the screen and writes its name until the scene itself is built) and the stage scene.
+// The Game's scenes made by id: the front-end scenes and the stage scene.
 #pragma once
 
 #include "scene.h"
-
-// One frame of a plain screen: the menu input of the scenes, Init on the first frame, the
-// screen cleared and the name written.
-void RunPlainScreen(cScene& scene, const char* pszName);
-
-class cPlainScene : public cScene {
-public:
-    explicit cPlainScene(const char* pszName) : m_pszName(pszName) {}
-    void Run() override { RunPlainScreen(*this, m_pszName); }
-
-private:
-    const char* m_pszName;
-};
-
-class cSceneSave : public cPlainScene {
-public:
-    cSceneSave() : cPlainScene("cSceneSave") {}
-};
-class cSceneOption : public cPlainScene {
-public:
-    cSceneOption() : cPlainScene("cSceneOption") {}
-};
 
 // The stage scene of the Game: it releases the stage's pictures when it ends.
 class cStageScreen : public cSceneStage {

@@ -16,6 +16,7 @@ enum eSystemSound {
     kSeCancel = 2,
     kSeRefusal = 3,
     kSeMenuCall = 4,
+    kSeSave = 5,
     kSePageSwitch = 6,
     kSeDamage = 7,
     kSePlayerDeath = 8,

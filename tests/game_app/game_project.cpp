@@ -165,6 +165,25 @@ int GameProcess::WaitExit(DWORD dwTimeout)
     return static_cast<int>(dwCode);
 }
 
+void SendKey(WORD vk, bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void HoldKey(HWND hWnd, WORD vk)
+{
+    SetForegroundWindow(hWnd);
+    PumpFor(100);
+    SendKey(vk, true);
+    PumpFor(120);
+    SendKey(vk, false);
+    PumpFor(150);
+}
+
 void GameProcess::PressKey(HWND hWnd, WORD vk)
 {
     SetForegroundWindow(hWnd);

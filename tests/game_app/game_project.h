@@ -68,6 +68,11 @@ void SendKeyEvent(WORD vk, DWORD dwFlags);
 
 // Dispatches this thread's messages for a while.
 void PumpFor(DWORD dwMilliseconds);
+// A key pressed or released through the input queue.
+void SendKey(WORD vk, bool bDown);
+// A key held for about 120 ms with the Game in front, as a player presses it, then a little
+// time for the frame.
+void HoldKey(HWND hWnd, WORD vk);
 
 // The Editor's main window as the Game sees it: class and title "Tarnwick4". It logs the
 // WM_COPYDATA notices it receives.

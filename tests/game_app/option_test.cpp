@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "file_bytes.h"
+#include "input.h"
 #include "option.h"
+#include "option_entries.h"
 #include "temp_folder.h"
 
 namespace {
@@ -88,6 +90,52 @@ TEST(Option, MissingOrDamagedFilesKeepTheDefaults)
         EXPECT_EQ(read.m_nVolume, 7);
         EXPECT_STREQ(read.m_strName.GetStr(), "aaa");
     }
+}
+
+TEST(OptionEntries, UpAndDownWrapAroundEachEntrysRange)
+{
+    struct Case {
+        int nEntry, nFrom;
+        short nKeys;
+        int nTo;
+    };
+    const Case cases[] = {
+        {kOptionPalette, 23, kDirUp, 0},   {kOptionPalette, 0, kDirDown, 23}, {kOptionPalette, 5, kDirUp, 6},
+        {kOptionMusic, 1, kDirUp, 0},      {kOptionMusic, 0, kDirDown, 1},    {kOptionVolume, 0, kDirDown, 10},
+        {kOptionVolume, 10, kDirUp, 0},    {kOptionVolume, 7, kDirDown, 6},   {kOptionRankingMode, 3, kDirUp, 0},
+        {kOptionRankingMode, 0, kDirDown, 3},
+        // Both in one frame: up first, then down, as the frame tests them.
+        {kOptionVolume, 10, kDirUp | kDirDown, 10}, {kOptionVolume, 4, 0, 4},
+    };
+    for (const Case& c : cases) {
+        cOption option;
+        const OPTIONVALUE value = OptionValueOf(option, c.nEntry);
+        ASSERT_NE(value.pnValue, nullptr) << c.nEntry;
+        EXPECT_EQ(StepOptionValue(c.nFrom, value.nMin, value.nMax, c.nKeys), c.nTo) << c.nEntry << " " << c.nFrom;
+    }
+    cOption option;
+    EXPECT_EQ(OptionValueOf(option, kOptionName).pnValue, nullptr);
+    EXPECT_EQ(OptionValueOf(option, kOptionBack).pnValue, nullptr);
+    EXPECT_EQ(OptionValueOf(option, kOptionVolume).pnValue, &option.m_nVolume);
+}
+
+TEST(OptionEntries, ValueTexts)
+{
+    cOption option;
+    option.m_nPalette = 12;
+    option.m_bMusic = 0;
+    option.m_nRankingMode = 2;
+    option.m_strName.Set("XYZ");
+    EXPECT_STREQ(OptionValueText(option, kOptionPalette).GetStr(), "12");
+    EXPECT_STREQ(OptionValueText(option, kOptionMusic).GetStr(), "OFF");
+    EXPECT_STREQ(OptionValueText(option, kOptionVolume).GetStr(), "7");
+    EXPECT_STREQ(OptionValueText(option, kOptionRankingMode).GetStr(), "自動登録（登録名入力）");
+    EXPECT_STREQ(OptionValueText(option, kOptionName).GetStr(), "XYZ");
+    EXPECT_STREQ(OptionValueText(option, kOptionBack).GetStr(), "");
+    option.m_bMusic = 1;
+    option.m_nRankingMode = 3;
+    EXPECT_STREQ(OptionValueText(option, kOptionMusic).GetStr(), "ON");
+    EXPECT_STREQ(OptionValueText(option, kOptionRankingMode).GetStr(), "自動登録（登録名固定）");
 }
 
 }  // namespace

@@ -16,21 +16,6 @@
 
 namespace {
 
-// A key held for about 120 ms with the Game in front, then a little time for the frame.
-void HoldKey(HWND hWnd, WORD vk)
-{
-    SetForegroundWindow(hWnd);
-    PumpFor(100);
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    SendInput(1, &input, sizeof(INPUT));
-    PumpFor(120);
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
-    PumpFor(150);
-}
-
 // The Game's dialog of that title, waited for up to the time-out.
 HWND WaitDialog(DWORD dwProcessId, const char* pszTitle, DWORD dwTimeout = 20000)
 {
