@@ -221,6 +221,13 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
         DDReleaseSurface(&alias);
         EXPECT_TRUE(DDHasSource(&vector[0]));
         EXPECT_EQ(g_RestoreList.size(), nListed);
+        // A surface made whole and pointed elsewhere afterwards leaves the list when released.
+        DDSURFACEDATA repointed;
+        ASSERT_TRUE(DDCreateOffScreen(&repointed, 16, 16, 0, 0, 0, 0));
+        EXPECT_EQ(g_RestoreList.size(), nListed + 1);
+        repointed.lpAlias = &vector[0];
+        DDReleaseSurface(&repointed);
+        EXPECT_EQ(g_RestoreList.size(), nListed);
     } else {
         int bTooBig = -1;
         EXPECT_TRUE(DDCheckBitmapSize(&bTooBig, "sprite8.bmp", 64, 32));
