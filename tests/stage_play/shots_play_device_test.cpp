@@ -125,11 +125,11 @@ void SaveRunStage(int nSwordType)
 // What a frame of play leaves: player 1's position, the shot list, the characters, the score
 // and the stage's messages.
 struct RunFrame {
-    double dX, dY;
+    double dX = 0.0, dY = 0.0;
     std::vector<double> shotX, shotY;
-    size_t nCharas;
-    int nScore;
-    size_t nMessages;
+    size_t nCharas = 0;
+    int nScore = 0;
+    size_t nMessages = 0;
 };
 
 // The pixels of a screen rectangle of the frame about to be shown.
@@ -241,7 +241,9 @@ TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
         const int nRead = host.m_nRead;
         play.Frame();
         if (host.m_nRead == nRead) continue;  // not a frame of play
-        RunFrame r = {play.Player().m_dX, play.Player().m_dY};
+        RunFrame r;
+        r.dX = play.Player().m_dX;
+        r.dY = play.Player().m_dY;
         for (const cShotObj& shot : play.Scene().m_ShotList) {
             r.shotX.push_back(shot.m_dX);
             r.shotY.push_back(shot.m_dY);

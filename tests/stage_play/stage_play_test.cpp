@@ -255,7 +255,7 @@ TEST(StagePlay, DecideOnContinueInThePauseMenuDoesNotMakeThePlayerJump)
     }
     play.Frame();
     bool bJumped = false;
-    for (int i = 0; i < 10; ++i) bJumped = bJumped || play.Frame().nState == kStatePlay && play.Player().m_dY < dStandY - 16;
+    for (int i = 0; i < 10; ++i) bJumped = bJumped || (play.Frame().nState == kStatePlay && play.Player().m_dY < dStandY - 16);
     EXPECT_TRUE(bJumped) << "a new press jumps";
 }
 
