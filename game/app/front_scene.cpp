@@ -1,10 +1,12 @@
 #include "front_scene.h"
 
+#include "actor_globals.h"
 #include "blit.h"
 #include "display.h"
 #include "game_globals.h"
 #include "mainwnd.h"
 #include "../gfx/palette.h"  // the display palettes (two headers share the name)
+#include "ranking.h"
 #include "report.h"
 #include "sound_request.h"
 #include "system.h"
@@ -144,4 +146,30 @@ BOOL FadeScreenIn()
 BOOL FadeScreenOut()
 {
     return DDFadeOutScreen(g_DisplayPalette, 0, 255, 0, 0, 0, g_SceneManager.m_nFadeTime, g_ProjectPalette, 0);
+}
+
+bool cFrontScene::StepRankingButtons(int nButtons, bool bRankingOn)
+{
+    cSaveData& save = g_SaveData;
+    bool bRedraw = false;
+    if (nButtons & kButtonThird) {
+        if (bRankingOn) {
+            RequestSE(kSePageSwitch);
+            save.m_bRankingShown = !save.m_bRankingShown;
+            bRedraw = true;
+        } else if (save.m_bRankingShown) {
+            // A ranking left shown by the saved progress is hidden.
+            save.m_bRankingShown = 0;
+            bRedraw = true;
+        }
+    }
+    if ((nButtons & kButtonFourth) && bRankingOn) {
+        const int nKind = g_SceneManager.m_nGameMode;
+        if (RankingItemCount(nKind) >= 2) {
+            RequestSE(kSePageSwitch);
+            save.StepRankingItem(nKind, 1);
+        }
+        bRedraw = true;
+    }
+    return bRedraw;
 }

@@ -74,6 +74,10 @@ protected:
     static int Buttons();
     // The cursor cell (sx, sy) of Accessory.bmp, nSize square, at the top cursor.
     static void DrawCursor(int sx, int sy, int nSize);
+    // The ranking panel's buttons: C shows or hides the ranking when rankings are on (and
+    // hides one left shown when they are off), V steps the shown item when two or more are
+    // on. true when the panel must be drawn again.
+    static bool StepRankingButtons(int nButtons, bool bRankingOn);
 
     std::vector<std::function<void()>> m_States;
 

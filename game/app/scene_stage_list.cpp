@@ -94,7 +94,6 @@ void cSceneStageList::StepList()
         DrawPanel();
     }
     const int nButtons = Buttons();
-    cSaveData& save = g_SaveData;
     if (nButtons & kButtonDecide) {
         Choose();
         if (m_nState == kStageListExit) return;
@@ -102,26 +101,8 @@ void cSceneStageList::StepList()
         RequestSE(kSeCancel);
         LeaveTo(kSceneTitle);
         return;
-    } else {
-        if (nButtons & kButtonThird) {
-            if (ChallengeRankingOn()) {
-                RequestSE(kSePageSwitch);
-                save.m_bRankingShown = !save.m_bRankingShown;
-                DrawPanel();
-            } else if (save.m_bRankingShown) {
-                // A ranking left shown by the saved progress is hidden.
-                save.m_bRankingShown = 0;
-                DrawPanel();
-            }
-        }
-        if ((nButtons & kButtonFourth) && ChallengeRankingOn()) {
-            const int nKind = g_SceneManager.m_nGameMode;
-            if (RankingItemCount(nKind) >= 2) {
-                RequestSE(kSePageSwitch);
-                save.StepRankingItem(nKind, 1);
-            }
-            DrawPanel();
-        }
+    } else if (StepRankingButtons(nButtons, ChallengeRankingOn())) {
+        DrawPanel();
     }
     DrawScreen();
     DrawCursor(0, 0, 32);

@@ -169,7 +169,7 @@ void cSceneWorldMap::StepWalk()
             OpenConfirm();
             return;
         }
-        RankingButtons(nButtons);
+        if (StepRankingButtons(nButtons, g_SceneManager.m_bRanking != 0)) DrawPanel();
     }
     if (nButtons & kButtonCancel) {
         RequestSE(kSeMenuCall);
@@ -180,29 +180,6 @@ void cSceneWorldMap::StepWalk()
         return;
     }
     Draw(true);
-}
-
-void cSceneWorldMap::RankingButtons(int nButtons)
-{
-    cSaveData& save = Save();
-    const bool bRanking = g_SceneManager.m_bRanking != 0;
-    if (nButtons & kButtonThird) {
-        if (bRanking) {
-            RequestSE(kSePageSwitch);
-            save.m_bRankingShown = !save.m_bRankingShown;
-            DrawPanel();
-        } else if (save.m_bRankingShown) {
-            save.m_bRankingShown = 0;
-            DrawPanel();
-        }
-    }
-    if ((nButtons & kButtonFourth) && bRanking) {
-        if (RankingItemCount(g_SceneManager.m_nGameMode) >= 2) {
-            RequestSE(kSePageSwitch);
-            save.StepRankingItem(g_SceneManager.m_nGameMode, 1);
-        }
-        DrawPanel();
-    }
 }
 
 void cSceneWorldMap::OpenConfirm()
@@ -260,7 +237,7 @@ void cSceneWorldMap::StepConfirm()
         Draw(true);
         return;
     }
-    RankingButtons(nButtons);
+    if (StepRankingButtons(nButtons, g_SceneManager.m_bRanking != 0)) DrawPanel();
     Draw(true);
     DrawSysTextWindow(&BackBufferSD, x, kConfirmY, kTextChallenge, 2, 1);
     DrawCursor(64, 0, 16);

@@ -65,9 +65,6 @@ private:
     void StepConfirm();
     void OpenConfirm();
     void CloseConfirm();
-    // The third and fourth buttons on a world: the ranking panel shown or hidden, its item
-    // stepped.
-    void RankingButtons(int nButtons);
     void LookUnderWalker();
     void PlaceWalker(int nCol, int nRow);
     bool OnWorld() const;
