@@ -35,9 +35,9 @@ enum : WORD {
     kFlowList = 1082,
     kFlowInsert = 1066,
     kFlowDelete = 1067,
-    kCondList = 1086,
+    kCondList = IDC_FLOW_COND_LIST,
     kCondDelete = 1085,
-    kKeyList = 1094,
+    kKeyList = IDC_FLOW_KEY_LIST,
     kKeyDelete = 1093,
     kCmdList = 1095,
     kCmdDelete = 1069,
@@ -84,10 +84,10 @@ const LIST_COMMANDS kCmdCommands = {112, {40098, 40091, 40096, 0, 0, 0, 40102}, 
 
 // Insert and edit of the selected flow's conditions and key conditions: the buttons, the
 // keys and menu items of insert, and a double click on the list.
-const WORD kCondInsertIds[] = {1083, 40034, 40106};
-const WORD kKeyInsertIds[] = {1091, 40036, 40111};
-constexpr WORD kCondEdit = 1084;
-constexpr WORD kKeyEdit = 1092;
+const WORD kCondInsertIds[] = {IDC_FLOW_COND_INSERT, 40034, 40106};
+const WORD kKeyInsertIds[] = {IDC_FLOW_KEY_INSERT, 40036, 40111};
+constexpr WORD kCondEdit = IDC_FLOW_COND_EDIT;
+constexpr WORD kKeyEdit = IDC_FLOW_KEY_EDIT;
 cDlg* s_pKeyCondDlg = nullptr;
 
 template <size_t N>

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "chara_sheet_ids.h"
 #include "condition.h"
 #include "editor_common_palette.h"
 #include "editor_driver.h"
@@ -30,14 +31,8 @@ constexpr UINT kCmdCharaLayer = 40055;
 constexpr UINT kCmdSaveCommon = 40129;
 constexpr int kFlier = 3;  // the sample's computer chara: one flow without conditions
 
-// Flow page ids: the condition list with insert and edit, the key-condition list with insert.
+// The sheet's buttons.
 enum : int {
-    kCondList = 1086,
-    kCondInsert = 1083,
-    kCondEdit = 1084,
-    kKeyList = 1094,
-    kKeyInsert = 1091,
-    kKeyEdit = 1092,
     kOk = 1000,
     kCancel = 1001,
 };
@@ -92,7 +87,7 @@ protected:
     // Insert on the condition list, then the type's button of "条件"; the type's page.
     HWND InsertCondition(HWND hPage, int nTypeButton, const char* pszCaption)
     {
-        Click(m_hSheet, GetDlgItem(hPage, kCondInsert));
+        Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_COND_INSERT));
         HWND hChoose = m_pEditor->WaitForWindow("#32770", "条件");
         if (!hChoose) return nullptr;
         PostMessageA(GetDlgItem(hChoose, nTypeButton), BM_CLICK, 0, 0);
@@ -166,12 +161,12 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     // A new status condition cancelled: its row goes again.
     HWND hCond = InsertCondition(hPage, 1270, "ステータス条件");
     ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
-    EXPECT_EQ(2, Rows(hPage, kCondList));
+    EXPECT_EQ(2, Rows(hPage, IDC_FLOW_COND_LIST));
     Press(hCond, kCancel);
-    EXPECT_EQ(1, Rows(hPage, kCondList));
+    EXPECT_EQ(1, Rows(hPage, IDC_FLOW_COND_LIST));
 
     // A key condition: ← and Z pressed, the first frame raised past the last pulls it up.
-    Click(m_hSheet, GetDlgItem(hPage, kKeyInsert));
+    Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_KEY_INSERT));
     HWND hKey = m_pEditor->WaitForWindow("#32770", "キー条件");
     ASSERT_NE(nullptr, hKey) << DescribeBoxes(m_pEditor->Boxes());
     for (int id : {1089, 1091, 1106, 1107}) EXPECT_EQ("--", ItemTextCp932(hKey, id));
@@ -181,7 +176,7 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     ASSERT_TRUE(TypeInto(hKey, GetDlgItem(hKey, 1038), "30"));
     EXPECT_EQ("30", ControlText(GetDlgItem(hKey, 1109)));
     Press(hKey, kOk);
-    EXPECT_EQ(2, Rows(hPage, kKeyList));
+    EXPECT_EQ(2, Rows(hPage, IDC_FLOW_KEY_LIST));
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
@@ -200,11 +195,11 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     // The saved key condition edited, changed and cancelled; the sheet applied and saved again.
     hPage = OpenFlowPage();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
-    SendDlgItemMessageA(hPage, kKeyList, LB_SETCURSEL, 0, 0);
-    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(kKeyList, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(GetDlgItem(hPage, kKeyList)));
+    SendDlgItemMessageA(hPage, IDC_FLOW_KEY_LIST, LB_SETCURSEL, 0, 0);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_FLOW_KEY_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hPage, IDC_FLOW_KEY_LIST)));
     Sync(hPage);
-    Click(m_hSheet, GetDlgItem(hPage, kKeyEdit));
+    Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_KEY_EDIT));
     hKey = m_pEditor->WaitForWindow("#32770", "キー条件");
     ASSERT_NE(nullptr, hKey) << DescribeBoxes(m_pEditor->Boxes());
     EXPECT_EQ("30", ControlText(GetDlgItem(hKey, 1038)));
@@ -320,7 +315,7 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
 
     HWND hPage = OpenFlowPage();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
-    HWND hList = GetDlgItem(hPage, kCondList);
+    HWND hList = GetDlgItem(hPage, IDC_FLOW_COND_LIST);
     for (int i = 0; i < kCaseCount; ++i) {
         const CondCase& c = kCases[i];
         SCOPED_TRACE(c.pszPage);
@@ -333,7 +328,7 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
         Sync(m_hSheet);
         EXPECT_EQ(c.pszRow, ListRow(hList, i));
     }
-    EXPECT_EQ(kCaseCount + 1, Rows(hPage, kCondList));
+    EXPECT_EQ(kCaseCount + 1, Rows(hPage, IDC_FLOW_COND_LIST));
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
     {
@@ -360,12 +355,12 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
     // field changed, then cancelled.
     hPage = OpenFlowPage();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
-    hList = GetDlgItem(hPage, kCondList);
+    hList = GetDlgItem(hPage, IDC_FLOW_COND_LIST);
     const RECT rcList = ClientRectOnScreen(hList);
     const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTDOWN);
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTUP);
-    Click(m_hSheet, GetDlgItem(hPage, kCondEdit));
+    Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_COND_EDIT));
     HWND hCond = m_pEditor->WaitForWindow("#32770", "コモン変数条件");
     ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
     HWND hChoose = FindDialogTitled(m_pEditor->Id(), "条件");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chara_sheet.h"
+#include "chara_sheet_ids.h"
 #include "dialog_driving.h"
 #include "cond_text.h"
 #include "edit_context.h"
@@ -39,15 +40,8 @@ cEdValInfo Variable(const char* pszName)
     return v;
 }
 
-// Flow page ids: the condition list with insert and edit, the key-condition list with insert
-// and edit; chara page 1's appearance-condition list with insert.
+// Chara page 1's appearance-condition list with insert.
 enum : WORD {
-    kCondList = 1086,
-    kCondInsert = 1083,
-    kCondEdit = 1084,
-    kKeyList = 1094,
-    kKeyInsert = 1091,
-    kKeyEdit = 1092,
     kEntryCondList = 1044,
     kEntryCondInsert = 1041,
 };
@@ -125,7 +119,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
 {
     HWND hPage = ShowPage(3);
     // Each insert goes after the one before (the selection moves on past it).
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1267); }},
           {"コモン変数条件",
            [](HWND h) {
@@ -135,7 +129,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                EXPECT_EQ("である", Text(h, 1048));
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1268); }},
           {"ステージ変数条件",
            [](HWND h) {
@@ -143,7 +137,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Type(h, 1046, "2000000");  // ±999999
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1269); }},
           {"キャラ変数条件",
            [](HWND h) {
@@ -152,7 +146,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Choose(h, 1048, 3);
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1270); }},
           {"ステータス条件",
            [](HWND h) {
@@ -162,7 +156,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Choose(h, 1407, 2);  // 以上
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1271); }},
           {"ステータス条件2",
            [](HWND h) {
@@ -173,7 +167,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Choose(h, 1397, 0);  // しない
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1272); }},
           {"ステータス条件3",
            [](HWND h) {
@@ -183,7 +177,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Choose(h, 1048, 1);
                Ok(h);
            }}});
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1273); }},
           {"距離条件",
            [](HWND h) {
@@ -194,7 +188,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                Ok(h);
            }}});
     // Key conditions: a new one shows "--" for every key; the first frame pulls the last up.
-    Play(hPage, kKeyInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_KEY_INSERT, BN_CLICKED,
          {{"キー条件", [](HWND h) {
                for (WORD w : {1089, 1091, 1106, 1107}) EXPECT_EQ("--", Text(h, w));
                EXPECT_EQ("全てのキーが真なら成立", Text(h, 1112));
@@ -218,7 +212,7 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
                   "距離条件 ： 円 40 外",
                   kEndRow,
               }),
-              ListRows(hPage, kCondList));
+              ListRows(hPage, IDC_FLOW_COND_LIST));
 
     const cEdChara& saved = SaveSheet();
     ASSERT_EQ(1u, saved.m_vFlow.size());
@@ -274,39 +268,39 @@ TEST_F(CondDlgTest, CancelledInsertsGoAndAnEditOpensItsPageDirectly)
 {
     HWND hPage = ShowPage(3);
     // Cancel on the page of a new condition, and the close box of the type choice.
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1270); }}, {"ステータス条件", [](HWND h) { Cancel(h); }}});
-    Play(hPage, kCondInsert, BN_CLICKED, {{"条件", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); }}});
-    Play(hPage, kKeyInsert, BN_CLICKED, {{"キー条件", [](HWND h) { Cancel(h); }}});
-    EXPECT_EQ((std::vector<std::string>{kEndRow}), ListRows(hPage, kCondList));
-    EXPECT_EQ((std::vector<std::string>{kEndRow}), ListRows(hPage, kKeyList));
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED, {{"条件", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); }}});
+    Play(hPage, IDC_FLOW_KEY_INSERT, BN_CLICKED, {{"キー条件", [](HWND h) { Cancel(h); }}});
+    EXPECT_EQ((std::vector<std::string>{kEndRow}), ListRows(hPage, IDC_FLOW_COND_LIST));
+    EXPECT_EQ((std::vector<std::string>{kEndRow}), ListRows(hPage, IDC_FLOW_KEY_LIST));
 
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1269); }}, {"キャラ変数条件", [](HWND h) { Ok(h); }}});
-    SendDlgItemMessageA(hPage, kCondList, LB_SETSEL, TRUE, 0);
-    Command(hPage, kCondList, LBN_SELCHANGE);
+    SendDlgItemMessageA(hPage, IDC_FLOW_COND_LIST, LB_SETSEL, TRUE, 0);
+    Command(hPage, IDC_FLOW_COND_LIST, LBN_SELCHANGE);
     // An edit goes straight to the page of the condition's type: the buttons never show.
     std::unique_ptr<ModalScript> pScript(new ModalScript({{"キャラ変数条件", [](HWND h) {
                                                                Type(h, 1046, "77");
                                                                Cancel(h);
                                                            }}}));
-    Command(hPage, kCondEdit, BN_CLICKED);
+    Command(hPage, IDC_FLOW_COND_EDIT, BN_CLICKED);
     EXPECT_EQ((std::vector<std::string>{"キャラ変数条件"}), pScript->Seen());
     pScript.reset();  // one script at a time
     pScript.reset(new ModalScript({{"キャラ変数条件", [](HWND h) {
                                         Type(h, 1046, "78");
                                         Ok(h);
                                     }}}));
-    Command(hPage, kCondList, LBN_DBLCLK);
+    Command(hPage, IDC_FLOW_COND_LIST, LBN_DBLCLK);
     EXPECT_EQ(1u, pScript->Done());
     EXPECT_EQ((std::vector<std::string>{"キャラ変数条件 ： キャラ変数 「1 キャラ変数-1」が 78 である", kEndRow}),
-              ListRows(hPage, kCondList));
+              ListRows(hPage, IDC_FLOW_COND_LIST));
 }
 
 TEST_F(CondDlgTest, DistanceIsOfferedOnlyToFlowListsOrOnTheCharaLayer)
 {
     bool bFlow = false, bEntry = true, bEntryOnCharaLayer = false;
-    Play(ShowPage(3), kCondInsert, BN_CLICKED, {{"条件", [&](HWND h) {
+    Play(ShowPage(3), IDC_FLOW_COND_INSERT, BN_CLICKED, {{"条件", [&](HWND h) {
                                                    bFlow = Enabled(h, 1273);
                                                    SendMessageA(h, WM_CLOSE, 0, 0);
                                                }}});
@@ -409,7 +403,8 @@ TEST_F(CondDlgTest, StatusPageFollowsItsLeftStatusAndRightOperand)
     HWND hPage = ShowPage(3);
     for (const CASE& c : kCases) {
         SCOPED_TRACE(c.pszName);
-        Play(hPage, kCondInsert, BN_CLICKED, {{"条件", [](HWND h) { Click(h, 1270); }}, {"ステータス条件", [&](HWND h) {
+        Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
+             {{"条件", [](HWND h) { Click(h, 1270); }}, {"ステータス条件", [&](HWND h) {
                                                    EXPECT_EQ("自分", Text(h, 1400));
                                                    EXPECT_EQ("キャラ変数", Text(h, 1401));
                                                    EXPECT_EQ("定数", Text(h, 11177));
@@ -439,9 +434,9 @@ TEST_F(CondDlgTest, StateValuesFollowTheStateAndTheOwner)
     OpenEntrySheet(kEntryChara, nullptr, &m_List, &m_pSheet);
     m_hSheet = m_pSheet->GetHwnd();
     HWND hPage = ShowPage(3);
-    SendDlgItemMessageA(hPage, kCondList, LB_SETSEL, TRUE, 0);
-    Command(hPage, kCondList, LBN_SELCHANGE);
-    Play(hPage, kCondEdit, BN_CLICKED, {{"ステータス条件2", [](HWND h) {
+    SendDlgItemMessageA(hPage, IDC_FLOW_COND_LIST, LB_SETSEL, TRUE, 0);
+    Command(hPage, IDC_FLOW_COND_LIST, LBN_SELCHANGE);
+    Play(hPage, IDC_FLOW_COND_EDIT, BN_CLICKED, {{"ステータス条件2", [](HWND h) {
                                             EXPECT_EQ("ON (ブロックに当たると即死)", Text(h, 1397));
                                             Choose(h, 1173, 0);  // 透明: value 3 becomes its last
                                             EXPECT_EQ("ON", Text(h, 1397));
@@ -470,9 +465,9 @@ TEST_F(CondDlgTest, KeyConditionFramesAndAShortKeyVector)
     OpenEntrySheet(kEntryChara, nullptr, &m_List, &m_pSheet);
     m_hSheet = m_pSheet->GetHwnd();
     HWND hPage = ShowPage(3);
-    SendDlgItemMessageA(hPage, kKeyList, LB_SETSEL, TRUE, 0);
-    Command(hPage, kKeyList, LBN_SELCHANGE);
-    Play(hPage, kKeyEdit, BN_CLICKED, {{"キー条件", [](HWND h) {
+    SendDlgItemMessageA(hPage, IDC_FLOW_KEY_LIST, LB_SETSEL, TRUE, 0);
+    Command(hPage, IDC_FLOW_KEY_LIST, LBN_SELCHANGE);
+    Play(hPage, IDC_FLOW_KEY_EDIT, BN_CLICKED, {{"キー条件", [](HWND h) {
                                            EXPECT_EQ("押", Text(h, 1092));
                                            EXPECT_EQ("--", Text(h, 1093));
                                            EXPECT_EQ("--", Text(h, 1106));
@@ -500,7 +495,7 @@ TEST_F(CondDlgTest, RenamingWritesTheCommonNamesAtOnceAndTheStageNamesNowhere)
                         Click(h, IDC_INPUT_OK);
                     }};
     };
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1267); }},
           {"コモン変数条件", [](HWND h) { Click(h, 1050); }},
           rename("あたらしい"),
@@ -514,7 +509,7 @@ TEST_F(CondDlgTest, RenamingWritesTheCommonNamesAtOnceAndTheStageNamesNowhere)
     EXPECT_STREQ("あたらしい", written.at(1).m_strName.GetStr());
     DeleteFileA("data\\GValInfo.dat");
 
-    Play(hPage, kCondInsert, BN_CLICKED,
+    Play(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED,
          {{"条件", [](HWND h) { Click(h, 1268); }},
           {"ステージ変数条件", [](HWND h) { Click(h, 1050); }},
           rename("べつ"),
@@ -530,7 +525,7 @@ TEST_F(CondDlgTest, RenamingWritesTheCommonNamesAtOnceAndTheStageNamesNowhere)
                              Click(h, 1050);
                              Cancel(h);
                          }}});
-    Command(hPage, kCondInsert, BN_CLICKED);
+    Command(hPage, IDC_FLOW_COND_INSERT, BN_CLICKED);
     EXPECT_EQ((std::vector<std::string>{"条件", "ステージ変数条件"}), script.Seen());
 }
 
