@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "action_vocab.h"
 #include "cmd_dlg.h"
 #include "cmd_text.h"
 #include "database.h"
@@ -62,6 +63,18 @@ struct ScopedStagePalette : cPaletteSource {
     cVector<cEdBlock>& PaletteBlocks() override { return blocks; }
     cVector<cEdChara>& PaletteCharas() override { return charas; }
     cVector<cEdItem>& PaletteItems() override { return items; }
+};
+
+// A kind table's row as the tests write it: the kind, the defaults a new command stores (on
+// top of zeros), an edit typed past its range with what it reads back, the summary.
+struct KindCase {
+    int nKind;
+    std::function<void(cEdCommand&)> expect;
+    WORD wTypedEdit;
+    const char* pszTyped;
+    std::function<int(const cEdCommand&)> read;
+    int nClamped;
+    const char* pszSummary = nullptr;
 };
 
 class CmdDlgTest : public ReportFixture {
@@ -175,6 +188,20 @@ protected:
         int nClamped = 0;
         std::function<void()> afterOpen;
     };
+    // The row of a kind table checked as CheckKindRow does.
+    void CheckKindCase(const KindCase& kc)
+    {
+        KindRow row;
+        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
+        row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
+        kc.expect(row.expected);
+        row.pszSummary = kc.pszSummary;
+        row.wTypedEdit = kc.wTypedEdit;
+        row.typed = kc.pszTyped ? kc.pszTyped : "";
+        row.read = kc.read;
+        row.nClamped = kc.nClamped;
+        CheckKindRow(row);
+    }
     void CheckKindRow(const KindRow& row)
     {
         const int nKind = row.expected.m_nKind;

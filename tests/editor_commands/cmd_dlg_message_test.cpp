@@ -75,16 +75,6 @@ protected:
 };
 
 // What OK stores for a new command of a kind, its summary, and a value typed past a range.
-struct KindCase {
-    int nKind;
-    std::function<void(cEdCommand&)> expect;
-    WORD wTypedEdit;
-    const char* pszTyped;
-    std::function<int(const cEdCommand&)> read;
-    int nClamped;
-    const char* pszSummary;
-};
-
 void Params(cEdCommand& c, std::initializer_list<std::pair<int, int>> values)
 {
     for (const auto& v : values) c.m_vParam.At(static_cast<size_t>(v.first)) = v.second;
@@ -128,16 +118,7 @@ TEST_F(MessageCmdTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClamps
          0, nullptr, nullptr, 0, "P-0 ◆ アイテムの取得 ◆ 「001 item1」"},
     };
     for (const KindCase& kc : cases) {
-        KindRow row;
-        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(row.expected);
-        row.pszSummary = kc.pszSummary;
-        row.wTypedEdit = kc.wTypedEdit;
-        row.typed = kc.pszTyped ? kc.pszTyped : "";
-        row.read = kc.read;
-        row.nClamped = kc.nClamped;
-        CheckKindRow(row);
+        CheckKindCase(kc);
     }
 }
 

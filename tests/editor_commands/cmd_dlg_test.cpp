@@ -31,15 +31,6 @@ namespace {
 
 // What OK stores for a new command of each kind, written out from the dialogs' defaults (values
 // below an edit's minimum are stored at that minimum), and a value typed past a range.
-struct KindCase {
-    int nKind;
-    std::function<void(cEdCommand&)> expect;
-    WORD wTypedEdit;
-    const char* pszTyped;
-    std::function<int(const cEdCommand&)> read;
-    int nClamped;
-};
-
 void MoveBlock(cEdCommand& c, int nMaxSpeed)
 {
     c.m_pMove.reset(new cEdMove());
@@ -176,15 +167,7 @@ const std::vector<KindCase>& Kinds()
 TEST_F(CmdDlgTest, EveryKindStoresItsDefaultsKeepsACancelledCommandAndClampsTyping)
 {
     for (const KindCase& kc : Kinds()) {
-        KindRow row;
-        row.expected.m_nKind = static_cast<BYTE>(kc.nKind);
-        row.expected.m_vParam.assign(static_cast<size_t>(GetCommandKind(0, kc.nKind).nParamCount), 0);
-        kc.expect(row.expected);
-        row.wTypedEdit = kc.wTypedEdit;
-        row.typed = kc.pszTyped ? kc.pszTyped : "";
-        row.read = kc.read;
-        row.nClamped = kc.nClamped;
-        CheckKindRow(row);
+        CheckKindCase(kc);
     }
 }
 
