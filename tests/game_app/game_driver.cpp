@@ -17,16 +17,6 @@ const int kFileNameEdit = 0x480;
 const int kTitleTopRows = 200;  // the title menu starts at y 240
 const DWORD kRepeatMs = 3000;
 
-void SendKey(WORD vk, WORD wScan, DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = wScan;
-    input.ki.dwFlags = dwFlags;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
 std::string ShotFolder()
 {
     const char* pszDir = getenv("GAME_SHOT_DIR");
@@ -91,12 +81,12 @@ void GameDriver::KeyDown(WORD vk, HWND hTo)
         SetForegroundWindow(hFront);
         PumpFor(100);
     }
-    SendKey(vk, 0, 0);
+    SendKeyEvent(vk, 0);
 }
 
 void GameDriver::KeyUp(WORD vk)
 {
-    SendKey(vk, 0, KEYEVENTF_KEYUP);
+    SendKeyEvent(vk, KEYEVENTF_KEYUP);
 }
 
 void GameDriver::Hold(WORD vk, HWND hTo)
@@ -110,8 +100,8 @@ void GameDriver::Hold(WORD vk, HWND hTo)
 void GameDriver::Type(const std::wstring& text)
 {
     for (wchar_t c : text) {
-        SendKey(0, c, KEYEVENTF_UNICODE);
-        SendKey(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+        SendKeyEvent(0, KEYEVENTF_UNICODE, c);
+        SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, c);
         PumpFor(30);
     }
 }

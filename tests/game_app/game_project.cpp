@@ -116,11 +116,12 @@ std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int n
     return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
 }
 
-void SendKeyEvent(WORD vk, DWORD dwFlags)
+void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan)
 {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = vk;
+    input.ki.wScan = wScan;
     input.ki.dwFlags = dwFlags;
     SendInput(1, &input, sizeof(INPUT));
 }

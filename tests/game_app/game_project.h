@@ -63,8 +63,9 @@ private:
 // left alone.
 std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
 
-// One key going down or (KEYEVENTF_KEYUP) up through the input queue.
-void SendKeyEvent(WORD vk, DWORD dwFlags);
+// One key going down or (KEYEVENTF_KEYUP) up through the input queue; with KEYEVENTF_UNICODE
+// wScan is the character typed.
+void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan = 0);
 
 // Dispatches this thread's messages for a while.
 void PumpFor(DWORD dwMilliseconds);
