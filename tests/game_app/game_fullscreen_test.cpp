@@ -192,6 +192,24 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "bmp\\hbt\\hbt02.dat の読み込みに失敗！");
     for (int i = 0; i < 100 && !FindTopLevelWindows(game.Id(), "#32770").empty(); ++i) PumpFor(50);
+
+    // After the box the Game goes on: decide keeps the value, cancel leaves the options and
+    // writes Option.dat.
+    const std::string optionPath = project.Path("user_data\\Option.dat");
+    DeleteFileA(optionPath.c_str());
+    SetForegroundWindow(hWnd);
+    PumpFor(300);
+    HoldKey(hWnd, 'Z');
+    PumpFor(500);
+    bool bSaved = false;
+    for (int nTry = 0; nTry < 10 && !bSaved; ++nTry) {
+        HoldKey(hWnd, 'X');
+        for (int i = 0; i < 40 && !bSaved; ++i) {
+            bSaved = GetFileAttributesA(optionPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+            if (!bSaved) PumpFor(50);
+        }
+    }
+    EXPECT_TRUE(bSaved) << "no frames after the box";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(), 0);
 }
