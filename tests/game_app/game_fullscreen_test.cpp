@@ -107,18 +107,6 @@ std::vector<DWORD> WaitSteadyChange(HWND hWnd, const std::vector<DWORD>& before)
     return {};
 }
 
-// The title menu's row under the cursor (the sample's yellow arrow left of the captions at
-// (192, 240 + 32 row)), -1 when none shows.
-int TitleCursorRow(const std::vector<DWORD>& screen)
-{
-    for (int y = 240; y < 480 && screen.size() == 640u * 480u; ++y)
-        for (int x = 192; x < 224; ++x) {
-            const DWORD dw = screen[static_cast<size_t>(y * 640 + x)];
-            if ((dw >> 16 & 0xFF) > 180 && (dw >> 8 & 0xFF) > 150 && (dw & 0xFF) < 100) return (y - 240) / 32;
-        }
-    return -1;
-}
-
 // DirectDraw at 8 bits, full screen, on the sample: the options' colour variant changes the
 // colours at once, and a variant whose blend table is missing shows its box over the game.
 TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBoxShowsOverTheGame)
