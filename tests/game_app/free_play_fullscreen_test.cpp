@@ -1,4 +1,4 @@
-// Free play on Game.exe end to end full screen, DirectDraw at 8 bits, with real
+// Free play on Game.exe end to end full screen, Direct3D and DirectDraw at 8 bits, with real
 // keys: the file dialogs and the name dialog show over the game, and after each the Game
 // draws and reads keys again. The test runs on a display of 640 x 480 of its own (Xvfb has one mode).
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST_P(FreePlayFullScreen, ClearSaveRegisterRankAndReplayToTheSameResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreePlayFullScreen,
-                         ::testing::Values(FullScreenMode{"DirectDraw8", 0, 8}),
+                         ::testing::Values(FullScreenMode{"Direct3D32", 1, 32}, FullScreenMode{"DirectDraw8", 0, 8}),
                          [](const ::testing::TestParamInfo<FullScreenMode>& info) { return info.param.pszName; });
 
 }  // namespace

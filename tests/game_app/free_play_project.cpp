@@ -21,6 +21,7 @@ namespace {
 
 const int kModeFree = 2, kModeReplay = 3;
 const int kHeroRow = 12, kFlagColumn = 6;
+const DWORD kKeyRepeatMs = 100;
 
 }  // namespace
 
@@ -111,8 +112,16 @@ HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitl
 
 bool PlayToTheClear(GameDriver& game)
 {
-    game.KeyDown(VK_RIGHT);
-    const bool bCleared = game.WaitFramedWindow("result panel", kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+    // Held as a keyboard holds a key, repeating its key-down: the system takes a key that
+    // it sees up on its own keyboard (after a window of the display changed) as released.
+    DWORD dwLastDown = 0;
+    const bool bCleared = game.WaitFor("result panel", [&] {
+        if (GetTickCount() - dwLastDown >= kKeyRepeatMs) {
+            game.KeyDown(VK_RIGHT);
+            dwLastDown = GetTickCount();
+        }
+        return game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+    });
     game.KeyUp(VK_RIGHT);
     // The panel drawn whole.
     PumpFor(500);
