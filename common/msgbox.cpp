@@ -1,5 +1,6 @@
 #include "msgbox.h"
 
+#include <atomic>
 #include <string>
 
 #include "cstring.h"
@@ -11,7 +12,8 @@ namespace {
 
 const char kErrorCaption[] = "エラー";
 
-HWND s_hBoxWindow = nullptr;
+// Set by the window thread, read by every thread that shows a box.
+std::atomic<HWND> s_hBoxWindow{nullptr};
 
 struct HANDEDBOX {
     HWND hOwner;
