@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "database.h"
 #include "file_bytes.h"
 #include "palette.h"
