@@ -29,12 +29,6 @@
 
 namespace {
 
-struct DepthCase {
-    int nMode;
-    int nBpp;
-    const char* pszName;
-};
-
 const int kX = 100, kY = 100;  // the character's screen position
 
 class CharaDrawDevice : public ::testing::TestWithParam<DepthCase> {
@@ -420,11 +414,6 @@ TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
     PaletteVariantAndCycling();
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, CharaDrawDevice,
-                         ::testing::Values(DepthCase{kModeDirect3D, 32, "Direct3D32"},
-                                           DepthCase{kModeDirectDraw, 8, "DirectDraw8"},
-                                           DepthCase{kModeDirectDraw, 16, "DirectDraw16"},
-                                           DepthCase{kModeDirectDraw, 32, "DirectDraw32"}),
-                         [](const ::testing::TestParamInfo<DepthCase>& info) { return info.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(Depths, CharaDrawDevice, ::testing::ValuesIn(kCharaDepths), DepthCaseName);
 
 }  // namespace
