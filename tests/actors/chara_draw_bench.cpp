@@ -26,6 +26,7 @@ struct LOAD {
     double dProgress;
 };
 
+const int kWarmUpFrames = 5;  // not timed: the first frames also upload and convert the pictures
 const int kFrames = 30;
 
 double Now()
@@ -50,6 +51,8 @@ double Measure(const DEPTH& d, const LOAD& load)
         c.m_CharaEffect.m_dProgress = load.dProgress;
         charas.push_back(&c);
     }
+    for (int f = 0; f < kWarmUpFrames; ++f)
+        for (cComChara* c : charas) c->Draw(&BackBufferSD, TRUE);
     const double t0 = Now();
     for (int f = 0; f < kFrames; ++f)
         for (cComChara* c : charas) c->Draw(&BackBufferSD, TRUE);
