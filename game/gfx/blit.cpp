@@ -1,7 +1,5 @@
 #include "blit.h"
 
-#include <cstring>
-
 #include "palette.h"
 #include "pixelmath.h"
 #include "report.h"
@@ -45,7 +43,7 @@ void BltDirect3D(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA
         DDRedirectBackBuffer(&lpDst);
         DDRedirectBackBuffer(&lpSrc);
     }
-    if (!DDHasTarget(lpDst) || !DDHasSource(lpSrc) || !lpSrc->lpDT->lpVertexBuffer) return;
+    if (!DDHasTarget(lpDst) || !DDHasSource(lpSrc)) return;
     if (lpSrc->nWidth <= 0 || lpSrc->nHeight <= 0) return;
 
     const float fW = static_cast<float>(lpSrc->nWidth), fH = static_cast<float>(lpSrc->nHeight);
@@ -60,7 +58,7 @@ void BltDirect3D(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA
         pDev->Clear(1, &rc, D3DCLEAR_TARGET, lpDst == &BackBufferSD ? pD3D->dwKeyColor : pD3D->dwTransparent, 0, 0);
     }
     SetStageOps(pD3D->nColorOp, D3DTA_TEXTURE, pD3D->nAlphaOp, D3DTA_TEXTURE);
-    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
 }
 
 }  // namespace
@@ -85,21 +83,15 @@ void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg
     pDev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
 }
 
-BOOL DDDrawQuad(DDSURFACEDATA* lpDst, IDirect3DVertexBuffer9* pVB, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture)
+void DDDrawQuad(DDSURFACEDATA* lpDst, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture)
 {
-    void* pData = nullptr;
-    if (!pVB || FAILED(pVB->Lock(0, 4 * sizeof(BLITVERTEX), &pData, 0))) return FALSE;
-    memcpy(pData, pQuad, 4 * sizeof(BLITVERTEX));
-    pVB->Unlock();
     IDirect3DDevice9* pDev = g_DD.pDevice;
     DDBeginScene();
     DDSetTarget(lpDst);
     pDev->SetTexture(0, pTexture);
-    pDev->SetStreamSource(0, pVB, 0, sizeof(BLITVERTEX));
     pDev->SetFVF(kBlitFvf);
-    pDev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    pDev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, pQuad, sizeof(BLITVERTEX));
     DDRestoreDefaultTarget();
-    return TRUE;
 }
 
 void DDSetTarget(DDSURFACEDATA* lpSD)

@@ -183,10 +183,6 @@ int DDInitD3D(HWND hWnd, int nWidth, int nHeight, int nBpp, int nBackBuffers)
     BackBufferSD.nMemory = 0;
     D3DTEXDATA* pDT = BackBufferSD.lpDT;
     pDT->bRenderTarget = TRUE;
-    if (!DDCreateVertexBuffer(&pDT->lpVertexBuffer)) {
-        WriteReportDebug("CreateVertexBuffer Err");
-        return 0;
-    }
     g_DD.pDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pDT->lpSurface);
     pDT->nId = 0;
     pD3D->nNextSurfaceId = 1;

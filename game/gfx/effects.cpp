@@ -5,6 +5,7 @@
 #include "fx_blend.h"
 #include "fx_move.h"
 #include "lock.h"
+#include "pixelmath.h"
 #include "portable_math.h"
 #include "report.h"
 
@@ -25,19 +26,47 @@ void ResolveBoth(DDSURFACEDATA** ppDst, DDSURFACEDATA** ppSrc)
     DDRedirectBackBuffer(ppSrc);
 }
 
-// The software path: both surfaces locked (destination first), the kernel run over them,
-// the locks released source first. 0 when a lock fails; the destination is then unchanged.
+// Where the kernel works: the destination area it can change and the source area it reads
+// (null: the whole surface). Only these are locked, read back and, for the destination,
+// written back.
+struct FXAREAS {
+    const RECT* pDst;
+    const RECT* pSrc;
+};
+
+bool MissesSurface(const RECT* pArea, const DDSURFACEDATA* lpSD)
+{
+    return pArea && (IsEmptyRect(*pArea) || pArea->right <= 0 || pArea->bottom <= 0 || pArea->left >= lpSD->nWidth ||
+                     pArea->top >= lpSD->nHeight);
+}
+
+// The software path: both surfaces locked (destination first, the source read-only), the
+// kernel run over them, the locks released source first. 0 when a lock fails; the
+// destination is then unchanged. When either area lies off its surface the kernel would do
+// nothing, and nothing is locked.
 template <class Kernel>
-int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, Kernel kernel)
+int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, const FXAREAS& areas, Kernel kernel)
 {
     ResolveBoth(&lpDst, &lpSrc);
+    if (!DDHasTarget(lpDst) || !DDHasTarget(lpSrc)) return 0;
+    if (MissesSurface(areas.pDst, lpDst) || MissesSurface(areas.pSrc, lpSrc)) return 1;
     cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst, g_DD.nBitsPerPixel)) return 0;
-    if (!src.Lock(lpSrc, g_DD.nBitsPerPixel)) return 0;
+    if (!dst.Lock(lpDst, g_DD.nBitsPerPixel, areas.pDst)) return 0;
+    if (!src.Lock(lpSrc, g_DD.nBitsPerPixel, areas.pSrc, true)) return 0;
     kernel(PictureOf(dst), PictureOf(src), DDEffectFormat());
     src.Unlock();
     dst.Unlock();
     return 1;
+}
+
+// A kernel that changes the rectangle (x, y, w, h) of the destination from the same-size
+// rectangle at (sx, sy) of the source.
+template <class Kernel>
+int RunLockedRect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                  Kernel kernel)
+{
+    const RECT rcDst = FxRectArea(x, y, w, h), rcSrc = FxRectArea(sx, sy, w, h);
+    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, &rcSrc}, kernel);
 }
 
 // The quad of a rectangle drawn from the same rectangle of the source.
@@ -55,11 +84,10 @@ bool IsRenderTarget(const DDSURFACEDATA* lpSD)
 }
 
 // Both surfaces can take part in a quad: the destination has its surface, the source its
-// texture and vertex buffer.
+// texture.
 bool CanDrawQuad(const DDSURFACEDATA* lpDst, const DDSURFACEDATA* lpSrc)
 {
-    return DDHasTarget(lpDst) && DDHasSource(lpSrc) && lpSrc->lpDT->lpVertexBuffer && lpSrc->nWidth > 0 &&
-           lpSrc->nHeight > 0;
+    return DDHasTarget(lpDst) && DDHasSource(lpSrc) && lpSrc->nWidth > 0 && lpSrc->nHeight > 0;
 }
 
 }  // namespace
@@ -77,40 +105,48 @@ int DDMosaicBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int
                 int sy, int nFlag)
 {
     if (nSize <= 0) return 1;
-    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+    const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         FxMosaic(d, x, y, nWidth, nHeight, nSize, s, sx, sy, nFlag, f);
-    });
+    };
+    return RunLockedRect(lpDst, x, y, nWidth, nHeight, lpSrc, sx, sy, kernel);
 }
 
 int DDBlurBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, int nRangeX, int nRangeY,
               DDSURFACEDATA* lpSrc, int sx, int sy, int nFlag)
 {
     if (nRangeX == 0 || nRangeY == 0) return 1;
-    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+    const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         if (f.nBpp == 8) {
             WriteDebugLogf("8ビットモザイクは不可能！");
             return;
         }
         FxBlur(d, x, y, nWidth, nHeight, nRangeX, nRangeY, s, sx, sy, nFlag, f);
-    });
+    };
+    return RunLockedRect(lpDst, x, y, nWidth, nHeight, lpSrc, sx, sy, kernel);
 }
 
 int DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDistance, DDSURFACEDATA* lpSrc, int scx, int scy,
               int nFlag)
 {
     if (!FxLensLength(nRadius, nDistance)) return 0;
-    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+    // The lens may read any part of the source.
+    const RECT rcDst = FxLensArea(cx, cy, nRadius);
+    const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         FxLens(d, cx, cy, nRadius, nDistance, s, scx, scy, g_DD.nWidth, g_DD.nHeight, f);
-    });
+    };
+    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, nullptr}, kernel);
 }
 
 int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,
                   DDSURFACEDATA* lpSrc, int sx, int sy, int nFlag)
 {
     if (!DDIsDirect3D()) {
-        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        const RECT rcDst = FxRotateArea(cx, cy, nWidth, nHeight, ox, oy, nAngle);
+        const RECT rcSrc = FxRectArea(sx, sy, nWidth, nHeight);
+        const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
             FxRotate(d, cx, cy, nWidth, nHeight, ox, oy, nAngle, s, sx, sy, nFlag, f);
-        });
+        };
+        return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, &rcSrc}, kernel);
     }
     if (!lpDst || !lpSrc) return 1;
     if (!IsRenderTarget(lpDst)) {
@@ -132,7 +168,7 @@ int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight,
         quad[k].y = X[k] * s + Y[k] * c + fDY;
     }
     SetStageOps(g_DD.pD3D->nColorOp, D3DTA_TEXTURE, g_DD.pD3D->nAlphaOp, D3DTA_TEXTURE);
-    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
     return 1;
 }
 
@@ -142,9 +178,10 @@ int DDHalfBlend_SimpleColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int 
 {
     if (nCount <= 0) return 1;
     if (!DDIsDirect3D()) {
-        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
             FxHalfBlend(d, x, y, nWidth, nHeight, s, sx, sy, nFlag, pPalette, pBlendTable, dwPalNum, nCount, f);
-        });
+        };
+        return RunLockedRect(lpDst, x, y, nWidth, nHeight, lpSrc, sx, sy, kernel);
     }
     if (!lpDst || !lpSrc) return 1;
     if (!IsRenderTarget(lpDst)) {
@@ -163,7 +200,7 @@ int DDHalfBlend_SimpleColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int 
     g_DD.pDevice->SetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
     SetStageOps(D3DTOP_BLENDFACTORALPHA, D3DTA_TEXTURE, D3DTOP_SELECTARG1, D3DTA_TEXTURE);
     g_DD.pDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
-    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
     return 1;
 }
 
@@ -171,14 +208,16 @@ int DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSUR
               int nFlag, const BYTE* pBlendTable)
 {
     if (!DDIsDirect3D()) {
-        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
             FxHalfBlt(d, x, y, nWidth, nHeight, s, sx, sy, nFlag, pBlendTable, f);
-        });
+        };
+        return RunLockedRect(lpDst, x, y, nWidth, nHeight, lpSrc, sx, sy, kernel);
     }
     if (g_DD.pD3D->bVirtual) {
-        return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+        const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
             if (f.nBpp == 32) FxHalfBltOpaque32(d, x, y, nWidth, nHeight, s, sx, sy, nFlag);
-        });
+        };
+        return RunLockedRect(lpDst, x, y, nWidth, nHeight, lpSrc, sx, sy, kernel);
     }
     if (!lpDst || !lpSrc) return 1;
     ResolveBoth(&lpDst, &lpSrc);
@@ -186,7 +225,7 @@ int DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSUR
     BLITVERTEX quad[4];
     MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0x80FFFFFF);
     SetStageOps(D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTOP_MODULATE, D3DTA_TEXTURE);
-    DDDrawQuad(lpDst, lpSrc->lpDT->lpVertexBuffer, quad, lpSrc->lpDT->lpTexture);
+    DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
     g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
     g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     return 1;
@@ -198,9 +237,10 @@ int DDFade_UnPal(DDSURFACEDATA* lpDst, int nLevel, BYTE bRed, BYTE bGreen, BYTE 
         WriteDebugLogf("D3DではDDFade_UnPalは未対応");
         return 1;
     }
-    return RunLocked(lpDst, lpSrc, [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+    const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         FxFade(d, nLevel, bRed, bGreen, bBlue, s, f);
-    });
+    };
+    return RunLocked(lpDst, lpSrc, FXAREAS{nullptr, nullptr}, kernel);
 }
 
 int DDChangeColor(DDSURFACEDATA* lpSD, int, int, int, int, int nAlpha, BYTE bRed, BYTE bGreen, BYTE bBlue)
@@ -212,12 +252,12 @@ int DDChangeColor(DDSURFACEDATA* lpSD, int, int, int, int, int nAlpha, BYTE bRed
     }
     DDResolveAlias(&lpSD);
     DDRedirectBackBuffer(&lpSD);
-    if (!DDHasTarget(lpSD) || !lpSD->lpDT->lpVertexBuffer) return 1;
+    if (!DDHasTarget(lpSD)) return 1;
     const DWORD dwColor = DWORD((255 - nAlpha) & 0xFF) << 24 | DWORD(bRed) << 16 | DWORD(bGreen) << 8 | bBlue;
     BLITVERTEX quad[4];
     MakeQuad(quad, -0.5f, -0.5f, lpSD->nWidth - 0.5f, lpSD->nHeight - 0.5f, dwColor, 0, 0, 1, 1);
     // The quad's own colour and alpha: the surface is never sampled while it is the target.
     SetStageOps(D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTOP_SELECTARG2, D3DTA_TEXTURE);
-    DDDrawQuad(lpSD, lpSD->lpDT->lpVertexBuffer, quad, nullptr);
+    DDDrawQuad(lpSD, quad, nullptr);
     return 1;
 }

@@ -98,26 +98,39 @@ inline int64_t Fixed(int64_t v)
     return v >> 10;
 }
 
+// Bounding box of the turned corner pixels in the rectangle's coordinates, two pixels wider
+// on every side; the maxima are exclusive.
+struct TURNEDBOX {
+    int64_t xmin, xmax, ymin, ymax;
+};
+
+TURNEDBOX TurnedBox(int nWidth, int nHeight, int ox, int oy, int nAngle)
+{
+    int64_t S, C;
+    FixedSinCos(nAngle, &S, &C);
+    const int64_t cornersX[4] = {-ox, int64_t(nWidth) - ox - 1, -ox, int64_t(nWidth) - ox - 1};
+    const int64_t cornersY[4] = {-oy, -oy, int64_t(nHeight) - oy - 1, int64_t(nHeight) - oy - 1};
+    TURNEDBOX box = {INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN};
+    for (int k = 0; k < 4; ++k) {
+        const int64_t X = cornersX[k], Y = cornersY[k];
+        const int64_t xt = Fixed(X * C - Y * S) + ox, yt = Fixed(X * S + Y * C) + oy;
+        box.xmin = std::min(box.xmin, xt);
+        box.xmax = std::max(box.xmax, xt);
+        box.ymin = std::min(box.ymin, yt);
+        box.ymax = std::max(box.ymax, yt);
+    }
+    box.xmin -= 2, box.ymin -= 2, box.xmax += 2, box.ymax += 2;
+    return box;
+}
+
 template <class T>
 void RotatePixels(const FXPICTURE& dst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,
                   const FXPICTURE& src, int sx, int sy, bool bKeyed, DWORD dwKey)
 {
-    int64_t S, C, Si, Ci;
-    FixedSinCos(nAngle, &S, &C);
+    int64_t Si, Ci;
     FixedSinCos(-nAngle, &Si, &Ci);
-    // Bounding box of the turned corner pixels, two pixels wider on every side.
-    const int64_t cornersX[4] = {-ox, int64_t(nWidth) - ox - 1, -ox, int64_t(nWidth) - ox - 1};
-    const int64_t cornersY[4] = {-oy, -oy, int64_t(nHeight) - oy - 1, int64_t(nHeight) - oy - 1};
-    int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
-    for (int k = 0; k < 4; ++k) {
-        const int64_t X = cornersX[k], Y = cornersY[k];
-        const int64_t xt = Fixed(X * C - Y * S) + ox, yt = Fixed(X * S + Y * C) + oy;
-        xmin = std::min(xmin, xt);
-        xmax = std::max(xmax, xt);
-        ymin = std::min(ymin, yt);
-        ymax = std::max(ymax, yt);
-    }
-    xmin -= 2, ymin -= 2, xmax += 2, ymax += 2;
+    const TURNEDBOX box = TurnedBox(nWidth, nHeight, ox, oy, nAngle);
+    const int64_t xmin = box.xmin, xmax = box.xmax, ymin = box.ymin, ymax = box.ymax;
     // Only rows and columns whose destination pixel exists: cy + y - oy in 0..height - 1.
     const int64_t y0 = std::max(ymin, int64_t(oy) - cy), y1 = std::min(ymax, int64_t(oy) - cy + dst.nHeight);
     const int64_t x0 = std::max(xmin, int64_t(ox) - cx), x1 = std::min(xmax, int64_t(ox) - cx + dst.nWidth);
@@ -153,6 +166,19 @@ int FxLensLength(int nRadius, int nDistance)
     const int64_t nL = static_cast<int64_t>(L);
     if (nL <= nDistance || nL > INT32_MAX) return 0;
     return static_cast<int>(nL);
+}
+
+RECT FxLensArea(int cx, int cy, int nRadius)
+{
+    const int64_t r = nRadius;
+    return FxArea(cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+
+RECT FxRotateArea(int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle)
+{
+    const TURNEDBOX box = TurnedBox(nWidth, nHeight, ox, oy, nAngle);
+    const int64_t dx = int64_t(cx) - ox, dy = int64_t(cy) - oy;
+    return FxArea(dx + box.xmin, dy + box.ymin, dx + box.xmax, dy + box.ymax);
 }
 
 void FxLens(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance, const FXPICTURE& src, int scx, int scy,

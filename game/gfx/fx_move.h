@@ -15,12 +15,17 @@ int FxLensLength(int nRadius, int nDistance);
 void FxLens(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance, const FXPICTURE& src, int scx, int scy,
             int nViewW, int nViewH, const FXFORMAT& fmt);
 
+// The destination pixels FxLens can change.
+RECT FxLensArea(int cx, int cy, int nRadius);
+
 // Draws the source rectangle (sx, sy, nWidth, nHeight) turned by nAngle degrees (clockwise
 // on the screen) about (ox, oy) of the rectangle, that point landing on (cx, cy), by inverse
 // mapping in fixed point with 10 fraction bits. nFlag 1: source pixels equal to the key are
 // not drawn.
 void FxRotate(const FXPICTURE& dst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,
               const FXPICTURE& src, int sx, int sy, int nFlag, const FXFORMAT& fmt);
+// The destination pixels FxRotate can change.
+RECT FxRotateArea(int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle);
 
 // Degrees to radians as the effects and transitions turn angles.
 constexpr double kRadiansPerDegree = 0.017453292519943278;

@@ -1,9 +1,13 @@
 #include "lock.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "pixelmath.h"
 #include "msgbox.h"
 #include "report.h"
 
-BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, BYTE** ppBits, int nBpp)
+BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, BYTE** ppBits, int nBpp, const RECT* pArea, DWORD dwFlags)
 {
     if (DDIsDirect3D()) {
         WriteDebugLogf("D3DではDDLockは未対応");
@@ -12,7 +16,8 @@ BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, BYTE** ppBits, int nBpp)
     if (!DDHasTarget(lpSD)) return FALSE;
     *pDesc = DDSURFACEDESC2();
     pDesc->dwSize = sizeof(DDSURFACEDESC2);
-    if (FAILED(lpSD->lpDD->lpSurface->Lock(nullptr, pDesc, DDLOCK_WAIT, nullptr))) return FALSE;
+    RECT rc = pArea ? *pArea : RECT{};
+    if (FAILED(lpSD->lpDD->lpSurface->Lock(pArea ? &rc : nullptr, pDesc, DDLOCK_WAIT | dwFlags, nullptr))) return FALSE;
     if (nBpp == 8 || nBpp == 16 || nBpp == 24 || nBpp == 32) *ppBits = static_cast<BYTE*>(pDesc->lpSurface);
     return TRUE;
 }
@@ -25,9 +30,15 @@ bool LocksInPlace(const DDSURFACEDATA* lpSD)
     return lpSD == &BackBufferSD || !lpSD->lpDT->bRenderTarget;
 }
 
+RECT ClippedArea(const RECT& rc, const DDSURFACEDATA* lpSD)
+{
+    return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, lpSD->nWidth),
+                std::min<LONG>(rc.bottom, lpSD->nHeight)};
+}
+
 }  // namespace
 
-BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD, int nBpp)
+BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD, int nBpp, const RECT* pArea, bool bReadOnly)
 {
     Unlock();
     m_lpSD = lpSD;
@@ -38,12 +49,21 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD, int nBpp)
         m_lpSD = nullptr;
         return FALSE;
     }
+    m_bWhole = !pArea;
+    m_bReadOnly = bReadOnly;
+    m_rcArea = pArea ? ClippedArea(*pArea, lpSD) : RECT{0, 0, lpSD->nWidth, lpSD->nHeight};
+    if (IsEmptyRect(m_rcArea)) {
+        m_lpSD = nullptr;
+        return FALSE;
+    }
+    const RECT* pLockRect = m_bWhole ? nullptr : &m_rcArea;
     int nPitchBytes = 0;
     if (DDIsDirect3D()) {
         D3DTEXDATA* pDT = lpSD->lpDT;
         D3DLOCKED_RECT locked = {};
+        const DWORD dwLockFlags = bReadOnly ? D3DLOCK_READONLY : 0;
         if (LocksInPlace(lpSD)) {
-            if (FAILED(pDT->lpSurface->LockRect(&locked, nullptr, 0))) {
+            if (FAILED(pDT->lpSurface->LockRect(&locked, pLockRect, dwLockFlags))) {
                 m_lpSD = nullptr;
                 return FALSE;
             }
@@ -54,7 +74,7 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD, int nBpp)
                 m_lpSD = nullptr;
                 return FALSE;
             }
-            if (FAILED(pDT->lpSystemSurface->LockRect(&locked, nullptr, 0))) {
+            if (FAILED(pDT->lpSystemSurface->LockRect(&locked, pLockRect, dwLockFlags))) {
                 DebugMsgf("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
                 m_lpSD = nullptr;
                 return FALSE;
@@ -64,13 +84,17 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD, int nBpp)
         nPitchBytes = locked.Pitch;
     } else {
         DDSURFACEDESC2 desc;
-        if (!DDLock(lpSD, &desc, &m_pBits, nBpp)) {
+        if (!DDLock(lpSD, &desc, &m_pBits, nBpp, pLockRect, bReadOnly ? DDLOCK_READONLY : 0)) {
             m_lpSD = nullptr;
             return FALSE;
         }
         nPitchBytes = static_cast<int>(desc.lPitch);
     }
     m_nPitch = nPitchBytes / m_nBytesPerPixel;
+    // An area's lock points at its first pixel; the layout is the whole surface's.
+    if (m_pBits)
+        m_pBits -= static_cast<ptrdiff_t>(m_rcArea.top) * nPitchBytes +
+                   static_cast<ptrdiff_t>(m_rcArea.left) * m_nBytesPerPixel;
     return TRUE;
 }
 
@@ -83,12 +107,15 @@ void cSurfaceLock::Unlock()
             pDT->lpSurface->UnlockRect();
         } else {
             pDT->lpSystemSurface->UnlockRect();
-            if (FAILED(g_DD.pDevice->UpdateSurface(pDT->lpSystemSurface, nullptr, pDT->lpSurface, nullptr)))
+            const POINT at = {m_rcArea.left, m_rcArea.top};
+            if (!m_bReadOnly && FAILED(g_DD.pDevice->UpdateSurface(pDT->lpSystemSurface, m_bWhole ? nullptr : &m_rcArea,
+                                                                   pDT->lpSurface, m_bWhole ? nullptr : &at)))
                 DebugMsgf("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, "
                           "m_lpSD->lpDT->lpSurface, NULL)");
         }
     } else if (m_lpSD->lpDD && m_lpSD->lpDD->lpSurface) {
-        m_lpSD->lpDD->lpSurface->Unlock(nullptr);
+        RECT rc = m_rcArea;
+        m_lpSD->lpDD->lpSurface->Unlock(m_bWhole ? nullptr : &rc);
     }
     m_lpSD = nullptr;
     m_pBits = nullptr;

@@ -1,5 +1,6 @@
 // Pixel access to surfaces. In Direct3D a render-target texture is read back into its
-// system copy and written back on unlock; "BackBuffer" is locked directly.
+// system copy and written back on unlock; "BackBuffer" is locked directly. A lock may cover
+// only an area of the surface, and may be read-only (nothing is written back).
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,8 @@
 #include "surface.h"
 
 // DirectDraw only; Direct3D writes a trace line and locks nothing.
-BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, BYTE** ppBits, int nBpp);
+BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, BYTE** ppBits, int nBpp, const RECT* pArea = nullptr,
+            DWORD dwFlags = 0);
 
 class cSurfaceLock {
 public:
@@ -17,12 +19,18 @@ public:
     cSurfaceLock(const cSurfaceLock&) = delete;
     cSurfaceLock& operator=(const cSurfaceLock&) = delete;
 
-    BOOL Lock(DDSURFACEDATA* lpSD, int nBpp);
+    // The whole surface, or only pArea (clipped to the surface; it must not be empty).
+    BOOL Lock(DDSURFACEDATA* lpSD, int nBpp, const RECT* pArea = nullptr, bool bReadOnly = false);
     void Unlock();
 
     DDSURFACEDATA* m_lpSD = nullptr;
-    BYTE* m_pBits = nullptr;  // the first pixel
+    BYTE* m_pBits = nullptr;  // where pixel (0, 0) lies, also when only an area is locked
     int m_nPitch = 0;         // in pixels
     int m_nBpp = 0;
     int m_nBytesPerPixel = 0;
+
+private:
+    RECT m_rcArea = {};
+    bool m_bWhole = true;
+    bool m_bReadOnly = false;
 };

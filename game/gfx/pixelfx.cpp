@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+LONG ToLong(int64_t v)
+{
+    return static_cast<LONG>(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
+}
+
+}  // namespace
+
+RECT FxArea(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    return RECT{ToLong(left), ToLong(top), ToLong(right), ToLong(bottom)};
+}
+
 cChannels16::cChannels16(const DDPIXELFORMATINFO& pf)
 {
     const int shifts[3] = {pf.nShiftR, pf.nShiftG, pf.nShiftB};

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "ddstate.h"
@@ -96,3 +97,11 @@ struct FXSPAN {
 };
 FXSPAN ClipToBoth(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, const FXPICTURE& src, int sx,
                   int sy);
+
+// The area from (left, top) to (right, bottom), exclusive, each held to the range of LONG.
+RECT FxArea(int64_t left, int64_t top, int64_t right, int64_t bottom);
+// The rectangle x, y, nWidth x nHeight as an area.
+inline RECT FxRectArea(int x, int y, int nWidth, int nHeight)
+{
+    return FxArea(x, y, int64_t(x) + nWidth, int64_t(y) + nHeight);
+}

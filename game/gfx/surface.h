@@ -16,7 +16,6 @@ struct D3DTEXDATA {
     int nId;  // serial number; the key of the restore list
     IDirect3DSurface9* lpSurface;
     IDirect3DSurface9* lpSystemSurface;
-    IDirect3DVertexBuffer9* lpVertexBuffer;
     IDirect3DTexture9* lpTexture;
     D3DSURFACE_DESC desc;
     BOOL bColorKeyed;
@@ -104,8 +103,6 @@ using PictureList = cList<PICTUREENTRY>;
 // Results of DDCreateOffScreenFromFile.
 enum { kSurfaceOk = 0, kSurfaceCreateErr = 4, kSurfaceLoadErr = 8, kSurfaceColorKeyErr = 9 };
 
-// Direct3D: the 112-byte vertex buffer through which a surface is drawn.
-BOOL DDCreateVertexBuffer(IDirect3DVertexBuffer9** ppVB);
 BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemory, int bAlias,
                        int bRestore);
 int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bColorKey, int nBpp, int nMemory,

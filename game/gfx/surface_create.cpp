@@ -12,9 +12,6 @@
 
 namespace {
 
-const UINT kQuadBytes = 112;  // four blit vertices
-const DWORD kQuadFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
-
 void CopyName(char* pszOut, const char* pszName)
 {
     snprintf(pszOut, MAX_PATH, "%s", pszName);
@@ -34,8 +31,8 @@ bool BitmapSize(const char* pszFile, int* pnW, int* pnH)
     return true;
 }
 
-// Direct3D: a fresh record part with its serial number and blit vertex buffer.
-bool StartDirect3DPart(DDSURFACEDATA* lpSD, const char* pszType, const char* pszFile, int bColorKey, int bAlias)
+// Direct3D: a fresh record part with its serial number.
+void StartDirect3DPart(DDSURFACEDATA* lpSD, const char* pszType, const char* pszFile, int bColorKey, int bAlias)
 {
     D3DTEXDATA* pDT = lpSD->lpDT;
     CopyName(lpSD->szSurfaceType, pszType);
@@ -44,9 +41,7 @@ bool StartDirect3DPart(DDSURFACEDATA* lpSD, const char* pszType, const char* psz
     pDT->lpSystemSurface = nullptr;
     pDT->lpTexture = nullptr;
     pDT->bColorKeyed = bColorKey == 1;
-    if (bAlias) return true;
-    pDT->nId = g_DD.pD3D->nNextSurfaceId++;
-    return DDCreateVertexBuffer(&pDT->lpVertexBuffer);
+    if (!bAlias) pDT->nId = g_DD.pD3D->nNextSurfaceId++;
 }
 
 // Direct3D: level 0 of the new texture, its description and (when not restoring) the
@@ -75,10 +70,7 @@ BOOL CreateEmptyDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColo
                          int bRestore)
 {
     D3DTEXDATA* pDT = lpSD->lpDT;
-    if (!bRestore && !StartDirect3DPart(lpSD, "OffScreen", "E", bColorKey, bAlias)) {
-        WriteReportDebug("CreateVertexBuffer Err");
-        return FALSE;
-    }
+    if (!bRestore) StartDirect3DPart(lpSD, "OffScreen", "E", bColorKey, bAlias);
     pDT->bRenderTarget = TRUE;
     if (bAlias) {
         lpSD->nWidth = nWidth;
@@ -136,10 +128,7 @@ int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* pszFile, int bColorK
                            int bAlias, int nMirrorW, int nMirrorH, int bRestore)
 {
     D3DTEXDATA* pDT = lpSD->lpDT;
-    if (!bRestore && !StartDirect3DPart(lpSD, "OffScreenFromFile", pszFile, bColorKey, bAlias)) {
-        WriteReportDebug("CreateVertexBuffer Err");
-        return kSurfaceCreateErr;
-    }
+    if (!bRestore) StartDirect3DPart(lpSD, "OffScreenFromFile", pszFile, bColorKey, bAlias);
     int nW = 0, nH = 0;
     if (!BitmapSize(pszFile, &nW, &nH)) {
         if (*pszFile) WriteReportDebug("LoadImage Err %s", pszFile);
@@ -179,12 +168,6 @@ int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* pszFile, int bColorK
 }
 
 }  // namespace
-
-BOOL DDCreateVertexBuffer(IDirect3DVertexBuffer9** ppVB)
-{
-    return SUCCEEDED(g_DD.pDevice->CreateVertexBuffer(kQuadBytes, D3DUSAGE_WRITEONLY, kQuadFvf, D3DPOOL_MANAGED,
-                                                      ppVB, nullptr));
-}
 
 BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemory, int bAlias,
                        int bRestore)
@@ -300,7 +283,6 @@ void DDReleaseSurface(DDSURFACEDATA* lpSD)
     if (D3DTEXDATA* pDT = lpSD->lpDT) {
         if (!lpSD->lpAlias) {
             DDReleaseObject(pDT->lpTexture);
-            DDReleaseObject(pDT->lpVertexBuffer);
             DDReleaseObject(pDT->lpSystemSurface);
             DDReleaseObject(pDT->lpSurface);
             const int nId = pDT->nId;

@@ -27,12 +27,12 @@ void DrawBlackQuad(int nAlpha)
 {
     DDSURFACEDATA* lpTarget = &BackBufferSD;
     DDRedirectBackBuffer(&lpTarget);
-    if (!DDHasTarget(lpTarget) || !lpTarget->lpDT->lpVertexBuffer) return;
+    if (!DDHasTarget(lpTarget)) return;
     BLITVERTEX quad[4];
     MakeQuad(quad, -0.5f, -0.5f, lpTarget->nWidth - 0.5f, lpTarget->nHeight - 0.5f, DWORD(nAlpha & 0xFF) << 24, 0, 0,
              1, 1);
     SetStageOps(D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTOP_SELECTARG2, D3DTA_TEXTURE);
-    DDDrawQuad(lpTarget, lpTarget->lpDT->lpVertexBuffer, quad, nullptr);
+    DDDrawQuad(lpTarget, quad, nullptr);
 }
 
 // DirectDraw: the screen at a fade level. 8 bits: the palette; 16 and 32 bits: the copy of

@@ -1,9 +1,11 @@
 // Draw time per frame of characters on each back end and depth, full screen: 1,000 drawn
 // plainly, and 50 under each of the per-pixel effects. Prints one line per case (not a
-// test).
+// test). Optional arguments pick cases: a back end and depth ("Direct3D32", "DirectDraw8", ...)
+// and a load ("plain", or the effect's name).
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "chara_screen.h"
@@ -24,6 +26,7 @@ struct LOAD {
     double dProgress;
 };
 
+const int kWarmUpFrames = 5;  // not timed: the first frames also upload and convert the pictures
 const int kFrames = 30;
 
 double Now()
@@ -48,6 +51,8 @@ double Measure(const DEPTH& d, const LOAD& load)
         c.m_CharaEffect.m_dProgress = load.dProgress;
         charas.push_back(&c);
     }
+    for (int f = 0; f < kWarmUpFrames; ++f)
+        for (cComChara* c : charas) c->Draw(&BackBufferSD, TRUE);
     const double t0 = Now();
     for (int f = 0; f < kFrames; ++f)
         for (cComChara* c : charas) c->Draw(&BackBufferSD, TRUE);
@@ -56,8 +61,10 @@ double Measure(const DEPTH& d, const LOAD& load)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const char* pszDepth = argc > 1 ? argv[1] : nullptr;
+    const char* pszLoad = argc > 2 ? argv[2] : nullptr;
     const DEPTH depths[] = {{kModeDirect3D, 32, "Direct3D32"},
                             {kModeDirectDraw, 8, "DirectDraw8"},
                             {kModeDirectDraw, 16, "DirectDraw16"},
@@ -66,7 +73,9 @@ int main()
                           {"モザイク", 15, 50, 4}, {"ぼかし", 16, 50, 2}, {"レンズ", 12, 50, 50},
                           {"回転B", 8, 50, 30}};
     for (const DEPTH& d : depths) {
+        if (pszDepth && strcmp(pszDepth, d.pszName) != 0) continue;
         for (const LOAD& load : loads) {
+            if (pszLoad && strcmp(pszLoad, load.pszName) != 0) continue;
             const double ms = Measure(d, load);
             printf("%-13s %-10s x%-5d %8.2f ms/frame\n", d.pszName, load.pszName, load.nCount, ms);
             fflush(stdout);

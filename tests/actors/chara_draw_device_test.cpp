@@ -1,8 +1,8 @@
 // Characters drawn through each effect handler, their marks and gauges, on Direct3D and on
 // DirectDraw at 8, 16 and 32 bits, full screen at the display's own size; pixels read back
 // from the back buffer at chosen points; also the stage's order of the items, characters and
-// shots of one Z. With CHARA_SCREENSHOT=FILE the 32-bit back buffer of every handler at
-// scale 1 is written to FILE (for one look at them).
+// shots of one Z. With CHARA_SCREENSHOT=FILE the back buffer of every handler at scale 1 is
+// written to FILE, the depth and kind added before ".bmp" (for one look at them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,12 +28,6 @@
 #include "system.h"
 
 namespace {
-
-struct DepthCase {
-    int nMode;
-    int nBpp;
-    const char* pszName;
-};
 
 const int kX = 100, kY = 100;  // the character's screen position
 
@@ -168,7 +162,7 @@ void CharaDrawDevice::EachHandlerAtScaleOneAndTwo()
             EXPECT_TRUE(DrawnOutside(lock, c.m_nPicW, c.m_nPicH)) << t.name;
         }
         EXPECT_EQ(c.m_CharaEffect.m_nEffect, t.kind) << t.name;
-        if (pszShot && GetParam().nBpp == 32 && t.S == 1) {
+        if (pszShot && t.S == 1) {
             std::string path = pszShot;
             path.insert(path.size() - 4, std::string(GetParam().pszName) + "_" + std::to_string(t.kind));
             WriteScreenshot(lock, path.c_str());
@@ -420,11 +414,6 @@ TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
     PaletteVariantAndCycling();
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, CharaDrawDevice,
-                         ::testing::Values(DepthCase{kModeDirect3D, 32, "Direct3D32"},
-                                           DepthCase{kModeDirectDraw, 8, "DirectDraw8"},
-                                           DepthCase{kModeDirectDraw, 16, "DirectDraw16"},
-                                           DepthCase{kModeDirectDraw, 32, "DirectDraw32"}),
-                         [](const ::testing::TestParamInfo<DepthCase>& info) { return info.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(Depths, CharaDrawDevice, ::testing::ValuesIn(kCharaDepths), DepthCaseName);
 
 }  // namespace

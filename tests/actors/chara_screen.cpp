@@ -50,6 +50,11 @@ void BuildTemplates()
 
 }  // namespace
 
+const DepthCase kCharaDepths[4] = {{kModeDirect3D, 32, "Direct3D32"},
+                                   {kModeDirectDraw, 8, "DirectDraw8"},
+                                   {kModeDirectDraw, 16, "DirectDraw16"},
+                                   {kModeDirectDraw, 32, "DirectDraw32"}};
+
 bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
                      const std::function<BYTE(int, int)>& index, int nMemory)
 {

@@ -4,8 +4,11 @@
 // the drawing benchmark.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "actor_fixture.h"
 #include "database.h"
@@ -23,6 +26,18 @@
 // the colour key (into system memory when nMemory is 1).
 bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
                      const std::function<BYTE(int, int)>& index, int nMemory);
+
+// A back end and depth the characters are drawn on, and the four of them.
+struct DepthCase {
+    int nMode;
+    int nBpp;
+    const char* pszName;
+};
+extern const DepthCase kCharaDepths[4];
+inline std::string DepthCaseName(const ::testing::TestParamInfo<DepthCase>& info)
+{
+    return info.param.pszName;
+}
 
 class cCharaScreen {
 public:

@@ -67,11 +67,23 @@ bool Near(DWORD a, DWORD b, int nTolerance)
 
 void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath)
 {
+    PALETTEENTRY shown[256] = {};
+    if (lock.m_nBpp == 8 && g_DD.pPalette) g_DD.pPalette->GetEntries(0, 0, 256, shown);
+    const DDPIXELFORMATINFO& f = g_DD.format;
+    auto channel = [](DWORD v, int nShift, int nMax) {
+        return static_cast<uint8_t>(nMax > 0 ? ((v >> nShift) & static_cast<DWORD>(nMax)) * 255 / nMax : 0);
+    };
     std::vector<Rgb> pixels;
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
-            const DWORD c = PixelAt(lock.m_pBits, lock.m_nPitch, x, y);
-            pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+            const DWORD c = DeviceValueAt(lock, x, y);
+            if (lock.m_nBpp == 8)
+                pixels.push_back({shown[c].peRed, shown[c].peGreen, shown[c].peBlue});
+            else if (lock.m_nBpp == 16)
+                pixels.push_back({channel(c, f.nShiftR, f.nMaxR), channel(c, f.nShiftG, f.nMaxG),
+                                  channel(c, f.nShiftB, f.nMaxB)});
+            else
+                pixels.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
         }
     }
     WriteAllBytes(pszPath, MakeBmp24(640, 480, pixels));

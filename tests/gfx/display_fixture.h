@@ -91,5 +91,6 @@ DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y);
 DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y);
 // Whether two colours differ by at most nTolerance in each component.
 bool Near(DWORD a, DWORD b, int nTolerance = 2);
-// The 640 x 480 pixels of a locked 32-bit surface as a 24-bit BMP file, for a look at them.
+// The 640 x 480 pixels of a locked surface of the display's depth (8 bits through the shown
+// palette) as a 24-bit BMP file, for a look at them.
 void WriteScreenshot(const cSurfaceLock& lock, const char* pszPath);
