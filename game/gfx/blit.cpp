@@ -87,17 +87,13 @@ void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg
 
 BOOL DDDrawQuad(DDSURFACEDATA* lpDst, IDirect3DVertexBuffer9* pVB, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture)
 {
-    void* pData = nullptr;
-    if (!pVB || FAILED(pVB->Lock(0, 4 * sizeof(BLITVERTEX), &pData, 0))) return FALSE;
-    memcpy(pData, pQuad, 4 * sizeof(BLITVERTEX));
-    pVB->Unlock();
+    if (!pVB) return FALSE;
     IDirect3DDevice9* pDev = g_DD.pDevice;
     DDBeginScene();
     DDSetTarget(lpDst);
     pDev->SetTexture(0, pTexture);
-    pDev->SetStreamSource(0, pVB, 0, sizeof(BLITVERTEX));
     pDev->SetFVF(kBlitFvf);
-    pDev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    pDev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, pQuad, sizeof(BLITVERTEX));
     DDRestoreDefaultTarget();
     return TRUE;
 }

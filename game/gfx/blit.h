@@ -43,9 +43,10 @@ void MakeQuad(BLITVERTEX* pQuad, float l, float t, float r, float b, DWORD dwDif
 // Texture stage 0: the colour and alpha operations with their first arguments; the second
 // argument of both is the diffuse colour.
 void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg1);
-// Writes the four corners into pVB and draws them into lpDst as a triangle strip with
-// pTexture (null: none) and the stage states already set, then aims drawing back at the
-// default target. FALSE, drawing nothing, when the buffer does not lock.
+// Draws the four corners into lpDst as a triangle strip with pTexture (null: none) and the
+// stage states already set, then aims drawing back at the default target. The corners go
+// straight from memory: writing them into a buffer that a queued draw still reads made each
+// quad wait for the device. FALSE, drawing nothing, when the surface has no buffer pVB.
 BOOL DDDrawQuad(DDSURFACEDATA* lpDst, IDirect3DVertexBuffer9* pVB, const BLITVERTEX* pQuad,
                 IDirect3DBaseTexture9* pTexture);
 
