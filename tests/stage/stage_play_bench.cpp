@@ -24,6 +24,7 @@
 
 #include "actor_fixture.h"
 #include "actor_globals.h"
+#include "blit.h"
 #include "chara_screen.h"
 #include "font.h"
 #include "map_cell.h"
@@ -74,16 +75,19 @@ double Now()
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
 }
 
-// The drawing timed apart from the frame.
+// The drawing timed apart from the frame. On a display the frame starts from a cleared back
+// buffer, as a stage's background layer would cover the last one.
 class TimedScene : public cSceneStage {
 public:
     void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override
     {
         const double t0 = Now();
+        if (m_bClear) DDClearSurface(&BackBufferSD, 0);
         cSceneStage::DrawStage(bPlay, bFreeze, bStatus, bBottomText);
         m_dDrawMs += Now() - t0;
     }
     double m_dDrawMs = 0.0;
+    bool m_bClear = false;
 };
 
 // The processor time this thread has used, in ms: on a loaded machine it shows the work
@@ -246,6 +250,7 @@ void Run(int nHitLevel, bool bShow = false)
     g_Stage = host.m_Loaded;
     g_pStageHost = &host;
     TimedScene scene;
+    scene.m_bClear = bShow;
     g_pStageScene = &scene;
     scene.m_Grids.m_bEnabled = g_bGrids;
     scene.m_nSeed = 12345;
