@@ -50,6 +50,9 @@ public:
     cEdChara m_Entry;
     int m_nFlowSerial = 0;
     cVector<cFlowInst> m_vFlows;
+    // Bit t is set when one of m_vFlows starts on trigger t (bit 31 also stands for every
+    // trigger from 31 up): a trigger no flow has fires nothing. Kept by NoteFlowTriggers.
+    unsigned m_nFlowTriggers = 0;
     cVector<unsigned char> m_vGroupBusy;
     cVector<unsigned char> m_vGroupEnded;
     cVector<unsigned char> m_vGroupStarted;
@@ -165,6 +168,7 @@ public:
     // Flows
     void BuildFlows(cVector<cEdFlow>& flows, int nMirror, BOOL bInsert, unsigned nAt);
     void RelinkFlows();
+    void NoteFlowTriggers();
     void RemoveFlow(int i);
     int RemoveFlowsById(char nId);
     void ReplaceFlows(const cVector<cFlowInst>& src);

@@ -189,6 +189,7 @@ void cChara::BuildFlows(cVector<cEdFlow>& flows, int nMirror, BOOL bInsert, unsi
         }
     }
     if (bInsert) RelinkFlows();
+    else NoteFlowTriggers();
     for (unsigned i = 0; i < nCount; ++i) BuildAnimeSchedule(m_vFlows[u + i]);
 }
 
@@ -242,6 +243,14 @@ void cChara::RelinkFlows()
         for (size_t j = 0; j < inst.m_vKeyConds.size(); ++j) inst.m_vKeyConds[j] = &flow.m_vKeyCond.At(static_cast<int>(j));
         for (size_t j = 0; j < inst.m_vCmds.size(); ++j) inst.m_vCmds[j].m_pCmd = &flow.m_vCmd.At(static_cast<int>(j));
     }
+    NoteFlowTriggers();
+}
+
+void cChara::NoteFlowTriggers()
+{
+    m_nFlowTriggers = 0;
+    for (const cFlowInst& inst : m_vFlows)
+        if (inst.m_pFlow) m_nFlowTriggers |= 1u << std::min<unsigned>(inst.m_pFlow->m_nTrigger, 31);
 }
 
 void cChara::RemoveFlow(int i)

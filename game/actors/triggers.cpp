@@ -1,5 +1,7 @@
 // Flow triggers: starting a character's idle flows of one trigger when their conditions
 // hold and their key conditions match, with the flow groups and the held-key edge rule.
+#include <algorithm>
+
 #include "actor_globals.h"
 #include "conditions.h"
 #include "flow_groups.h"
@@ -23,12 +25,18 @@ const cInputState* StartInputOf(const cChara& chara)
 void cChara::FireTrigger(char nTrigger)
 {
     cSceneStage& scene = *g_pStageScene;
+    const unsigned nBit = std::min<unsigned>(static_cast<unsigned char>(nTrigger), 31);
+    if (!(m_nFlowTriggers >> nBit & 1)) {
+        scene.ClearFlowContext();
+        return;
+    }
     scene.m_pCurChara = this;
     for (int i = 0; i < m_vFlows.GetSize(); ++i) {
         cFlowInst& inst = m_vFlows[i];
+        // The instance's own flags first: they spare a look into the flow of a busy one.
+        if (inst.m_bRunning || inst.m_bPaused || inst.m_bDisabled || inst.m_bStartedNow) continue;
         const cEdFlow& flow = *inst.m_pFlow;
         if (flow.m_nTrigger != static_cast<unsigned char>(nTrigger)) continue;
-        if (inst.m_bRunning || inst.m_bPaused || inst.m_bDisabled || inst.m_bStartedNow) continue;
         const int nGroup = FlowGroupOf(flow);
         if (nTrigger == kTriggerAlways && nGroup != 0 && (m_vGroupBusy[nGroup] || m_vGroupStarted[nGroup])) continue;
         if (!IsFlowStartable(inst, *this)) continue;

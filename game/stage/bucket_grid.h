@@ -67,6 +67,7 @@ private:
     std::vector<int> m_First;       // per bucket, its first entry in m_Entries (one more at the end)
     std::vector<int> m_Entries;     // ordinals, bucket by bucket, each bucket in ordinal order
     double m_dX = 0.0, m_dY = 0.0;  // the corner of bucket (0, 0)
+    double m_dRight = 0.0, m_dBottom = 0.0;  // the far corner of the bucketed boxes
     double m_dSize = kStartSize;
     int m_nCols = 0, m_nRows = 0;
     std::vector<RANGE> m_Ranges;    // per object while the buckets are laid out
@@ -104,6 +105,8 @@ void cBucketGrid<T>::End()
         while ((std::floor((x1 - x0) / m_dSize) + 1) * (std::floor((y1 - y0) / m_dSize) + 1) > dCap) m_dSize *= 2;
         m_dX = x0;
         m_dY = y0;
+        m_dRight = x1;
+        m_dBottom = y1;
         m_nCols = static_cast<int>(std::floor((x1 - x0) / m_dSize)) + 1;
         m_nRows = static_cast<int>(std::floor((y1 - y0) / m_dSize)) + 1;
     }
@@ -146,7 +149,10 @@ void cBucketGrid<T>::ForEach(const CONTACTBOX& box, Fn fn)
         // Each bucket is in order already: only several of them need sorting.
         int nSources = m_Large.empty() ? 0 : 1;
         m_Ordinals.insert(m_Ordinals.end(), m_Large.begin(), m_Large.end());
-        if (m_nCols > 0) {
+        // A box beyond every bucketed box meets none of them.
+        const bool bReaches = std::max(box.x, box.right) >= m_dX && std::min(box.x, box.right) <= m_dRight &&
+                              std::max(box.y, box.bottom) >= m_dY && std::min(box.y, box.bottom) <= m_dBottom;
+        if (m_nCols > 0 && bReaches) {
             const RANGE rg = RangeOf(box);
             for (int y = rg.nY0; y <= rg.nY1; ++y) {
                 for (int x = rg.nX0; x <= rg.nX1; ++x) {

@@ -6,12 +6,9 @@
 
 cVector<cMapCell> g_MapCells;
 
-int cMapCell::GetHitAttr(int nForce) const
+bool cMapCell::CondsHold() const
 {
-    if (m_nGraphic == 0) return 0;
-    if (!m_vCond.empty() && !(g_pStageScene && g_pStageScene->IsCellPresent(*this))) return 0;
-    if (m_nIgnoreForce == nForce) return 0;
-    return m_nBlockType;
+    return g_pStageScene && g_pStageScene->IsCellPresent(*this);
 }
 
 BOOL cSceneStage::IsCellPresent(const cMapCell& cell)

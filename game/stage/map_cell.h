@@ -23,7 +23,15 @@ public:
     // The hit kind of the cell for an object of force nForce: 0 for an empty cell, while its
     // appearance conditions do not hold, or when the block ignores that force; else the
     // block type.
-    int GetHitAttr(int nForce) const;
+    int GetHitAttr(int nForce) const
+    {
+        if (m_nGraphic == 0) return 0;
+        if (!m_vCond.empty() && !CondsHold()) return 0;
+        if (m_nIgnoreForce == nForce) return 0;
+        return m_nBlockType;
+    }
+    // The cell's appearance conditions hold in the running stage (none without one).
+    bool CondsHold() const;
     // The cell's 32 x 32 block picture at (x, y) with the colour key, and its mark over it
     // when the cell shows one.
     void Draw(DDSURFACEDATA* lpDst, int x, int y) const;

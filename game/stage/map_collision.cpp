@@ -13,7 +13,7 @@ namespace {
 enum { kTrigBlock = 9, kTrigBlockSide = 10, kTrigBlockLeft = 11, kTrigBlockRight = 12 };
 
 // The cells of the running stage as a character of force nForce sees them.
-class cStageCellKinds : public cCellKinds {
+class cStageCellKinds final : public cCellKinds {
 public:
     cStageCellKinds(const cSceneStage& scene, int nForce)
         : cCellKinds(scene.m_ScrollX.nShift), m_nPitch(scene.m_ScrollX.nPitch), m_nForce(nForce)

@@ -218,14 +218,18 @@ int PassResult(cSceneStage& scene, cPlayer& player, int nResult)
     return kGoOn;
 }
 
-// Lifetimes of summoned characters and items, sub-step part 4.
-void CountLifetimes(cSceneStage& scene)
+// A summoned character's lifetime, sub-step part 4: true when it ran out and the character
+// left the stage.
+bool LifetimeEnds(cSceneStage& scene, cComChara& chara)
 {
-    for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
-        cComChara& chara = *it++;
-        if (chara.m_bDead || chara.m_nReserve == INT_MAX) continue;
-        if (--chara.m_nReserve < 0) scene.UnlinkChara(&chara);
-    }
+    if (chara.m_bDead || chara.m_nReserve == INT_MAX || --chara.m_nReserve >= 0) return false;
+    scene.UnlinkChara(&chara);
+    return true;
+}
+
+// Lifetimes of summoned items, sub-step part 4.
+void CountItemLifetimes()
+{
     for (auto it = g_ItemList.begin(); it != g_ItemList.end();) {
         if (it->m_nReserve != INT_MAX && --it->m_nReserve < 0) it = g_ItemList.erase(it);
         else ++it;
@@ -237,15 +241,22 @@ int RunSubStep(cSceneStage& scene, cPlayer& player, int nSubStep)
     scene.m_nSubStep = nSubStep;
     ++scene.m_nSubStepCount;
     player.TickImmunity();
-    for (cComChara& chara : g_CharaList) chara.TickImmunity();
     scene.ActivityPass();
     const bool bAlive = !player.m_bDead;
-    if (bAlive) CountLifetimes(scene);
     player.ClearContacts();
-    for (cComChara& chara : g_CharaList) chara.ClearContacts();
     player.SaveBox();
     player.m_pPrevFootCell = player.m_pFootCell;
-    for (cComChara& chara : g_CharaList) chara.SaveBox();
+    // One walk for the characters' start of the sub-step: their lifetimes, then immunity,
+    // contacts and saved box. Nothing in between reads those, and a character whose
+    // lifetime ends is gone, so this is the state of one walk per step.
+    for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
+        cComChara& chara = *it++;
+        if (bAlive && LifetimeEnds(scene, chara)) continue;
+        chara.TickImmunity();
+        chara.ClearContacts();
+        chara.SaveBox();
+    }
+    if (bAlive) CountItemLifetimes();
     scene.m_ScrollX.Step();
     scene.m_ScrollY.Step();
     scene.m_Grids.SetBlockCharasStill(FALSE);

@@ -65,12 +65,13 @@ bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
     return DDCreateOffScreenFromFile(lpSD, pszFile, 1, g_DD.nBitsPerPixel, nMemory, 0, 0, 0, 0, 0) == kSurfaceOk;
 }
 
-bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle)
+bool cCharaScreen::Start(int nMode, int nBpp, const char* pszTitle, BOOL bWindowed)
 {
     m_display = std::make_unique<TestDisplay>(pszTitle);
     TestDisplay& w = *m_display;
-    if (!DDInit(nMode, w.m_hWnd, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nBpp, 0, 1, 60, FALSE,
-                w.m_table, w.m_pictures, kRowCount))
+    const int nWidth = bWindowed ? 640 : GetSystemMetrics(SM_CXSCREEN);
+    const int nHeight = bWindowed ? 480 : GetSystemMetrics(SM_CYSCREEN);
+    if (!DDInit(nMode, w.m_hWnd, nWidth, nHeight, nBpp, bWindowed, 1, 60, FALSE, w.m_table, w.m_pictures, kRowCount))
         return false;
     if (!DDLoadPaletteFromFile(g_ProjectPalette, "palette.bmp")) return false;
     memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));

@@ -46,8 +46,9 @@ public:
     cCharaScreen(const cCharaScreen&) = delete;
     cCharaScreen& operator=(const cCharaScreen&) = delete;
 
-    // False when the display or a picture could not be made.
-    bool Start(int nMode, int nBpp, const char* pszTitle);
+    // False when the display or a picture could not be made. Windowed: 640 x 480 in the
+    // test window at the desktop's depth.
+    bool Start(int nMode, int nBpp, const char* pszTitle, BOOL bWindowed = FALSE);
     // A computer character showing cell 0 of the sheet.
     cComChara& AddChara();
     // The character's picture at (x, y) of the screen at scale S.

@@ -130,6 +130,37 @@ TEST(FlowSequencingTest, RemovingFlowsByIdRelinksTheRest)
     EXPECT_TRUE(chara.m_Entry.m_vFlow.empty());
 }
 
+// A trigger starts the flows the character has at that moment, through every change of its
+// flows: inserted, removed by id, all removed, and in a copy of the character; a trigger
+// past 31 and one no flow has start nothing else.
+TEST(FlowSequencingTest, TriggersFollowTheFlowsThroughEveryChange)
+{
+    cActorStage stage(20, 15, 1);
+    stage.AddPlayer(MakeEntry(), 2, 5);
+    cComChara& chara = stage.AddChara(MakeEntry(), 5, 5, 10);
+    WatchTriggers(chara, {5});
+    const auto fired = [](cChara& c) {
+        for (int nTrigger : {5, 9, 12, 31, 40}) c.FireTrigger(static_cast<char>(nTrigger));
+        return FiredTriggers(c);
+    };
+    EXPECT_EQ("5", fired(chara));
+
+    cVector<cEdFlow> more;
+    for (int nTrigger : {9, 40}) {
+        more.push_back(MakeFlow(nTrigger, {MakeCommand(1, 10)}));
+        more.back().m_nId = 7;
+    }
+    chara.BuildFlows(more, 0, TRUE, 0);
+    EXPECT_EQ("9 40 5", fired(chara));
+    g_CharaList.push_back(chara);
+    EXPECT_EQ("9 40 5", fired(g_CharaList.back()));
+    EXPECT_EQ(0, chara.RemoveFlowsById(7));
+    EXPECT_EQ("5", fired(chara));
+    EXPECT_EQ("9 40 5", fired(g_CharaList.back()));
+    EXPECT_EQ(0, chara.RemoveFlowsById(0));
+    EXPECT_EQ("", fired(chara));
+}
+
 }  // namespace
 
 namespace {

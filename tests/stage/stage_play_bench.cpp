@@ -5,9 +5,12 @@
 // wait. Prints the update time (the sub-steps) and the draw time per frame, each as mean, 95th
 // percentile and maximum, the thread's processor time per frame, the peak memory and a digest
 // of the final state. Without a display the drawing does only its state work (effects, timers,
-// death ends); the device's share of the drawing is not in these figures. The contact and hit
-// tests find their candidates in their grids unless the fourth argument is 0 (then they loop
-// over every object; the digests are the same).
+// death ends). The contact and hit tests find their candidates in their grids unless the
+// fourth argument is 0 (then they loop over every object; the digests are the same). With
+// "draw" as the first argument the stage is played at level 10 on the real back ends instead
+// (Direct3D 9 and DirectDraw 7 at 32 bits windowed, DirectDraw 7 at 16 and 8 bits full screen
+// at the display's size), every object drawn from test sheets, and the time of showing each
+// frame is printed apart from its drawing.
 #include <windows.h>
 
 #include <psapi.h>
@@ -16,10 +19,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "actor_fixture.h"
 #include "actor_globals.h"
+#include "blit.h"
+#include "chara_screen.h"
+#include "font.h"
 #include "map_cell.h"
 #include "scene_stage.h"
 #include "shot_obj.h"
@@ -27,6 +34,7 @@
 #include "stage_digest.h"
 #include "stage_host.h"
 #include "stage_values.h"
+#include "status_window.h"
 #include "system.h"
 
 namespace {
@@ -67,16 +75,19 @@ double Now()
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
 }
 
-// The drawing timed apart from the frame.
+// The drawing timed apart from the frame. On a display the frame starts from a cleared back
+// buffer, as a stage's background layer would cover the last one.
 class TimedScene : public cSceneStage {
 public:
     void DrawStage(int bPlay, int bFreeze, int bStatus, int bBottomText) override
     {
         const double t0 = Now();
+        if (m_bClear) DDClearSurface(&BackBufferSD, 0);
         cSceneStage::DrawStage(bPlay, bFreeze, bStatus, bBottomText);
         m_dDrawMs += Now() - t0;
     }
     double m_dDrawMs = 0.0;
+    bool m_bClear = false;
 };
 
 // The processor time this thread has used, in ms: on a loaded machine it shows the work
@@ -223,7 +234,15 @@ Spread SpreadOf(std::vector<double> v)
     return {dSum / v.size(), v[v.size() * 95 / 100], v.back()};
 }
 
-void Run(int nHitLevel)
+void PresentAndPump()
+{
+    PresentBackBuffer();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// bShow: a display is up; each frame is shown after it is drawn.
+void Run(int nHitLevel, bool bShow = false)
 {
     BenchHost host;
     host.m_Words = InputRecord();
@@ -231,6 +250,7 @@ void Run(int nHitLevel)
     g_Stage = host.m_Loaded;
     g_pStageHost = &host;
     TimedScene scene;
+    scene.m_bClear = bShow;
     g_pStageScene = &scene;
     scene.m_Grids.m_bEnabled = g_bGrids;
     scene.m_nSeed = 12345;
@@ -239,7 +259,7 @@ void Run(int nHitLevel)
         return;
     }
     const size_t nStartObjects = g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
-    std::vector<double> update, draw;
+    std::vector<double> update, draw, show;
     update.reserve(g_nFrames);
     draw.reserve(g_nFrames);
     size_t nMaxShots = 0, nObjectsSum = 0;
@@ -252,6 +272,11 @@ void Run(int nHitLevel)
         const double dFrame = Now() - t0;
         update.push_back(dFrame - scene.m_dDrawMs);
         draw.push_back(scene.m_dDrawMs);
+        if (bShow) {
+            const double t1 = Now();
+            PresentAndPump();
+            show.push_back(Now() - t1);
+        }
         nMaxShots = std::max(nMaxShots, scene.m_ShotList.size());
         nObjectsSum += g_CharaList.size() + g_ItemList.size() + scene.m_ShotList.size() + 1;
     }
@@ -260,7 +285,12 @@ void Run(int nHitLevel)
     std::printf("level %d (%d sub-steps): %zu objects at the start, %.0f on average, up to %zu shots\n", nHitLevel,
                 g_nSubSteps, nStartObjects, static_cast<double>(nObjectsSum) / g_nFrames, nMaxShots);
     std::printf("  update ms per frame: mean %.3f, 95%% %.3f, max %.3f\n", u.dMean, u.d95, u.dMax);
-    std::printf("  draw ms per frame (no display): mean %.3f, 95%% %.3f, max %.3f\n", d.dMean, d.d95, d.dMax);
+    std::printf("  draw ms per frame%s: mean %.3f, 95%% %.3f, max %.3f\n", bShow ? "" : " (no display)", d.dMean, d.d95,
+                d.dMax);
+    if (bShow) {
+        const Spread p = SpreadOf(show);
+        std::printf("  showing the frame, ms: mean %.3f, 95%% %.3f, max %.3f\n", p.dMean, p.d95, p.dMax);
+    }
     std::printf("  processor time per frame (update and draw): %.3f ms\n", dCpuPerFrame);
     std::printf("  final: %zu characters, %zu items, %zu shots, state %d, peak memory %.1f MB, digest %016llx\n",
                 g_CharaList.size(), g_ItemList.size(), scene.m_ShotList.size(), scene.m_nState, PeakMegabytes(),
@@ -273,11 +303,54 @@ void Run(int nHitLevel)
     g_pStageScene = nullptr;
 }
 
+// Level 10 drawn on each back end: the characters and the map cells from a sheet of plain
+// blocks, items and shots from the test sheets, the status bar in the test fonts.
+void RunOnDisplays()
+{
+    struct DISPLAYCASE {
+        int nMode, nBpp;
+        BOOL bWindowed;
+        const char* pszName;
+    };
+    const DISPLAYCASE cases[] = {{1, 32, TRUE, "Direct3D 9, 32 bits, windowed"},
+                                 {0, 32, TRUE, "DirectDraw 7, 32 bits, windowed"},
+                                 {0, 16, FALSE, "DirectDraw 7, 16 bits, full screen"},
+                                 {0, 8, FALSE, "DirectDraw 7, 8 bits, full screen"}};
+    for (const DISPLAYCASE& c : cases) {
+        cCharaScreen screen;
+        const auto block = [](int x, int y) -> BYTE { return x % 32 < 4 && y % 32 < 4 ? kPalKey : kPalGreen; };
+        if (!screen.Start(c.nMode, c.nBpp, c.pszName, c.bWindowed) ||
+            !LoadTestPicture(&screen.m_sys[kSysPicBlocks], "blocks.bmp", 512, 64, block, 0) ||
+            !LoadTestPicture(&screen.m_sys[kSysPicBlocks + 1], "blocks_sys.bmp", 512, 64, block, 1)) {
+            std::printf("%s: the display could not be set up\n", c.pszName);
+            continue;
+        }
+        if (DDIsDirect3D()) screen.m_sys[kSysPicBlocks + 1].lpAlias = &screen.m_sys[kSysPicBlocks];
+        screen.m_pStage.reset();  // the benchmark sets up its own stage
+        cFont fonts[2];
+        for (cFont& font : fonts) font.Create("ＭＳ ゴシック", 8, 16, 16, 20, kPalWhite, nullptr, 0, 0, nullptr);
+        g_pGameFonts = fonts;
+        std::printf("%s\n", c.pszName);
+        Run(10, true);
+        g_pGameFonts = nullptr;
+    }
+}
+
 }  // namespace
 
 // stage_play_bench [frames] [forces] [block characters] [grids 1|0]
+// stage_play_bench draw [frames]
 int main(int argc, char** argv)
 {
+    static cStageHost s_NoHost;
+    if (argc > 1 && std::strcmp(argv[1], "draw") == 0) {
+        if (argc > 2) g_nFrames = std::max(1, std::atoi(argv[2]));
+        std::printf("%d walkers, %d block characters, %d items; %d frames at level 10 on each back end\n", kWalkers,
+                    g_nBlockCharas, kItems, g_nFrames);
+        RunOnDisplays();
+        g_pStageHost = &s_NoHost;
+        return 0;
+    }
     if (argc > 1) g_nFrames = std::max(1, std::atoi(argv[1]));
     if (argc > 2) g_nWalkerForces = std::min(4, std::max(1, std::atoi(argv[2])));
     if (argc > 3) g_nBlockCharas = std::min(50, std::max(0, std::atoi(argv[3])));
@@ -286,7 +359,6 @@ int main(int argc, char** argv)
                 kItems);
     std::printf("%d frames from a %zu-frame input record, no pacing wait, %s\n", g_nFrames, InputRecord().size(),
                 g_bGrids ? "grids" : "plain loops");
-    static cStageHost s_NoHost;
     Run(10);
     Run(1);
     g_pStageHost = &s_NoHost;
