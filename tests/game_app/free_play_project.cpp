@@ -103,20 +103,30 @@ HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitl
 
 bool PlayToTheClear(GameDriver& game)
 {
+    // The key goes down again every few seconds: a press sent while the Game's window was
+    // still becoming the active one (a dialog or a scene just closed) does not reach it.
     game.KeyDown(VK_RIGHT);
-    const bool bCleared = game.WaitFramedWindow("result panel", kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+    DWORD dwLast = GetTickCount();
+    const bool bCleared = game.WaitFor("result panel", [&] {
+        if (game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH)) return true;
+        if (GetTickCount() - dwLast >= 3000) {
+            game.KeyDown(VK_RIGHT);
+            dwLast = GetTickCount();
+        }
+        return false;
+    });
     game.KeyUp(VK_RIGHT);
     // The panel drawn whole.
     PumpFor(500);
     return bCleared;
 }
 
-std::vector<std::string> FirstRankNames(const TestProject& project)
+std::vector<std::string> FirstRankNames(const TestProject& project, const char* pszFile)
 {
     ScopedCurrentFolder current(project.m_folder.Path());
     cRanking ranking;
     std::vector<std::string> names;
-    if (!ranking.Load("user_data\\free\\Clear.rkg")) return names;
+    if (!ranking.Load(pszFile)) return names;
     for (const cRankList& list : ranking.m_vLists)
         names.push_back(list.m_vEntries.empty() || !list.m_vEntries[0].bRegistered ? "" : list.m_vEntries[0].strName.Std());
     return names;

@@ -29,9 +29,9 @@ constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kRe
 // The ranking list panel at (184, 64) shown after a registration: its window one dot in.
 constexpr int kRankListX = 185, kRankListY = 65, kRankListW = 270, kRankListH = 350;
 
-// The first place's name of each list of the free-play ranking file of "Clear" (none when
-// it cannot be read).
-std::vector<std::string> FirstRankNames(const TestProject& project);
+// The first place's name of each list of a ranking file, by default free play's of "Clear"
+// (none when it cannot be read).
+std::vector<std::string> FirstRankNames(const TestProject& project, const char* pszFile = "user_data\\free\\Clear.rkg");
 
 // A dialog item's text; whether the name dialog's edit has all of its text selected.
 std::string DialogItemText(HWND hDlg, int nId);
