@@ -59,7 +59,7 @@ TEST(ChallengeRun, AClearedWorldIsMarkedOpensTheNextAndIsSaved)
     const std::vector<DWORD> rowsBefore = Pixels(game, kChallengeRows);
     EXPECT_FALSE(FileExists(project.Path(kChallengeFile)));
 
-    ASSERT_TRUE(game.PressUntil("challenge world 1", 'Z', [&] { return Pixels(game, kChallengeRows) != rowsBefore; }));
+    ASSERT_TRUE(game.PressUntil("challenge world 1", 'Z', [&] { return IsStageShown(game.Capture()); }));
     ASSERT_TRUE(PlayToTheClear(game));
     ASSERT_TRUE(game.PressUntil("result left", 'Z', [&] { return !IsShown(game, {kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH}); }));
     ASSERT_TRUE(game.WaitFile("challenge progress", project.Path(kChallengeFile)));

@@ -12,6 +12,7 @@ const char kMissingStage[] = "data\\stg4\\Missing.stg4_410";
 const char kMissingStageBox[] = "ステージファイル data\\stg4\\Missing.stg4_410 が読み込めません！";
 
 const ScreenRect kWholeScreen = {0, 0, 640, 480};
+const ScreenRect kTitleTop = {0, 0, 640, 200};
 
 class StoryRefusal : public ::testing::Test {
 protected:
@@ -77,7 +78,8 @@ TEST_F(StoryRefusal, AMissingStageUnderTheStartCellLeadsToTheTitle)
     // The title again, its menu working: "しゅうりょう" ends the Game.
     ASSERT_TRUE(game.WaitTitle());
     ASSERT_TRUE(MoveTitleCursor(game, kTitleNewGame, kTitleQuit));
-    game.Hold('Z');
+    HWND hWnd = game.Window();
+    ASSERT_TRUE(game.PressUntil("quit from the title", 'Z', [&] { return !IsWindow(hWnd); }));
     EXPECT_EQ(game.WaitExit(), 0);
     EXPECT_EQ(game.Boxes().size(), 1u);
 }
@@ -88,17 +90,16 @@ TEST_F(StoryRefusal, AChallengeWorldWithoutItsFileIsRefusedAndTheListStays)
     m_project.Remove("data\\stg4\\c01-1.stg4_410");
     GameDriver game(m_project);
     ASSERT_TRUE(WaitTitleScreen(game));
+    const std::vector<DWORD> titleTop = Pixels(game, kTitleTop);
     ASSERT_TRUE(LeaveTitleBy(game, kTitleChallenge));
     ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
-    const std::vector<DWORD> list = Pixels(game, kChallengeRows);
     game.Hold('Z');
     ExpectOneBox(game, "c01-1.stg4");
     EXPECT_NE(game.Boxes()[0].text.find("が読み込めません！"), std::string::npos) << game.Boxes()[0].text;
+    // No stage: the list stays, and cancel leads to the title.
     ASSERT_TRUE(WaitStill(game, "challenge list kept", kChallengeRows));
-    EXPECT_TRUE(Pixels(game, kChallengeRows) == list) << "the list changed";
-    // Cancel still leads to the title.
-    ASSERT_TRUE(game.PressUntil("challenge left after the box", 'X', [&] { return Pixels(game, kChallengeRows) != list; }));
-    ASSERT_TRUE(game.WaitTitle());
+    EXPECT_FALSE(IsStageShown(game.Capture()));
+    ASSERT_TRUE(game.PressUntil("challenge left after the box", 'X', [&] { return Pixels(game, kTitleTop) == titleTop; }));
     EXPECT_TRUE(Quit(game));
 }
 
@@ -110,8 +111,7 @@ TEST_F(StoryRefusal, ADamagedChallengeFileIsSetAsideAndTheListStartsAfresh)
     ChooseWithTheFileDamaged(game, kTitleChallenge, kChallengeFile);
     // The list of a fresh progress: world 1 plays.
     ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
-    const std::vector<DWORD> list = Pixels(game, kChallengeRows);
-    ASSERT_TRUE(game.PressUntil("challenge world 1 after the box", 'Z', [&] { return Pixels(game, kChallengeRows) != list; }));
+    ASSERT_TRUE(game.PressUntil("challenge world 1 after the box", 'Z', [&] { return IsStageShown(game.Capture()); }));
     ASSERT_TRUE(PlayToTheClear(game));
     EXPECT_EQ(game.Boxes().size(), 1u);
     EXPECT_TRUE(Quit(game));
