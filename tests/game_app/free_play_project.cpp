@@ -94,6 +94,15 @@ bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
     return true;
 }
 
+int QuitFromTitle(GameDriver& game, int nFrom)
+{
+    HWND hWnd = game.Window();
+    if (!MoveTitleCursor(game, nFrom, kTitleQuit) ||
+        !game.PressUntil("quit from the title", 'Z', [&] { return !IsWindow(hWnd); }))
+        return -1;
+    return game.WaitExit();
+}
+
 HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
 {
     if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;

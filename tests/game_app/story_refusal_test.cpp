@@ -77,10 +77,7 @@ TEST_F(StoryRefusal, AMissingStageUnderTheStartCellLeadsToTheTitle)
     ExpectOneBox(game, kMissingStageBox);
     // The title again, its menu working: "しゅうりょう" ends the Game.
     ASSERT_TRUE(game.WaitTitle());
-    ASSERT_TRUE(MoveTitleCursor(game, kTitleNewGame, kTitleQuit));
-    HWND hWnd = game.Window();
-    ASSERT_TRUE(game.PressUntil("quit from the title", 'Z', [&] { return !IsWindow(hWnd); }));
-    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_EQ(QuitFromTitle(game, kTitleNewGame), 0);
     EXPECT_EQ(game.Boxes().size(), 1u);
 }
 
