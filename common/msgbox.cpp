@@ -1,5 +1,6 @@
 #include "msgbox.h"
 
+#include <atomic>
 #include <string>
 
 #include "cstring.h"
@@ -11,7 +12,34 @@ namespace {
 
 const char kErrorCaption[] = "エラー";
 
+// Set by the window thread, read by every thread that shows a box.
+std::atomic<HWND> s_hBoxWindow{nullptr};
+
+struct HANDEDBOX {
+    HWND hOwner;
+    const char* pszText;
+    const char* pszCaption;
+    UINT uType;
+};
+
+int ShowBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    if (g_DD.bInitialised && !g_DD.bWindowed) return DDMessageBox(pszText, pszCaption, uType);
+    return MessageBoxA(hOwner, pszText, pszCaption, uType);
+}
+
 }  // namespace
+
+void SetBoxWindow(HWND hWnd)
+{
+    s_hBoxWindow = hWnd;
+}
+
+LRESULT ShowHandedBox(LPARAM lParam)
+{
+    const HANDEDBOX& box = *reinterpret_cast<const HANDEDBOX*>(lParam);
+    return ShowBox(box.hOwner, box.pszText, box.pszCaption, box.uType);
+}
 
 int DDMessageBox(const char* pszText, const char* pszCaption, UINT uType)
 {
@@ -23,8 +51,15 @@ int DDMessageBox(const char* pszText, const char* pszCaption, UINT uType)
 
 int MsgBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
 {
-    if (g_DD.bInitialised && !g_DD.bWindowed) return DDMessageBox(pszText, pszCaption, uType);
-    return MessageBoxA(hOwner, pszText, pszCaption, uType);
+    const HWND hBoxWindow = s_hBoxWindow;
+    if (hBoxWindow && GetWindowThreadProcessId(hBoxWindow, nullptr) != GetCurrentThreadId()) {
+        // An owner of another thread would tie the two threads' input together again.
+        if (hOwner && GetWindowThreadProcessId(hOwner, nullptr) != GetWindowThreadProcessId(hBoxWindow, nullptr))
+            hOwner = nullptr;
+        HANDEDBOX box = {hOwner, pszText, pszCaption, uType};
+        return static_cast<int>(SendMessageA(hBoxWindow, kMsgShowBox, 0, reinterpret_cast<LPARAM>(&box)));
+    }
+    return ShowBox(hOwner, pszText, pszCaption, uType);
 }
 
 int MsgBoxActive(const char* pszText, const char* pszCaption, UINT uType)

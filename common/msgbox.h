@@ -21,6 +21,14 @@ int ConfirmExit(HWND hWnd);
 void SetWaitCursor();
 void SetArrowCursor();
 
+// The Game's window shows the boxes of its other threads: a box of another thread taking
+// the activation makes the Game's window lose it, and a full-screen display then gives up
+// its mode and the Game draws no more frames. The window answers kMsgShowBox with
+// ShowHandedBox. Null (the Editor, tests without that window): each thread shows its own.
+constexpr UINT kMsgShowBox = 1125;
+void SetBoxWindow(HWND hWnd);
+LRESULT ShowHandedBox(LPARAM lParam);
+
 // Full screen: shows the box over the display; 1 once it was closed, 0 when the display
 // could not switch (the box's answer is not returned: the Game's boxes have only OK).
 int DDMessageBox(const char* pszText, const char* pszCaption, UINT uType);

@@ -101,6 +101,7 @@ int GameMain(HINSTANCE hInstance, const char* pszCmdLine, int nCmdShow)
     }
     g_GameWnd.SetHwnd(hWnd);
     g_hMainWnd = hWnd;
+    SetBoxWindow(hWnd);
     CentreOnDesktop(hWnd);
 
     WriteDebugLog("G");

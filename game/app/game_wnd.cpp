@@ -6,6 +6,7 @@
 #include "game_globals.h"
 #include "game_start.h"
 #include "mainwnd.h"
+#include "msgbox.h"
 #include "name_entry_dlg.h"
 #include "placeholder_scenes.h"
 #include "replay_requests.h"
@@ -31,7 +32,7 @@ const char kEditorWindow[] = "Tarnwick4";
 // While the window stops the threads, requests of a worker are answered at once (dialogs as
 // cancelled, sound dropped), so that a worker blocked in SendMessage can end.
 bool s_bClosing = false;
-// A WM_CLOSE arriving while a request 1025 .. 1028 is served is handled after it.
+// A WM_CLOSE arriving while a request 1025 .. 1028 or a box is served is handled after it.
 int s_nRequestDepth = 0;
 bool s_bCloseDeferred = false;
 
@@ -161,6 +162,21 @@ void cGameWnd::OnRequest(UINT uMsg, WPARAM wParam)
         g_bDialogResult = nResult;
         g_bDialogDone = 1;
     }
+    CloseIfDeferred();
+}
+
+LRESULT cGameWnd::OnShowBox(LPARAM lParam)
+{
+    if (s_bClosing) return 0;
+    ++s_nRequestDepth;
+    const LRESULT nAnswer = ShowHandedBox(lParam);
+    --s_nRequestDepth;
+    CloseIfDeferred();
+    return nAnswer;
+}
+
+void cGameWnd::CloseIfDeferred()
+{
     if (s_nRequestDepth == 0 && s_bCloseDeferred) {
         s_bCloseDeferred = false;
         PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
@@ -191,6 +207,7 @@ LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         WriteDebugLog("WM_DESTROY");
         m_hWnd = nullptr;
         g_hMainWnd = nullptr;
+        SetBoxWindow(nullptr);
         if (g_bTestPlay) NotifyEditorEnd(1);
         PostQuitMessage(0);
         return 0;
@@ -238,6 +255,7 @@ LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         if (!s_bClosing) DS_Play(&g_Sound.At(static_cast<int>(wParam)), 0);
         return 0;
     case kMsgPlayBgm: OnPlayBgm(wParam, lParam); return 0;
+    case kMsgShowBox: return OnShowBox(lParam);
     case kMsgRestoreDevice: DDRestoreSurface(); return 0;
     default: break;
     }

@@ -29,6 +29,8 @@ public:
 private:
     void OnClose();
     void OnRequest(UINT uMsg, WPARAM wParam);
+    LRESULT OnShowBox(LPARAM lParam);
+    void CloseIfDeferred();
     void OnPlayBgm(WPARAM wParam, LPARAM lParam);
 };
 

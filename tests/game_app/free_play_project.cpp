@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "database.h"
 #include "file_bytes.h"
 #include "palette.h"
@@ -21,7 +19,7 @@ namespace {
 
 const int kModeFree = 2, kModeReplay = 3;
 const int kHeroRow = 12, kFlagColumn = 6;
-const int kTitleMenuX = 192, kTitleMenuY = 240;  // the text menu; its cursor left of the captions
+const DWORD kKeyRepeatMs = 100;
 
 }  // namespace
 
@@ -83,13 +81,19 @@ bool WriteUnplayableFiles(const TestProject& project)
 
 bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
 {
-    const WORD vk = nTo > nFrom ? VK_DOWN : VK_UP;
-    // Each move is repeated until the cursor shows it: a key held while a frame is late, or
-    // during the fade-in, is not seen.
-    auto cursorColumn = [&] { return game.Capture().Rect(kTitleMenuX, kTitleMenuY, 32, 480 - kTitleMenuY); };
-    for (int i = std::abs(nTo - nFrom); i > 0; --i) {
-        const std::vector<DWORD> before = cursorColumn();
-        if (!game.PressUntil("title cursor", vk, [&] { return cursorColumn() != before; })) return false;
+    // The cursor's row read from the screen, not any change of it: at 8 bits a fade, late on
+    // a loaded machine, changes the screen while keys are not yet taken.
+    auto cursorRow = [&] { return TitleCursorRow(game.Capture().pixels); };
+    if (!game.WaitFor("title cursor shown", [&] { return cursorRow() == nFrom; })) return false;
+    // Each move is repeated until the cursor shows it: a key held while a frame is late is
+    // not seen.
+    for (int nRow = nFrom; nRow != nTo;) {
+        const int nBefore = nRow;
+        if (!game.PressUntil("title cursor", nTo > nRow ? VK_DOWN : VK_UP, [&] {
+                nRow = cursorRow();
+                return nRow >= 0 && nRow != nBefore;
+            }))
+            return false;
     }
     return true;
 }
@@ -107,22 +111,23 @@ HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitl
 {
     if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
     game.PressUntil(pszTitle, 'Z', [&] { return game.FindDialog(pszTitle) != nullptr; });
+    // A decide typed while the dialog opened reaches its name field late: let it land before
+    // the dialog is answered.
+    PumpFor(500);
     return game.FindDialog(pszTitle);
 }
 
 bool PlayToTheClear(GameDriver& game)
 {
-    // The key goes down again every few seconds: a press sent while the Game's window was
-    // still becoming the active one (a dialog or a scene just closed) does not reach it.
-    game.KeyDown(VK_RIGHT);
-    DWORD dwLast = GetTickCount();
+    // Held as a keyboard holds a key, repeating its key-down: the system takes a key that
+    // it sees up on its own keyboard (after a window of the display changed) as released.
+    DWORD dwLastDown = 0;
     const bool bCleared = game.WaitFor("result panel", [&] {
-        if (game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH)) return true;
-        if (GetTickCount() - dwLast >= 3000) {
+        if (GetTickCount() - dwLastDown >= kKeyRepeatMs) {
             game.KeyDown(VK_RIGHT);
-            dwLast = GetTickCount();
+            dwLastDown = GetTickCount();
         }
-        return false;
+        return game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
     });
     game.KeyUp(VK_RIGHT);
     // The panel drawn whole.

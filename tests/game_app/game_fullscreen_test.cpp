@@ -107,18 +107,6 @@ std::vector<DWORD> WaitSteadyChange(HWND hWnd, const std::vector<DWORD>& before)
     return {};
 }
 
-// The title menu's row under the cursor (the sample's yellow arrow left of the captions at
-// (192, 240 + 32 row)), -1 when none shows.
-int TitleCursorRow(const std::vector<DWORD>& screen)
-{
-    for (int y = 240; y < 480 && screen.size() == 640u * 480u; ++y)
-        for (int x = 192; x < 224; ++x) {
-            const DWORD dw = screen[static_cast<size_t>(y * 640 + x)];
-            if ((dw >> 16 & 0xFF) > 180 && (dw >> 8 & 0xFF) > 150 && (dw & 0xFF) < 100) return (y - 240) / 32;
-        }
-    return -1;
-}
-
 // DirectDraw at 8 bits, full screen, on the sample: the options' colour variant changes the
 // colours at once, and a variant whose blend table is missing shows its box over the game.
 TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBoxShowsOverTheGame)
@@ -192,6 +180,24 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "bmp\\hbt\\hbt02.dat の読み込みに失敗！");
     for (int i = 0; i < 100 && !FindTopLevelWindows(game.Id(), "#32770").empty(); ++i) PumpFor(50);
+
+    // After the box the Game goes on: decide keeps the value, cancel leaves the options and
+    // writes Option.dat.
+    const std::string optionPath = project.Path("user_data\\Option.dat");
+    DeleteFileA(optionPath.c_str());
+    SetForegroundWindow(hWnd);
+    PumpFor(300);
+    HoldKey(hWnd, 'Z');
+    PumpFor(500);
+    bool bSaved = false;
+    for (int nTry = 0; nTry < 10 && !bSaved; ++nTry) {
+        HoldKey(hWnd, 'X');
+        for (int i = 0; i < 40 && !bSaved; ++i) {
+            bSaved = GetFileAttributesA(optionPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+            if (!bSaved) PumpFor(50);
+        }
+    }
+    EXPECT_TRUE(bSaved) << "no frames after the box";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(), 0);
 }

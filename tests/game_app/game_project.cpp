@@ -275,3 +275,13 @@ void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, c
     const char* pszDir = getenv("GAME_SHOT_DIR");
     if (pszDir) WriteScreenshot(pixels, nWidth, nHeight, std::string(pszDir) + "\\" + name + ".bmp");
 }
+
+int TitleCursorRow(const std::vector<DWORD>& screen)
+{
+    for (int y = 240; y < 480 && screen.size() == 640u * 480u; ++y)
+        for (int x = 192; x < 224; ++x) {
+            const DWORD dw = screen[static_cast<size_t>(y * 640 + x)];
+            if ((dw >> 16 & 0xFF) > 180 && (dw >> 8 & 0xFF) > 150 && (dw & 0xFF) < 100) return (y - 240) / 32;
+        }
+    return -1;
+}

@@ -100,3 +100,6 @@ std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight);
 void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path);
 // Writes a capture as a 24-bit BMP into the folder named by GAME_SHOT_DIR, when set.
 void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name);
+// The title text menu's row under the cursor in a 640 x 480 capture (the sample's yellow
+// arrow left of the captions at (192, 240 + 32 row)), -1 when none shows.
+int TitleCursorRow(const std::vector<DWORD>& screen);
