@@ -98,6 +98,15 @@ bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
     return true;
 }
 
+int QuitFromTitle(GameDriver& game, int nFrom)
+{
+    HWND hWnd = game.Window();
+    if (!MoveTitleCursor(game, nFrom, kTitleQuit) ||
+        !game.PressUntil("quit from the title", 'Z', [&] { return !IsWindow(hWnd); }))
+        return -1;
+    return game.WaitExit();
+}
+
 HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
 {
     if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
@@ -126,12 +135,12 @@ bool PlayToTheClear(GameDriver& game)
     return bCleared;
 }
 
-std::vector<std::string> FirstRankNames(const TestProject& project)
+std::vector<std::string> FirstRankNames(const TestProject& project, const char* pszFile)
 {
     ScopedCurrentFolder current(project.m_folder.Path());
     cRanking ranking;
     std::vector<std::string> names;
-    if (!ranking.Load("user_data\\free\\Clear.rkg")) return names;
+    if (!ranking.Load(pszFile)) return names;
     for (const cRankList& list : ranking.m_vLists)
         names.push_back(list.m_vEntries.empty() || !list.m_vEntries[0].bRegistered ? "" : list.m_vEntries[0].strName.Std());
     return names;

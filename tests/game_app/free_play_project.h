@@ -19,6 +19,9 @@ bool WriteUnplayableFiles(const TestProject& project);
 
 // The title menu's cursor from one entry to another (every entry shown), each move seen.
 bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo);
+// The cursor moved from the entry to "しゅうりょう" and decide pressed until the window is
+// gone: the exit code (-1 when the Game does not end).
+int QuitFromTitle(GameDriver& game, int nFrom);
 // The cursor moved to the entry and decide pressed until the entry's file dialog shows; the
 // dialog, or null.
 HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle);
@@ -29,9 +32,9 @@ constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kRe
 // The ranking list panel at (184, 64) shown after a registration: its window one dot in.
 constexpr int kRankListX = 185, kRankListY = 65, kRankListW = 270, kRankListH = 350;
 
-// The first place's name of each list of the free-play ranking file of "Clear" (none when
-// it cannot be read).
-std::vector<std::string> FirstRankNames(const TestProject& project);
+// The first place's name of each list of a ranking file, by default free play's of "Clear"
+// (none when it cannot be read).
+std::vector<std::string> FirstRankNames(const TestProject& project, const char* pszFile = "user_data\\free\\Clear.rkg");
 
 // A dialog item's text; whether the name dialog's edit has all of its text selected.
 std::string DialogItemText(HWND hDlg, int nId);

@@ -44,9 +44,7 @@ TEST_P(FreePlayRefusal, ShowsTheMessageAndKeepsTheTitleMenu)
     EXPECT_NE(boxes[0].text.find(c.pszMessage), std::string::npos) << boxes[0].text;
     // Still on the title, the cursor on the entry chosen: the menu quits the Game.
     ASSERT_TRUE(game.WaitTitle());
-    ASSERT_TRUE(MoveTitleCursor(game, c.nEntry, kTitleQuit));
-    game.Hold('Z');
-    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_EQ(QuitFromTitle(game, c.nEntry), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
