@@ -39,7 +39,6 @@ cImage8 TitleScreen(const char* pszTitle)
     s.FillRect(60, 110, 520, 110, 243);
     s.FrameRect(60, 110, 520, 110, kWindowFrame);
     s.Text(320, 140, pszTitle, 48, Shade(kYellow, 13), true, kBlack);
-    s.Text(320, 420, "PUSH Z KEY", 16, kTextColour, true, kTextShadow);
     return s;
 }
 
