@@ -2,9 +2,18 @@
 
 #include "mainwnd.h"
 #include "sound_request.h"
+#include "thread.h"
 
 namespace {
+
 MainWindowRecorder* s_pActive = nullptr;
+
+unsigned __stdcall RunJob(void* p)
+{
+    (*static_cast<std::function<void()>*>(p))();
+    return 0;
+}
+
 }  // namespace
 
 MainWindowRecorder::MainWindowRecorder() : m_Window("MainWindowRecorder", WndProc)
@@ -23,6 +32,17 @@ void MainWindowRecorder::Pump()
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+DWORD MainWindowRecorder::OnGameThread(std::function<void()> job)
+{
+    const DWORD dwStart = GetTickCount();
+    cThread game;
+    if (!game.Create(RunJob, &job)) return 0;
+    HANDLE h = game.GetHandle();
+    while (MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) Pump();
+    game.Wait();
+    return GetTickCount() - dwStart;
 }
 
 LRESULT CALLBACK MainWindowRecorder::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

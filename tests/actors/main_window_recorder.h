@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "test_window.h"
@@ -17,6 +18,9 @@ public:
 
     // Handles what was posted to the window.
     void Pump();
+    // Runs job on a game thread of its own while this thread serves the windows, as the
+    // Game's window thread does; the time it took in milliseconds.
+    DWORD OnGameThread(std::function<void()> job);
 
     std::vector<WPARAM> m_Sounds;
     int m_nCloses = 0;

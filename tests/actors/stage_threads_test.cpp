@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "actor_globals.h"
@@ -86,12 +87,6 @@ private:
     bool* m_pbDeleted;
 };
 
-unsigned __stdcall RunJob(void* p)
-{
-    (*static_cast<std::function<void()>*>(p))();
-    return 0;
-}
-
 class StageThreads : public ::testing::Test {
 protected:
     void SetUp() override
@@ -104,20 +99,9 @@ protected:
         g_pStageHost = m_pNoHost;
         g_System.m_vRanking = m_SavedRanking;
     }
-    // Runs job on a game thread of its own while this thread serves the window; the time it
-    // took in milliseconds.
     DWORD OnGameThread(std::function<void()> job)
     {
-        const DWORD dwStart = GetTickCount();
-        cThread game;
-        EXPECT_EQ(game.Create(RunJob, &job), 1);
-        HANDLE h = game.GetHandle();
-        while (MsgWaitForMultipleObjects(1, &h, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        }
-        game.Wait();
-        return GetTickCount() - dwStart;
+        return m_Window.OnGameThread(std::move(job));
     }
 
     cStageHost* m_pNoHost = g_pStageHost;

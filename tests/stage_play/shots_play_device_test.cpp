@@ -23,17 +23,12 @@
 #include "map_cell.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 #include "palette.h"
-#include "pic_source.h"
-#include "project_paths.h"
-#include "init_game.h"
-#include "sample.h"
 #include "sample_pictures.h"
 #include "sample_records.h"
 #include "shot_obj.h"
+#include "shown_stage.h"
 #include "stage_play.h"
-#include "stage_pictures.h"
 #include "surface.h"
-#include "sys_pictures.h"
 
 namespace {
 
@@ -132,29 +127,12 @@ struct RunFrame {
     size_t nMessages = 0;
 };
 
-// The pixels of a screen rectangle of the frame about to be shown.
-std::vector<DWORD> ShownPixels(int x, int y, int w, int h)
-{
-    if (DDIsDirect3D() && g_DD.pD3D->bVirtual) DDCopyVirtualToBack();
-    std::vector<DWORD> pixels;
-    cSurfaceLock lock;
-    if (!lock.Lock(&BackBufferSD, 32)) return pixels;
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) pixels.push_back(PixelAt(lock.m_pBits, lock.m_nPitch, i, j));
-    return pixels;
-}
-
-class ShotsPlay : public ::testing::TestWithParam<BackEndCase> {
+class ShotsPlay : public ShownStageTest {
 protected:
     void SetUp() override
     {
-        m_savedDb = g_Database;
-        m_savedPalette = g_CommonPalette;
-        m_display = std::make_unique<TestDisplay>(GetParam().pszName);
-        ASSERT_TRUE(WriteSample("sample", TitleOggBesideProgram().c_str()).bOk);
-        m_sample = std::make_unique<ScopedCurrentFolder>("sample");
-        ASSERT_TRUE(LoadPlayData().IsEmpty());
-        ASSERT_TRUE(g_CommonPalette.Load(kCommonPalettePath));
+        ShownStageTest::SetUp();
+        if (HasFatalFailure()) return;
         WriteSwordPicture("bmp\\sword\\Run.bmp");
         cEdSwordType sword;
         sword.m_strBmpLeft = sword.m_strBmpRight = "bmp\\sword\\Run.bmp";
@@ -165,30 +143,6 @@ protected:
         sword.m_vPositions.assign(1, pos);
         m_nSwordType = g_Database.m_vSwordType.GetSize();
         g_Database.m_vSwordType.push_back(sword);
-
-        BuildSystemPictureTable(g_SysBmpData);
-        ASSERT_TRUE(DDInit(GetParam().nMode, m_display->m_hWnd, 640, 480, 32, 1, 1, 60, FALSE, g_SysSurface,
-                           g_SysBmpData, kSysPictureCount));
-        m_bLayer = true;
-        LinkSystemTwins(g_SysSurface);
-        ASSERT_TRUE(DDLoadPaletteFromFile(g_ProjectPalette, g_SysBmpData[kSysPalette].szFileName));
-        memcpy(g_DisplayPalette, g_ProjectPalette, sizeof(g_DisplayPalette));
-        ASSERT_TRUE(DDSetTransmit(g_SysBmpData[kSysPalette].szFileName));
-    }
-    void TearDown() override
-    {
-        m_play.reset();
-        for (DDSURFACEDATA& sd : g_SysSurface) DDReleaseSurface(&sd);
-        for (DDSURFACEDATA& sd : g_StageBmpSurface) DDReleaseSurface(&sd);
-        for (DDSURFACEDATA& sd : g_SwordSurface) DDReleaseSurface(&sd);
-        for (DDSURFACEDATA& sd : g_EffectSurface) DDReleaseSurface(&sd);
-        g_PicSheets = PICSHEETS();
-        if (m_bLayer) DDRelease();
-        SetStageForm(eStageForm::Grids);
-        m_sample.reset();
-        m_display.reset();
-        g_CommonPalette = m_savedPalette;
-        g_Database = m_savedDb;
     }
     void Screenshot()
     {
@@ -202,13 +156,7 @@ protected:
         WriteScreenshot(lock, path.c_str());
     }
 
-    std::unique_ptr<TestDisplay> m_display;
-    std::unique_ptr<ScopedCurrentFolder> m_sample;
-    std::unique_ptr<cStagePlay> m_play;
-    cEdDatabase m_savedDb;
-    cEdPalette m_savedPalette;
     int m_nSwordType = 0;
-    bool m_bLayer = false;
 };
 
 TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
@@ -323,9 +271,7 @@ TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
     EXPECT_NE(markShown, markBefore);
 }
 
-const BackEndCase kBackEnds[] = {{kModeDirect3D, "Direct3D"}, {kModeDirectDraw, "DirectDraw"}};
-
-INSTANTIATE_TEST_SUITE_P(BackEnds, ShotsPlay, ::testing::ValuesIn(kBackEnds),
+INSTANTIATE_TEST_SUITE_P(BackEnds, ShotsPlay, ::testing::ValuesIn(kShownBackEnds),
                          [](const ::testing::TestParamInfo<BackEndCase>& info) { return info.param.pszName; });
 
 }  // namespace

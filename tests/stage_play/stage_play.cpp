@@ -127,7 +127,12 @@ void cStagePlay::StartAs(int nMenuChoice)
 const PLAYEDFRAME& cStagePlay::Frame()
 {
     PLAYEDFRAME frame = {};
-    HeadlessFrame(&frame);
+    // Shown, the frame runs on a game thread of its own, as in the Game: the pause thread's
+    // drawing may need the window thread.
+    if (m_Host.m_bShown)
+        m_Window.OnGameThread([&] { HeadlessFrame(&frame); });
+    else
+        HeadlessFrame(&frame);
     m_Window.Pump();
     m_Frames.push_back(frame);
     return m_Frames.back();

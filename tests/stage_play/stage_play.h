@@ -16,7 +16,8 @@
 
 // The headless host with scripted input: each frame of play reads the script's next words
 // (neutral past its end); the replay-save keys answer a save on the play frames listed.
-// Shown (on a display the test brought up), it loads the stage's pictures as the Game does.
+// Shown (on a display the test brought up), it loads the stage's pictures as the Game does
+// and the frames run on a game thread while the test's thread serves the windows.
 class cScriptedHost : public cHeadlessStageHost {
 public:
     void ReadInput(cVector<cInputState>& inputs) override;
