@@ -25,6 +25,7 @@ set(unity_solo_sources
   tests/game_app/free_play_project.cpp
   tests/game_app/replay_test.cpp
   tests/gfx/effects_device_test.cpp
+  tests/stage_play/blocking_play_device_test.cpp
   tests/stage_play/grid_play_test.cpp
 )
 
