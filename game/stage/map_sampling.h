@@ -38,6 +38,29 @@ inline int PointOnEdge(int a, int b, int i, int nPoints)
     return a + static_cast<int>(static_cast<long long>(b - a) * i / nPoints);
 }
 
+// The strongest of the points offered, ties to the first nearest the middle x: its cell index.
+template <class MAP>
+class cStrongestPoint {
+public:
+    cStrongestPoint(const MAP& map, int nMiddle) : m_map(map), m_nMiddle(nMiddle) {}
+    void Offer(int x, int y)
+    {
+        const int nKind = KindAtPixel(m_map, x, y);
+        const int nDistance = std::abs(x - m_nMiddle);
+        if (nKind > m_nBest || (nKind == m_nBest && nDistance < m_nBestDistance)) {
+            m_nBest = nKind;
+            m_nBestDistance = nDistance;
+            m_nBestCell = m_map.IndexOf(x >> 5, y >> 5);
+        }
+    }
+    int Cell() const { return m_nBestCell; }
+
+private:
+    const MAP& m_map;
+    int m_nMiddle;
+    int m_nBest = -1, m_nBestDistance = 0, m_nBestCell = 0;
+};
+
 }  // namespace map_sampling
 
 // The extra test points along an edge of a box w x h: enough that neighbouring points are at
@@ -57,20 +80,14 @@ int SampleLineCell(const MAP& map, int nPoints, int x1, int y1, int x2, int y2)
 {
     if (nPoints < 0 || (x1 != x2 && y1 != y2)) return 0;
     const bool bVertical = x1 == x2;
-    const int nMiddle = (x1 + x2) / 2;
-    int nBest = -1, nBestDistance = 0, nBestCell = 0;
+    // Along a vertical edge every point is at the middle x: the first strongest wins.
+    map_sampling::cStrongestPoint<MAP> best(map, (x1 + x2) / 2);
     for (int i = 0; i <= nPoints; ++i) {
         const int x = bVertical ? x1 : map_sampling::PointOnEdge(x1, x2, i, nPoints);
         const int y = bVertical ? map_sampling::PointOnEdge(y1, y2, i, nPoints) : y1;
-        const int nKind = map_sampling::KindAtPixel(map, x, y);
-        const int nDistance = std::abs(x - nMiddle);  // 0 all along a vertical edge
-        if (nKind > nBest || (nKind == nBest && nDistance < nBestDistance)) {
-            nBest = nKind;
-            nBestDistance = nDistance;
-            nBestCell = map.IndexOf(x >> 5, y >> 5);
-        }
+        best.Offer(x, y);
     }
-    return nBestCell;
+    return best.Cell();
 }
 
 // The cell under the bottom edge (x to right at row y) that the player stands on: an odd
@@ -82,19 +99,9 @@ int SampleFootCell(const MAP& map, int nPoints, int x, int right, int y, int nWi
     int nCount = nPoints % 2 != 0 ? nPoints + 2 : nPoints + 1;
     if (nCount < 2) nCount = 2;  // both ends at least: no spacing divides by 0
     const int nSpacing = nWidth / (nCount - 1);
-    const int nMiddle = (x + right) / 2;
-    int nBest = -1, nBestDistance = 0, nBestCell = 0;
-    for (int i = 0; i < nCount; ++i) {
-        const int px = i == nCount - 1 ? right : x + i * nSpacing;
-        const int nKind = map_sampling::KindAtPixel(map, px, y);
-        const int nDistance = std::abs(px - nMiddle);
-        if (nKind > nBest || (nKind == nBest && nDistance < nBestDistance)) {
-            nBest = nKind;
-            nBestDistance = nDistance;
-            nBestCell = map.IndexOf(px >> 5, y >> 5);
-        }
-    }
-    return nBestCell;
+    map_sampling::cStrongestPoint<MAP> best(map, (x + right) / 2);
+    for (int i = 0; i < nCount; ++i) best.Offer(i == nCount - 1 ? right : x + i * nSpacing, y);
+    return best.Cell();
 }
 
 // The first strongest of the corner cells (left, top), (right, top), (left, bottom),
