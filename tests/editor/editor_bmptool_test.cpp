@@ -56,15 +56,15 @@ TEST(EditorBmpToolTest, FilesChosenInTheDialogAreConverted)
     ASSERT_NE(hOpen, nullptr);
     HWND hNameEdit = FileDialogNameEdit(hOpen);
     ASSERT_NE(hNameEdit, nullptr);
-    SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a.bmp"));
+    SendBounded(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a.bmp"));
     PostMessageA(hOpen, WM_COMMAND, IDOK, 0);
     HWND hList = GetDlgItem(hTool, 1328);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return SendMessageA(hList, LB_GETCOUNT, 0, 0) == 2; }));
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return SendBounded(hList, LB_GETCOUNT, 0, 0) == 2; }));
 
     // Into bmp\out, then "変換！！".
-    SendMessageA(GetDlgItem(hTool, 1331), BM_SETCHECK, BST_UNCHECKED, 0);
-    SendMessageA(hTool, WM_COMMAND, MAKEWPARAM(1331, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hTool, 1331)));
-    SendMessageA(GetDlgItem(hTool, 1332), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bmp\\out"));
+    SendBounded(GetDlgItem(hTool, 1331), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendBounded(hTool, WM_COMMAND, MAKEWPARAM(1331, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hTool, 1331)));
+    SendBounded(GetDlgItem(hTool, 1332), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bmp\\out"));
     PostMessageA(hTool, WM_COMMAND, 1007, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil(
         [&] {

@@ -37,14 +37,6 @@ HWND FindTitled(DWORD dwProcessId, const std::string& title)
     return nullptr;
 }
 
-// An edit's text in the other process.
-std::string EditText(HWND hEdit)
-{
-    char sz[64] = "";
-    SendMessageA(hEdit, WM_GETTEXT, sizeof(sz), reinterpret_cast<LPARAM>(sz));
-    return sz;
-}
-
 class EditorCharaSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -73,9 +65,9 @@ protected:
     }
     static HWND ShowPage(HWND hSheet, int nPage)
     {
-        SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+        SendBounded(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
         Sync(hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        return reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     }
     void CloseWith(HWND hSheet, int nButton)
     {
@@ -115,7 +107,7 @@ TEST_F(EditorCharaSheetTest, OkWritesWhatThePagesShowed)
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, 1269)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1044)));  // a computer chara has conditions
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 1261), "5"));
-    EXPECT_EQ("5", EditText(GetDlgItem(hPage, 1261)));
+    EXPECT_EQ("5", ControlText(GetDlgItem(hPage, 1261)));
 
     hPage = ShowPage(hSheet, 1);
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 1256), "6"));
@@ -135,7 +127,7 @@ TEST_F(EditorCharaSheetTest, OkWritesWhatThePagesShowed)
     MouseAt(hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);
     PressKey(hSheet, 'C', VK_CONTROL);
     PressKey(hSheet, 'V', VK_CONTROL);
-    EXPECT_EQ(4, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // three commands and the end row
+    EXPECT_EQ(4, SendBounded(hCommands, LB_GETCOUNT, 0, 0));  // three commands and the end row
 
     // Back on page 1 the flow page's edits are in its copy; OK writes them.
     ShowPage(hSheet, 0);
@@ -176,7 +168,7 @@ TEST_F(EditorCharaSheetTest, CancelLeavesTheFileAsItWas)
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 1061), "77"));
     hPage = ShowPage(hSheet, 3);
     Click(hSheet, GetDlgItem(hPage, 1067));  // the flow is the last one: delete beeps, nothing goes
-    EXPECT_EQ(2, SendMessageA(GetDlgItem(hPage, 1082), LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(GetDlgItem(hPage, 1082), LB_GETCOUNT, 0, 0));
     CloseWith(hSheet, IDCANCEL);
     SaveAndEnd();
     EXPECT_TRUE(before == ReadAllBytes(CommonPath()));

@@ -58,7 +58,7 @@ TEST_F(EditorCommandTest, InsertedCommandsAreSavedAsTheirDialogsShowedThem)
     std::map<int, int> line;
     for (int id : {1113, 1118, 1122, 1139}) line[id] = Number(hLine, id);
     Ok(hLine);
-    ASSERT_EQ(5, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // four commands and the end row
+    ASSERT_EQ(5, SendBounded(hCommands, LB_GETCOUNT, 0, 0));  // four commands and the end row
     const std::string shotRow = ListRow(hCommands, 0), lineRow = ListRow(hCommands, 1);
 
     cEdPalette saved;
@@ -96,8 +96,8 @@ TEST_F(EditorCommandTest, PictureAndGraphicCommandsAreSavedAsTheirDialogsShowedT
     HWND hPicture = InsertThrough(hPage, 1297, "ピクチャーの表示");
     ASSERT_NE(nullptr, hPicture) << DescribeBoxes(m_pEditor->Boxes());
     HWND hShowTime = GetDlgItem(hPicture, 1233);
-    SendMessageA(hShowTime, CB_SETCURSEL, 2, 0);
-    SendMessageA(hPicture, WM_COMMAND, MAKEWPARAM(1233, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hShowTime));
+    SendBounded(hShowTime, CB_SETCURSEL, 2, 0);
+    SendBounded(hPicture, WM_COMMAND, MAKEWPARAM(1233, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hShowTime));
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPicture, 1113)));
     ASSERT_TRUE(TypeInto(hPicture, GetDlgItem(hPicture, 1113), "25"));
     Ok(hPicture);

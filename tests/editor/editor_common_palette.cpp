@@ -22,7 +22,7 @@ int AnswerBoxes(const std::string& caption)
 std::string ListRow(HWND hList, int nRow)
 {
     wchar_t wsz[512] = L"";
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
+    SendBoundedW(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(wsz));
     char sz[1024] = "";
     WideCharToMultiByte(932, 0, wsz, -1, sz, sizeof(sz), nullptr, nullptr);
     return sz;
@@ -50,9 +50,9 @@ HWND EditorCommonPaletteTest::OpenEntryPage(int nEntry, const char* pszSheetTitl
     m_hSheet = m_pEditor->WaitForWindow("#32770", pszSheetTitle);
     if (!m_hSheet) return nullptr;
     SetForegroundWindow(m_hSheet);
-    SendMessageA(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+    SendBounded(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
     Sync(m_hSheet);
-    HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hPage = reinterpret_cast<HWND>(SendBounded(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     const RECT rcList = ClientRectOnScreen(GetDlgItem(hPage, 1095));
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTDOWN);
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + 6}, MOUSEEVENTF_LEFTUP);

@@ -80,9 +80,9 @@ protected:
         m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
         if (!m_hSheet) return nullptr;
         SetForegroundWindow(m_hSheet);
-        SendMessageA(m_hSheet, PSM_SETCURSEL, 3, 0);
+        SendBounded(m_hSheet, PSM_SETCURSEL, 3, 0);
         Sync(m_hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        return reinterpret_cast<HWND>(SendBounded(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     }
     // Insert on the condition list, then the type's button of "条件"; the type's page.
     HWND InsertCondition(HWND hPage, int nTypeButton, const char* pszCaption)
@@ -108,7 +108,7 @@ protected:
         SendCommand(m_hStage, kCmdSaveCommon);
         return m_Folder / "data\\CommonPalette.cplt4";
     }
-    int Rows(HWND hPage, int nList) { return static_cast<int>(SendDlgItemMessageA(hPage, nList, LB_GETCOUNT, 0, 0)); }
+    int Rows(HWND hPage, int nList) { return static_cast<int>(SendItemBounded(hPage, nList, LB_GETCOUNT, 0, 0)); }
     // The common palette window that the layer command shows.
     HWND ShowCommonPalette(UINT nLayerCommand, const char* pszTitle)
     {
@@ -130,9 +130,9 @@ protected:
             if (!m_hSheet) return nullptr;
             SetForegroundWindow(m_hSheet);
         }
-        SendMessageA(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+        SendBounded(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
         Sync(m_hSheet);
-        return reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        return reinterpret_cast<HWND>(SendBounded(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     }
     // Cancel on the sheet, then the common palette saved and the Editor ended.
     void CancelSaveAndEnd()
@@ -195,8 +195,8 @@ TEST_F(EditorCondTest, KeyConditionIsSavedAsShownAndCancelsChangeNothing)
     // The saved key condition edited, changed and cancelled; the sheet applied and saved again.
     hPage = OpenFlowPage();
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
-    SendDlgItemMessageA(hPage, IDC_FLOW_KEY_LIST, LB_SETCURSEL, 0, 0);
-    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_FLOW_KEY_LIST, LBN_SELCHANGE),
+    SendItemBounded(hPage, IDC_FLOW_KEY_LIST, LB_SETCURSEL, 0, 0);
+    SendBounded(hPage, WM_COMMAND, MAKEWPARAM(IDC_FLOW_KEY_LIST, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(hPage, IDC_FLOW_KEY_LIST)));
     Sync(hPage);
     Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_KEY_EDIT));
@@ -357,7 +357,7 @@ TEST_F(EditorCondTest, EveryConditionTypeIsSavedAsTypedAndACancelledEditChangesN
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
     hList = GetDlgItem(hPage, IDC_FLOW_COND_LIST);
     const RECT rcList = ClientRectOnScreen(hList);
-    const int nRowHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+    const int nRowHeight = static_cast<int>(SendBounded(hList, LB_GETITEMHEIGHT, 0, 0));
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTDOWN);
     MouseAt(m_hSheet, POINT{rcList.left + 20, rcList.top + nRowHeight / 2}, MOUSEEVENTF_LEFTUP);
     Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_COND_EDIT));
@@ -390,7 +390,7 @@ TEST_F(EditorCondTest, BlockSheetSavesAFieldOfEachInheritGroupAndCancelChangesNo
     ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1002), "テスト"));
     ASSERT_TRUE(TypeInto(m_hSheet, GetDlgItem(hPage, 1036), "500"));  // 1 .. 119
-    const bool bFront = SendDlgItemMessageA(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool bFront = SendItemBounded(hPage, 1181, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ClickItem(hPage, 1181);
     ChooseComboItem(hPage, 1259, 1);
     ChooseComboItem(hPage, 1255, 1);  // the conditions' rule
@@ -400,7 +400,7 @@ TEST_F(EditorCondTest, BlockSheetSavesAFieldOfEachInheritGroupAndCancelChangesNo
     ChooseComboItem(hPage, 1263, 1);  // ジャンプ takes its default X
     ChooseComboItem(hPage, 1270, 1);  // an item of the common palette
     ChooseComboItem(hPage, 12640, 1);
-    const bool bNoSummon = SendDlgItemMessageA(hPage, 1182, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool bNoSummon = SendItemBounded(hPage, 1182, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ClickItem(hPage, 1182);
     const std::string path = ApplyAndSave();
     const Bytes before = ReadAllBytes(path.c_str());
@@ -457,7 +457,7 @@ TEST_F(EditorCondTest, ItemSheetSavesAFieldOfEachInheritGroupAndCancelChangesNot
     ASSERT_NE(nullptr, hPage2);
     ChooseComboItem(hPage2, 1266, 2);  // sizes are stored from 1
     ChooseComboItem(hPage2, 1265, 1);
-    const bool bShowOnTake = SendDlgItemMessageA(hPage2, 1177, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool bShowOnTake = SendItemBounded(hPage2, 1177, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ClickItem(hPage2, 1177);
     ChooseComboItem(hPage2, 1131, 0);  // no sound
     const std::string path = ApplyAndSave();

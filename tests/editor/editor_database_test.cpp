@@ -44,11 +44,11 @@ protected:
     // Shows the tab of that caption; its page.
     static HWND Page(HWND hSheet, const char* pszCaption)
     {
-        HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
-        const int nTabs = static_cast<int>(SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0));
+        HWND hTab = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL, 0, 0));
+        const int nTabs = static_cast<int>(SendBounded(hTab, TCM_GETITEMCOUNT, 0, 0));
         for (int i = 0; i < nTabs; ++i) {
-            SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
-            HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            SendBounded(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
+            HWND hPage = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
             Sync(hPage);
             if (WindowText(hPage) == pszCaption) return hPage;
         }
@@ -64,18 +64,16 @@ protected:
     }
     static std::string Text(HWND hWnd, int nId)
     {
-        wchar_t szWide[512] = L"";
-        SendDlgItemMessageW(hWnd, nId, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(szWide));
-        return FromWide(szWide);
+        return ItemTextCp932(hWnd, nId);
     }
     static int Rows(HWND hWnd, int nListId)
     {
-        return static_cast<int>(SendDlgItemMessageA(hWnd, nListId, LB_GETCOUNT, 0, 0));
+        return static_cast<int>(SendItemBounded(hWnd, nListId, LB_GETCOUNT, 0, 0));
     }
     static std::string Row(HWND hWnd, int nListId, int nRow)
     {
         wchar_t szWide[256] = L"";
-        SendDlgItemMessageW(hWnd, nListId, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(szWide));
+        SendBoundedW(GetDlgItem(hWnd, nListId), LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(szWide));
         return FromWide(szWide);
     }
     static POINT Centre(HWND hCtrl)
@@ -90,7 +88,7 @@ protected:
         POINT pt = Centre(hCtrl);
         if (nRow >= 0) {
             RECT rc = {};
-            SendMessageA(hCtrl, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+            SendBounded(hCtrl, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
             const RECT client = ClientRectOnScreen(hCtrl);
             pt = POINT{client.left + 20, client.top + (rc.top + rc.bottom) / 2};
         }
@@ -112,12 +110,12 @@ protected:
     }
     static void SetText(HWND hPage, int nId, const char* pszText)
     {
-        SendMessageA(GetDlgItem(hPage, nId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+        SendBounded(GetDlgItem(hPage, nId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
         Sync(hPage);
     }
     static void Click(HWND hPage, int nId)
     {
-        SendMessageA(GetDlgItem(hPage, nId), BM_CLICK, 0, 0);
+        SendBounded(GetDlgItem(hPage, nId), BM_CLICK, 0, 0);
         Sync(hPage);
     }
     // Closes the sheet with one of its buttons and waits until the windows are back.
@@ -162,13 +160,11 @@ TEST_F(EditorDatabaseTest, OkSavesWhatThePagesShow)
     SetText(hAnimeSet, 1002, "歩き");
     SetText(hAnimeSet, 1201, "3");
     HWND hBgm = Page(hSheet, "BGM");
-    const int nShown = static_cast<int>(SendDlgItemMessageA(hBgm, 1198, LB_GETCOUNT, 0, 0)) - 1;
+    const int nShown = static_cast<int>(SendItemBounded(hBgm, 1198, LB_GETCOUNT, 0, 0)) - 1;
     Click(hBgm, 1066);
     Click(hBgm, 14390);
     SetText(hBgm, 1003, "bgm\\Stage1.ogg");
-    char szName[64] = "";
-    GetDlgItemTextA(hBgm, 1002, szName, sizeof(szName));
-    EXPECT_STREQ(szName, "Stage1");
+    EXPECT_EQ(ItemTextBounded(hBgm, 1002), "Stage1");
     Close(hSheet, PSBTN_OK);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
 
@@ -237,13 +233,13 @@ TEST_F(EditorDatabaseTest, BrowseAndPlayMusic)
     HWND hBgm = Page(hSheet, "BGM");
     ClickReal(hBgm, 1198, 0);
     ClickReal(hBgm, 14390);
-    EXPECT_EQ(IsDlgButtonChecked(hBgm, 14390), BST_CHECKED);
+    EXPECT_EQ(ItemCheckBounded(hBgm, 14390), BST_CHECKED);
     HWND hFiles = OpenModal(hBgm, 1055, "BGMの選択");
     ASSERT_NE(hFiles, nullptr);
     // The file name box: an edit inside the combo box of an extended combo box.
     HWND hNameEdit = FindWindowExA(FindWindowExA(GetDlgItem(hFiles, 1148), nullptr, "ComboBox", nullptr), nullptr, "Edit", nullptr);
     ASSERT_NE(hNameEdit, nullptr);
-    SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("stage.mid"));
+    SendBounded(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("stage.mid"));
     EndModal(hFiles, IDOK);
     Sync(hBgm);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
@@ -284,7 +280,7 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
     ClickReal(hBgm, 1198, 1, true);
     HWND hMenu = s_pEditor->WaitForWindow("#32768", "", 5000);
     ASSERT_NE(hMenu, nullptr);
-    EXPECT_EQ(SendMessageA(hList, LB_GETCARETINDEX, 0, 0), 1);
+    EXPECT_EQ(SendBounded(hList, LB_GETCARETINDEX, 0, 0), 1);
     PressKey(hMenu, VK_UP);
     PressKey(hMenu, VK_RETURN);
     Sync(hBgm);
@@ -301,7 +297,7 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
 
     HWND hCount = OpenModal(hBgm, 11071, "データ数");
     ASSERT_NE(hCount, nullptr);
-    SendMessageA(GetDlgItem(hCount, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("1000"));
+    SendBounded(GetDlgItem(hCount, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("1000"));
     EndModal(hCount, 1000);
     Sync(hBgm);
     EXPECT_EQ(Rows(hBgm, 1198), 1000);  // 999 records and the end row
@@ -317,13 +313,13 @@ TEST_F(EditorDatabaseTest, OkSavesTheEffectPictureSoundAndSwordPages)
     HWND hSheet = Open();
     HWND hSword = Page(hSheet, "ソードタイプ");
     ClickReal(hSword, 14390);
-    EXPECT_EQ(IsDlgButtonChecked(hSword, 14390), BST_CHECKED);
+    EXPECT_EQ(ItemCheckBounded(hSword, 14390), BST_CHECKED);
     SetText(hSword, 1208, "bmp\\sword\\Blade.bmp");
     EXPECT_EQ(Text(hSword, 1002), "Blade");
     HWND hDlg = OpenModal(hSword, 1212, "ソードの位置");
     ASSERT_NE(hDlg, nullptr);
-    SendMessageA(GetDlgItem(hDlg, 1040), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12"));
-    SendDlgItemMessageA(hDlg, 1128, CB_SETCURSEL, 2, 0);
+    SendBounded(GetDlgItem(hDlg, 1040), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12"));
+    SendItemBounded(hDlg, 1128, CB_SETCURSEL, 2, 0);
     EndModal(hDlg, 1000);
     Sync(hSword);
     EXPECT_EQ(Row(hSword, 1215, 0), "上(12,0) 横0 縦0 時間1");
@@ -331,15 +327,15 @@ TEST_F(EditorDatabaseTest, OkSavesTheEffectPictureSoundAndSwordPages)
     HWND hEffect = Page(hSheet, "エフェクト");
     hDlg = OpenModal(hEffect, 1227, "アニメ");
     ASSERT_NE(hDlg, nullptr);
-    SendMessageA(GetDlgItem(hDlg, 1202), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3"));
-    SendMessageA(GetDlgItem(hDlg, 1204), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0"));
+    SendBounded(GetDlgItem(hDlg, 1202), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3"));
+    SendBounded(GetDlgItem(hDlg, 1204), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0"));
     EndModal(hDlg, 1000);
     Sync(hEffect);
     EXPECT_EQ(Row(hEffect, 1206, 0), "3-0");
 
     const auto pickType = [](HWND hPage, int nItem) {
-        SendDlgItemMessageA(hPage, 1040, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
-        SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(1040, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1040)));
+        SendItemBounded(hPage, 1040, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+        SendBounded(hPage, WM_COMMAND, MAKEWPARAM(1040, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1040)));
         Sync(hPage);
     };
     pickType(Page(hSheet, "キャラエフェクト"), 5);  // 点滅
@@ -405,16 +401,16 @@ TEST_F(EditorDatabaseTest, ItemDialogsCancel)
 
     hDlg = OpenModal(hSword, 1212, "ソードの位置");
     ASSERT_NE(hDlg, nullptr);
-    SendDlgItemMessageA(hDlg, 1053, BM_SETCHECK, BST_UNCHECKED, 0);
-    SendMessageA(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7"));
+    SendItemBounded(hDlg, 1053, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendBounded(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7"));
     EndModal(hDlg, 1000);
     Sync(hSword);
     const std::string shown = Row(hSword, 1215, 0);
     EXPECT_EQ(shown.substr(shown.size() - 5), "時間7");
     hDlg = OpenModal(hSword, 1212, "ソードの位置");
     ASSERT_NE(hDlg, nullptr);
-    EXPECT_EQ(SendDlgItemMessageA(hDlg, 1053, BM_GETCHECK, 0, 0), BST_CHECKED);
-    SendMessageA(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("9"));
+    EXPECT_EQ(SendItemBounded(hDlg, 1053, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendBounded(GetDlgItem(hDlg, 1113), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("9"));
     EndModal(hDlg, 1001);
     Sync(hSword);
     EXPECT_EQ(Row(hSword, 1215, 0), shown);

@@ -15,12 +15,13 @@
 
 namespace {
 
-// Runs pfn(p) on a new thread of the process and waits for it.
+// Runs pfn(p) on a new thread of the process and waits until it has ended, so that the memory
+// it uses can be freed (Probe bounds the whole exchange).
 bool RunRemote(HANDLE hProcess, LPTHREAD_START_ROUTINE pfn, void* p)
 {
     HANDLE hThread = CreateRemoteThread(hProcess, nullptr, 0, pfn, p, 0, nullptr);
     if (!hThread) return false;
-    const bool bDone = WaitForSingleObject(hThread, 10000) == WAIT_OBJECT_0;
+    const bool bDone = WaitForSingleObject(hThread, INFINITE) == WAIT_OBJECT_0;
     CloseHandle(hThread);
     return bDone;
 }
@@ -59,7 +60,7 @@ LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess)
 }
 
 // Has the probe answer the request inside the process that owns the request's window.
-bool Probe(PROBEREQUEST* pRequest)
+bool ProbeInProcess(PROBEREQUEST* pRequest)
 {
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(pRequest->hWnd, &dwProcessId);
@@ -74,6 +75,53 @@ bool Probe(PROBEREQUEST* pRequest)
         if (pRemote) VirtualFreeEx(hProcess, pRemote, 0, MEM_RELEASE);
     }
     CloseHandle(hProcess);
+    return bDone;
+}
+
+// A probe's exchange on a thread of this program.
+struct ProbeCall {
+    PROBEREQUEST request;
+    bool bDone;
+};
+
+DWORD WINAPI RunProbeCall(void* p)
+{
+    ProbeCall* pCall = static_cast<ProbeCall*>(p);
+    pCall->bDone = ProbeInProcess(&pCall->request);
+    return 0;
+}
+
+// The probe's exchange that has not ended yet, if any.
+HANDLE g_hUnfinishedProbe = nullptr;
+
+// ProbeInProcess with a bound. Making a thread or memory in another process waits (in Wine)
+// until a thread of that process takes the request, without a bound, and the probe's own
+// messages wait for the window's thread: the exchange runs on a thread of its own. One that
+// does not end within the bound fails the test and keeps its copy of the request; while it has
+// not ended, later probes fail at once.
+bool Probe(PROBEREQUEST* pRequest)
+{
+    if (g_hUnfinishedProbe) {
+        if (WaitForSingleObject(g_hUnfinishedProbe, 0) == WAIT_TIMEOUT) return false;
+        CloseHandle(g_hUnfinishedProbe);
+        g_hUnfinishedProbe = nullptr;
+    }
+    ProbeCall* pCall = new ProbeCall{*pRequest, false};
+    HANDLE hThread = CreateThread(nullptr, 0, RunProbeCall, pCall, 0, nullptr);
+    if (!hThread) {
+        delete pCall;
+        return false;
+    }
+    if (WaitForSingleObject(hThread, kAnswerBoundMs) != WAIT_OBJECT_0) {
+        g_hUnfinishedProbe = hThread;
+        ADD_FAILURE() << "The window probe got no answer within " << kAnswerBoundMs / 1000 << " s about window "
+                      << DescribeWindow(pRequest->hWnd);
+        return false;
+    }
+    CloseHandle(hThread);
+    const bool bDone = pCall->bDone;
+    if (bDone) *pRequest = pCall->request;
+    delete pCall;
     return bDone;
 }
 
@@ -222,36 +270,33 @@ std::string WindowText(HWND hWnd)
 
 std::string ControlText(HWND hControl)
 {
-    char szText[1024] = {};
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(hControl, WM_GETTEXT, sizeof(szText), reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, 5000, &result);
-    return szText;
+    return TextBounded(hControl);
 }
 
 void SetItemText(HWND hDlg, int nId, const char* pszText)
 {
-    SendMessageA(GetDlgItem(hDlg, nId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+    SetItemTextBounded(hDlg, nId, pszText);
     Sync(hDlg);
 }
 
 void ClickItem(HWND hDlg, int nId)
 {
-    SendMessageA(GetDlgItem(hDlg, nId), BM_CLICK, 0, 0);
+    SendItemBounded(hDlg, nId, BM_CLICK);
     Sync(hDlg);
 }
 
 void ChooseComboItem(HWND hDlg, int nId, int nItem)
 {
     HWND hCombo = GetDlgItem(hDlg, nId);
-    SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    SendBounded(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nItem));
+    SendBounded(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
     Sync(hDlg);
 }
 
 std::string ItemTextCp932(HWND hDlg, int nId)
 {
     wchar_t szWide[1024] = L"";
-    SendDlgItemMessageW(hDlg, nId, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(szWide));
+    SendBoundedW(GetDlgItem(hDlg, nId), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(szWide));
     char szText[2048] = "";
     WideCharToMultiByte(932, 0, szWide, -1, szText, sizeof(szText), nullptr, nullptr);
     return szText;
@@ -312,16 +357,15 @@ UINT MenuItemState(HWND hWnd, UINT nId)
 
 int ToolButtonState(HWND hToolbar, UINT nId)
 {
-    return static_cast<int>(SendMessageA(hToolbar, TB_GETSTATE, nId, 0));
+    return static_cast<int>(SendBounded(hToolbar, TB_GETSTATE, nId));
 }
 
 void Sync(HWND hWnd)
 {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    SendBounded(hWnd, WM_NULL);
     // Posted messages are handled after sent ones: one more round trip after a short wait.
     Sleep(50);
-    SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    SendBounded(hWnd, WM_NULL);
 }
 
 void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags)
@@ -352,8 +396,7 @@ void MouseDrag(HWND hWnd, POINT from, POINT to, bool bRight)
 
 void SendCommand(HWND hWnd, UINT nId)
 {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(hWnd, WM_COMMAND, nId, 0, SMTO_NORMAL, 5000, &result);
+    SendBounded(hWnd, WM_COMMAND, nId);
 }
 
 void PressKey(HWND hWnd, WORD vk, WORD modifier)
@@ -395,7 +438,7 @@ bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
     SetClipboardData(CF_TEXT, hText);
     CloseClipboard();
     Click(hTop, hEdit);
-    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    SendBounded(hEdit, EM_SETSEL, 0, -1);
     PressKey(hTop, 'V', VK_CONTROL);
     return true;
 }

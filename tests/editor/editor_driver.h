@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_send.h"
 #include "message_box_watcher.h"
 
 // The answer to a message box by its caption: 0 leaves the window alone.
@@ -47,8 +48,10 @@ public:
     HWND WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs = 30000);
     HWND Frame();
     HWND StageWindow();
-    // Waits until the condition holds; false after the time-out.
-    static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 10000);
+    // Waits until the condition holds; false after the time-out. Without a window manager Wine
+    // waits 2 s for each window the Editor hides or shows, so rebuilding or minimising its
+    // windows takes over 8 s even on a quiet machine.
+    static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 60000);
 
     std::vector<SeenMessageBox> Boxes();
     // The boxes answered after the first n.
@@ -67,7 +70,8 @@ private:
 // The boxes as "caption: text" lines, for failure messages.
 std::string DescribeBoxes(const std::vector<SeenMessageBox>& boxes);
 
-// Window helpers that work across processes.
+// Window helpers that work across processes (messages to the Editor's windows go through
+// bounded_send.h).
 std::string WindowText(HWND hWnd);
 // The text of a control of another process (an edit's contents), asked with WM_GETTEXT.
 std::string ControlText(HWND hControl);

@@ -25,7 +25,7 @@ std::vector<int> CheckedBoxes(HWND hStrip)
 {
     std::vector<int> ids;
     for (HWND hChild = GetWindow(hStrip, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (SendMessageA(hChild, BM_GETCHECK, 0, 0) == BST_CHECKED) ids.push_back(GetDlgCtrlID(hChild));
+        if (SendBounded(hChild, BM_GETCHECK, 0, 0) == BST_CHECKED) ids.push_back(GetDlgCtrlID(hChild));
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -75,7 +75,7 @@ TEST(EditorGroupStrip, ShowsTheGroupsInUseAndKeepsItsPlacement)
     // Clicks and the close box change nothing.
     ClickItem(hStrip, 1413);
     ClickItem(hStrip, 1453);
-    SendMessageA(hStrip, WM_CLOSE, 0, 0);
+    SendBounded(hStrip, WM_CLOSE, 0, 0);
     Sync(hStrip);
     EXPECT_TRUE(IsWindowVisible(hStrip));
     EXPECT_EQ(CheckedBoxes(hStrip), (std::vector<int>{1417, 1452, 1453, 1454, 1472}));

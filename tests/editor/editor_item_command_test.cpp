@@ -69,9 +69,9 @@ protected:
         PostMessageA(GetDlgItem(hFlow, 1179), BM_CLICK, 0, 0);
         HWND hFlowData = m_pEditor->WaitForWindow("#32770", "フローデータ");
         ASSERT_NE(nullptr, hFlowData) << DescribeBoxes(m_pEditor->Boxes());
-        EXPECT_EQ(2, SendDlgItemMessageA(hFlowData, 1082, LB_GETCOUNT, 0, 0));  // one flow and the end row
+        EXPECT_EQ(2, SendItemBounded(hFlowData, 1082, LB_GETCOUNT, 0, 0));  // one flow and the end row
         ChooseComboItem(hFlowData, 1089, 3);
-        pShown->nFlowTiming = static_cast<int>(SendDlgItemMessageA(hFlowData, 1089, CB_GETCURSEL, 0, 0));
+        pShown->nFlowTiming = static_cast<int>(SendItemBounded(hFlowData, 1089, CB_GETCURSEL, 0, 0));
         ASSERT_NO_FATAL_FAILURE(Ok(hFlowData, hFlow));
         ASSERT_NO_FATAL_FAILURE(Ok(hFlow, m_hSheet));
     }
@@ -84,7 +84,7 @@ TEST_F(EditorItemCommandTest, InsertedItemCommandsAreSavedAsTheirDialogsShowedTh
     Shown shown;
     ASSERT_NO_FATAL_FAILURE(InsertThreeCommands(hPage, &shown));
     HWND hCommands = GetDlgItem(hPage, 1095);
-    ASSERT_EQ(4, SendMessageA(hCommands, LB_GETCOUNT, 0, 0));  // three commands and the end row
+    ASSERT_EQ(4, SendBounded(hCommands, LB_GETCOUNT, 0, 0));  // three commands and the end row
     const std::string messageRow = ListRow(hCommands, 0), statusRow = ListRow(hCommands, 1),
                       flowRow = ListRow(hCommands, 2);
     ASSERT_NO_FATAL_FAILURE(CloseSheetAndSave(IDOK));

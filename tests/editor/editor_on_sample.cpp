@@ -47,8 +47,8 @@ HWND EditorOnSample::OpenSheet(UINT nCommand, const char* pszTitle)
 
 HWND EditorOnSample::ShowPage(HWND hSheet, int nPage)
 {
-    SendMessageA(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    SendBounded(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
+    HWND hPage = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     Sync(hPage);
     return hPage;
 }

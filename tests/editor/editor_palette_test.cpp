@@ -80,7 +80,7 @@ protected:
         HWND hInput = m_pEditor->WaitForWindow("#32770", "データ数");
         if (!hInput) return "no input dialog";
         const std::string shown = ControlText(GetDlgItem(hInput, 1003));
-        SendMessageA(GetDlgItem(hInput, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszValue));
+        SendBounded(GetDlgItem(hInput, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszValue));
         PostMessageA(hInput, WM_COMMAND, 1000, 0);
         EditorProcess::WaitUntil([&] { return !IsWindow(hInput); });
         Sync(hPalette);
@@ -155,9 +155,9 @@ TEST_F(EditorPaletteTest, PickPlaceShowEditAndMoveEntries)
     PostMessageA(hCommonBlocks, WM_COMMAND, 40089, 0);
     HWND hMove = m_pEditor->WaitForWindow("#32770", "データの移動");
     ASSERT_NE(nullptr, hMove);
-    SendMessageA(GetDlgItem(hMove, 1038), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("1"));
-    SendMessageA(GetDlgItem(hMove, 1004), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
-    SendMessageA(GetDlgItem(hMove, 1005), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5"));
+    SendBounded(GetDlgItem(hMove, 1038), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("1"));
+    SendBounded(GetDlgItem(hMove, 1004), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
+    SendBounded(GetDlgItem(hMove, 1005), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5"));
     PostMessageA(hMove, WM_COMMAND, 1000, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hMove); }));
     Sync(hCommonBlocks);

@@ -35,7 +35,7 @@ protected:
     HWND Open() { return OpenSheet(40062, "プロジェクトオプション"); }
     static void ApplyNow(HWND hSheet)
     {
-        SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+        SendBounded(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
         Sync(hSheet);
     }
 };
@@ -103,7 +103,7 @@ TEST_F(EditorPrjOptionTest, CombosStoreTheirValuesAndThePathRuleKeepsTheText)
     HWND hSheet = Open();
     HWND hGeneral = ShowPage(hSheet, 0);
     EXPECT_EQ(WindowText(hGeneral), "全般");
-    if (IsDlgButtonChecked(hGeneral, 1373) == BST_CHECKED) ClickItem(hGeneral, 1373);
+    if (ItemCheckBounded(hGeneral, 1373) == BST_CHECKED) ClickItem(hGeneral, 1373);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hGeneral, 1372)));
     SetItemText(hGeneral, 1372, "..\\Game\\Game.exe");
     ClickItem(hGeneral, 1373);
@@ -141,7 +141,7 @@ TEST_F(EditorPrjOptionTest, TheDefaultCharaIsEditedInItsSheetAndSavedWithTheOpti
     HWND hChara = s_pEditor->WaitForWindow("#32770", "キャラデータ", 15000);
     ASSERT_NE(hChara, nullptr);
     EXPECT_FALSE(IsWindowEnabled(hSheet));
-    HWND hCharaPage = reinterpret_cast<HWND>(SendMessageA(hChara, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hCharaPage = reinterpret_cast<HWND>(SendBounded(hChara, PSM_GETCURRENTPAGEHWND, 0, 0));
     SetItemText(hCharaPage, 1002, "既定のキャラ");
     PostMessageA(hChara, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hChara); }, 15000));

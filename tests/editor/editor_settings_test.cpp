@@ -91,7 +91,7 @@ protected:
         SendCommand(m_hStage, kCmdSettings);
         return m_pEditor->WaitForWindow("#32770", "ステージの設定");
     }
-    static HWND Page(HWND hSheet) { return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
+    static HWND Page(HWND hSheet) { return reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
     void WaitClosed(HWND hSheet)
     {
         ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
@@ -119,7 +119,7 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     HWND hPage = Page(hSheet);
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11210), "30"));
     EXPECT_NE(std::string::npos, WindowText(GetDlgItem(hPage, 1427)).find(" KB\r\n")) << WindowText(GetDlgItem(hPage, 1427));
-    if (SendMessageA(GetDlgItem(hPage, 1266), BM_GETCHECK, 0, 0) != BST_CHECKED) Click(hSheet, GetDlgItem(hPage, 1266));
+    if (SendBounded(GetDlgItem(hPage, 1266), BM_GETCHECK, 0, 0) != BST_CHECKED) Click(hSheet, GetDlgItem(hPage, 1266));
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11216), "25"));
     EXPECT_EQ("隠れる幅 4(bl)", WindowText(GetDlgItem(hPage, 1430)));
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11216), "40"));
@@ -129,13 +129,13 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     for (int id = 1316; id <= 1320; ++id) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, id))) << id;
     // Cancel in the dialog after "挿入" leaves no new layer; "削除" takes the only one.
     HWND hBacks = GetDlgItem(hPage, 1222);
-    const LRESULT nRows = SendMessageA(hBacks, LB_GETCOUNT, 0, 0);
+    const LRESULT nRows = SendBounded(hBacks, LB_GETCOUNT, 0, 0);
     Click(hSheet, GetDlgItem(hPage, 1219));
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return CountBoxes(*m_pEditor, "背景") == 1; }, 5000));
     Sync(hSheet);
-    EXPECT_EQ(nRows, SendMessageA(hBacks, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(nRows, SendBounded(hBacks, LB_GETCOUNT, 0, 0));
     Click(hSheet, GetDlgItem(hPage, 1221));
-    EXPECT_EQ(nRows - 1, SendMessageA(hBacks, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(nRows - 1, SendBounded(hBacks, LB_GETCOUNT, 0, 0));
     Click(hSheet, GetDlgItem(hSheet, IDCANCEL));
     WaitClosed(hSheet);
     EXPECT_EQ(before, SaveAsItIs());
@@ -146,12 +146,12 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     hPage = Page(hSheet);
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11210), "45"));
     ChooseItem(hSheet, GetDlgItem(hPage, 1286), 1);
-    SendMessageA(hSheet, PSM_SETCURSEL, 1, 0);
+    SendBounded(hSheet, PSM_SETCURSEL, 1, 0);
     hPage = Page(hSheet);
     ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 11222), "-"));
     ChooseItem(hSheet, GetDlgItem(hPage, 1271), 0);
-    EXPECT_EQ(0, SendMessageA(GetDlgItem(hPage, 1271), CB_GETCURSEL, 0, 0));
-    SendMessageA(hSheet, PSM_SETCURSEL, 2, 0);
+    EXPECT_EQ(0, SendBounded(GetDlgItem(hPage, 1271), CB_GETCURSEL, 0, 0));
+    SendBounded(hSheet, PSM_SETCURSEL, 2, 0);
     hPage = Page(hSheet);
     EXPECT_EQ("歩行時：対ブロック (16,24,下)", WindowText(GetDlgItem(hPage, 12862)));
     EXPECT_EQ("対ショット (12,8)", WindowText(GetDlgItem(hPage, 1290)));

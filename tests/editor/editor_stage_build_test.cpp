@@ -176,7 +176,7 @@ void AnswerFileDialog(EditorProcess& editor, const char* pszTitle, const char* p
     ASSERT_NE(hDialog, nullptr) << pszTitle;
     HWND hNameEdit = FileDialogNameEdit(hDialog);
     ASSERT_NE(hNameEdit, nullptr) << pszTitle;
-    SendMessageA(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszName));
+    SendBounded(hNameEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszName));
     PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
 }
 

@@ -65,19 +65,19 @@ TEST_F(EditorStartTest, CleanStartShowsTheLastStage)
     // The view centred on the player at (2, 12) of the 40 x 15 stage stays inside the stage.
     HWND hHorz = GetDlgItem(hStage, 1008);
     HWND hVert = GetDlgItem(hStage, 1009);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 0);
-    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 0);
+    EXPECT_EQ(ScrollPosBounded(hHorz), 0);
+    EXPECT_EQ(ScrollPosBounded(hVert), 0);
     EXPECT_EQ(StatusBarText(GetDlgItem(hStage, 1)), "座標 (0,0)");
 
     // One wheel notch toward the user moves one cell along the stage's wheel direction
     // (horizontal by default); one away moves back.
     PostMessageA(hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-3 * WHEEL_DELTA)), 0);
     Sync(hStage);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 3);
+    EXPECT_EQ(ScrollPosBounded(hHorz), 3);
     PostMessageA(hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0);
     Sync(hStage);
-    EXPECT_EQ(GetScrollPos(hHorz, SB_CTL), 1);
-    EXPECT_EQ(GetScrollPos(hVert, SB_CTL), 0);
+    EXPECT_EQ(ScrollPosBounded(hHorz), 1);
+    EXPECT_EQ(ScrollPosBounded(hVert), 0);
 
     EXPECT_EQ(editor.Close(), 0);
     EXPECT_TRUE(editor.Boxes().size() == 1 && editor.Boxes()[0].caption == "終了確認") << DescribeBoxes(editor.Boxes());

@@ -129,7 +129,7 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     cEdSystem expected = SavedSystem();
     HWND hSheet = Open();
     HWND hPage1 = Page(hSheet, "1");
-    if (IsDlgButtonChecked(hPage1, 1357) != BST_CHECKED) ClickItem(hPage1, 1357);
+    if (ItemCheckBounded(hPage1, 1357) != BST_CHECKED) ClickItem(hPage1, 1357);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage1, 1327)));
     SetItemText(hPage1, 1327, "4321");
     ClickItem(hPage1, 1357);
@@ -138,19 +138,19 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     expected.m_nScorePer1Up = 4321;
 
     HWND hPage2 = Page(hSheet, "2");
-    if (IsDlgButtonChecked(hPage2, 1320) != BST_CHECKED) ClickItem(hPage2, 1320);
+    if (ItemCheckBounded(hPage2, 1320) != BST_CHECKED) ClickItem(hPage2, 1320);
     ClickItem(hPage2, 1356);
-    if (IsDlgButtonChecked(hPage2, 1358) != BST_CHECKED) ClickItem(hPage2, 1358);
+    if (ItemCheckBounded(hPage2, 1358) != BST_CHECKED) ClickItem(hPage2, 1358);
     ClickItem(hPage2, 1320);
     for (int nId : {1356, 1358}) {
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage2, nId)));
-        EXPECT_EQ(IsDlgButtonChecked(hPage2, nId), BST_UNCHECKED);
+        EXPECT_EQ(ItemCheckBounded(hPage2, nId), BST_UNCHECKED);
     }
     expected.m_bStoryShareLives = expected.m_bStoryMapOnDeath = expected.m_bStoryLivesOnMap = 0;
-    if (IsDlgButtonChecked(hPage2, 1344) != BST_CHECKED) ClickItem(hPage2, 1344);
+    if (ItemCheckBounded(hPage2, 1344) != BST_CHECKED) ClickItem(hPage2, 1344);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage2, 1337)));
     expected.m_vbInfiniteLives.At(2) = 1;
-    if (IsDlgButtonChecked(hPage2, 1335) == BST_CHECKED) ClickItem(hPage2, 1335);
+    if (ItemCheckBounded(hPage2, 1335) == BST_CHECKED) ClickItem(hPage2, 1335);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage2, 1332)));
     expected.m_vRanking.At(1).m_bOn = 0;
 
@@ -165,8 +165,8 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     expected.m_byTransB = 200;
 
     HWND hPage4 = Page(hSheet, "4");
-    if (IsDlgButtonChecked(hPage4, 1361) != BST_CHECKED) ClickItem(hPage4, 1361);
-    if (IsDlgButtonChecked(hPage4, 1362) == BST_CHECKED) ClickItem(hPage4, 1362);
+    if (ItemCheckBounded(hPage4, 1361) != BST_CHECKED) ClickItem(hPage4, 1361);
+    if (ItemCheckBounded(hPage4, 1362) == BST_CHECKED) ClickItem(hPage4, 1362);
     SetItemText(hPage4, 1003, "点数");
     ClickItem(hPage4, 1362);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage4, 1003)));
@@ -177,7 +177,7 @@ TEST_F(EditorSystemTest, EnableRulesKeepTheValuesOfDisabledControls)
     expected.m_vStatus.At(1).m_bShow = 0;
     expected.m_vStatus.At(1).m_bSymbol = 1;
     expected.m_vStatus.At(1).m_strCaption.Set("点数");
-    if (IsDlgButtonChecked(hPage4, 1384) == BST_CHECKED) ClickItem(hPage4, 1384);
+    if (ItemCheckBounded(hPage4, 1384) == BST_CHECKED) ClickItem(hPage4, 1384);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage4, 1017)));
     expected.m_vOptionMenu.At(0).m_bShow = 0;
 

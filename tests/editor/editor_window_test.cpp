@@ -186,7 +186,7 @@ TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
     PressKey(m_hStage, VK_SPACE);
     PostMessageA(m_hStage, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 0);
     Sync(m_hStage);
-    ASSERT_EQ(GetScrollPos(GetDlgItem(m_hStage, 1008), SB_CTL), 2);
+    ASSERT_EQ(ScrollPosBounded(GetDlgItem(m_hStage, 1008)), 2);
     PostMessageA(hFrame, WM_USER, 1, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hStage); }));
     HWND hNew = s_pEditor->StageWindow();
@@ -195,7 +195,7 @@ TEST_F(EditorWindowTest, RebuildKeepsTheOpenStage)
     m_hStage = hNew;
     m_hToolbar = GetDlgItem(hNew, 124);
     EXPECT_EQ(ShownLayer(m_hStage), 0);  // a fresh state on the same stage, the view on the player
-    EXPECT_EQ(GetScrollPos(GetDlgItem(hNew, 1008), SB_CTL), 0);
+    EXPECT_EQ(ScrollPosBounded(GetDlgItem(hNew, 1008)), 0);
 }
 
 TEST(EditorExit, ClosingTheStageWindowEndsTheEditor)

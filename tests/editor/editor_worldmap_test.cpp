@@ -95,8 +95,8 @@ protected:
     static void ChooseItem(HWND hDlg, int nId, int nItem)
     {
         HWND hCombo = GetDlgItem(hDlg, nId);
-        SendMessageA(hCombo, CB_SETCURSEL, nItem, 0);
-        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+        SendBounded(hCombo, CB_SETCURSEL, nItem, 0);
+        SendBounded(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
     }
 
     std::string MapPath() { return m_Folder / "data\\WorldMap.dat"; }
@@ -134,19 +134,19 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
     ASSERT_NE(hEvents, nullptr);
     HWND hList = GetDlgItem(hEvents, 1241);
-    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
-    EXPECT_GT(SendMessageA(hList, LB_GETSEL, 0, 0), 0);
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_GT(SendBounded(hList, LB_GETSEL, 0, 0), 0);
     SendCommand(hEvents, 1067);
-    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
     // "挿入" opens the dialog on a new template; Cancel takes it out again.
     PostMessageA(hEvents, WM_COMMAND, 1066, 0);
     HWND hDlg = WaitForEventDialog();
     ASSERT_NE(hDlg, nullptr);
-    EXPECT_EQ(2, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendMessageA(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
 
     // "配置直前に編集" (on in a new project) opens the dialog before the event is placed.
     SetForegroundWindow(m_hWorld);
@@ -156,12 +156,12 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     // Without a variable the value and the comparison are locked.
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1251)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1253)));
-    EXPECT_EQ(2u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));  // the next free world number
+    EXPECT_EQ(2u, ItemUintBounded(hDlg, 1245));  // the next free world number
     // A road has no world number; a world again may have one.
     ChooseItem(hDlg, 1033, 1);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDlg, 1244)));
-    EXPECT_EQ(0u, GetDlgItemInt(hDlg, 1245, nullptr, FALSE));
+    EXPECT_EQ(0u, ItemUintBounded(hDlg, 1245));
     ChooseItem(hDlg, 1033, 0);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, 1245)));
     ChooseItem(hDlg, 1249, 1);
@@ -268,10 +268,10 @@ TEST_F(EditorWorldMapTest, SettingsResizeTheMapAndClampTheStart)
         PostMessageA(m_hWorld, WM_COMMAND, 40056, 0);
         HWND hDlg = m_pEditor->WaitForWindow("#32770", "ワールドマップの設定");
         ASSERT_NE(hDlg, nullptr);
-        SetDlgItemTextA(hDlg, 11210, pszWidth);
-        SetDlgItemTextA(hDlg, 11211, pszHeight);
-        if (pszX) SetDlgItemTextA(hDlg, 1213, pszX);
-        if (pszY) SetDlgItemTextA(hDlg, 1215, pszY);
+        SetItemTextBounded(hDlg, 11210, pszWidth);
+        SetItemTextBounded(hDlg, 11211, pszHeight);
+        if (pszX) SetItemTextBounded(hDlg, 1213, pszX);
+        if (pszY) SetItemTextBounded(hDlg, 1215, pszY);
         PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg) && WorldMapOpen(); }));
         Sync(m_hWorld);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "bounded_send.h"
 #include "file_bytes.h"
 #include "game_driver.h"
 #include "option.h"
@@ -102,7 +103,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         const std::vector<DWORD> nameBefore = Pixels(game, OptionValue(kRowName));
         ASSERT_TRUE(game.PressUntil("name dialog", 'Z', [&] { return game.FindNameDialog() != nullptr; }));
         HWND hNameDlg = game.FindNameDialog();
-        EXPECT_EQ(DialogItemText(hNameDlg, 1003), "aaa");
+        EXPECT_EQ(ItemTextBounded(hNameDlg, 1003), "aaa");
         game.Type(L"XYZ");
         game.Hold(VK_RETURN, hNameDlg);
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));

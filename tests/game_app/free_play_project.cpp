@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bounded_send.h"
 #include "database.h"
 #include "file_bytes.h"
 #include "palette.h"
@@ -146,17 +147,10 @@ std::vector<std::string> FirstRankNames(const TestProject& project, const char* 
     return names;
 }
 
-std::string DialogItemText(HWND hDlg, int nId)
-{
-    char szText[256] = "";
-    GetDlgItemTextA(hDlg, nId, szText, sizeof(szText));
-    return szText;
-}
-
 bool IsNameSelected(HWND hDlg)
 {
     // The selection comes back in the result: the pointers of the message would not reach
     // another process.
-    const DWORD dwSel = static_cast<DWORD>(SendDlgItemMessageA(hDlg, 1003, EM_GETSEL, 0, 0));
-    return LOWORD(dwSel) == 0 && HIWORD(dwSel) == DialogItemText(hDlg, 1003).size();
+    const DWORD dwSel = static_cast<DWORD>(SendItemBounded(hDlg, 1003, EM_GETSEL));
+    return LOWORD(dwSel) == 0 && HIWORD(dwSel) == ItemTextBounded(hDlg, 1003).size();
 }

@@ -36,6 +36,5 @@ constexpr int kRankListX = 185, kRankListY = 65, kRankListW = 270, kRankListH = 
 // (none when it cannot be read).
 std::vector<std::string> FirstRankNames(const TestProject& project, const char* pszFile = "user_data\\free\\Clear.rkg");
 
-// A dialog item's text; whether the name dialog's edit has all of its text selected.
-std::string DialogItemText(HWND hDlg, int nId);
+// Whether the name dialog's edit has all of its text selected.
 bool IsNameSelected(HWND hDlg);

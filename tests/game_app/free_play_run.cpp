@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bounded_send.h"
 #include "free_play_project.h"
 
 namespace {
@@ -29,9 +30,7 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     // F1 saves the try under the proposed name.
     ASSERT_TRUE(game.PressUntil("replay save dialog", VK_F1, [&] { return game.FindDialog("保存先のファイル選択") != nullptr; }));
     HWND hSaveDlg = game.FindDialog("保存先のファイル選択");
-    char szProposed[MAX_PATH] = "";
-    GetDlgItemTextA(hSaveDlg, 0x47C, szProposed, MAX_PATH);
-    EXPECT_STREQ(szProposed, kClearReplayName);
+    EXPECT_EQ(ItemTextBounded(hSaveDlg, 0x47C), kClearReplayName);
     game.AnswerFileDialog(hSaveDlg);
     ASSERT_TRUE(game.WaitFile("replay file", project.Path(std::string("user_data\\rpl4\\") + kClearReplayName)));
 
@@ -48,7 +47,7 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, corner.left + kNameCursorAt.x);
     EXPECT_EQ(cursor.y, corner.top + kNameCursorAt.y);
-    EXPECT_EQ(DialogItemText(hNameDlg, 1003), "aaa");
+    EXPECT_EQ(ItemTextBounded(hNameDlg, 1003), "aaa");
     EXPECT_TRUE(IsNameSelected(hNameDlg));
     game.Type(L"ABC");
     PumpFor(300);

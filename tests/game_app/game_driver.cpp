@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "beside_program.h"
+#include "bounded_send.h"
 #include "file_bytes.h"
 #include "window_search.h"
 
@@ -220,7 +221,7 @@ void GameDriver::Screenshot(const std::string& name) const
 
 void GameDriver::AnswerFileDialog(HWND hDlg, const std::string& name)
 {
-    if (!name.empty() && !SetDlgItemTextA(hDlg, kFileNameCombo, name.c_str()))
-        SetDlgItemTextA(hDlg, kFileNameEdit, name.c_str());
+    if (!name.empty() && !SetItemTextBounded(hDlg, kFileNameCombo, name.c_str()))
+        SetItemTextBounded(hDlg, kFileNameEdit, name.c_str());
     Hold(VK_RETURN, hDlg);
 }

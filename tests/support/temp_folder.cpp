@@ -40,6 +40,9 @@ TempFolder::TempFolder()
         wsprintfA(szName, "test_%lu_%d", GetCurrentProcessId(), s_counter++);
         m_path = std::string(szTemp) + szName;
         if (CreateDirectoryA(m_path.c_str(), nullptr)) break;
+        // Only a name in use is worth another try; any other failure would repeat for ever
+        // (the tests then fail on the missing folder).
+        if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
 }
 
