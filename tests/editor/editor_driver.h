@@ -48,9 +48,9 @@ public:
     HWND WaitForWindow(const char* pszClass, const char* pszTitlePrefix, DWORD dwMs = 30000);
     HWND Frame();
     HWND StageWindow();
-    // Waits until the condition holds; false after the time-out. Without a window manager Wine
-    // waits 2 s for each window the Editor hides or shows, so rebuilding or minimising its
-    // windows takes over 8 s even on a quiet machine.
+    // Waits until the condition holds; false after the time-out. On a loaded machine rebuilding
+    // or hiding the Editor's windows takes 10 s and more (and with Wine leaving the windows to
+    // a window manager, as the test displays have none, 2 s more for each window).
     static bool WaitUntil(const std::function<bool()>& condition, DWORD dwMs = 60000);
 
     std::vector<SeenMessageBox> Boxes();

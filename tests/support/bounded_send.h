@@ -11,9 +11,9 @@
 #include <string>
 
 // The wait for one answer. On a loaded machine the Editor takes up to about 20 s to answer
-// (opening a large window, or hiding windows: without a window manager Wine waits 2 s for each
-// hidden window's state, answering nothing meanwhile); the bound only ends a wait that would
-// never end.
+// (opening a large window, or hiding windows: with Wine leaving the windows to a window manager
+// and none there, it waits 2 s for each, answering nothing meanwhile); the bound only ends a
+// wait that would never end.
 constexpr DWORD kAnswerBoundMs = 45000;
 
 // SendMessage with the bound. Without an answer the test fails and 0 is returned; later sends
