@@ -201,6 +201,7 @@ void DDSetDefaultStates()
 {
     IDirect3DDevice9* pDev = g_DD.pDevice;
     if (!pDev) return;
+    DDForgetDeviceState();
     pDev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     pDev->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
     pDev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);

@@ -197,9 +197,9 @@ int DDHalfBlend_SimpleColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int 
                            DWORD(pEntry[1]) << 8 | pEntry[2];
     BLITVERTEX quad[4];
     MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0xFFFFFFFF);
-    g_DD.pDevice->SetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
+    DDSetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
     SetStageOps(D3DTOP_BLENDFACTORALPHA, D3DTA_TEXTURE, D3DTOP_SELECTARG1, D3DTA_TEXTURE);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+    DDSetStageState(D3DTSS_COLORARG2, D3DTA_TFACTOR);
     DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
     return 1;
 }
@@ -226,8 +226,8 @@ int DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSUR
     MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0x80FFFFFF);
     SetStageOps(D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTOP_MODULATE, D3DTA_TEXTURE);
     DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    DDSetStageState(D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    DDSetStageState(D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     return 1;
 }
 
