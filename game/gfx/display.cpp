@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "area_copy.h"
 #include "blit.h"
 #include "palette.h"
 #include "report.h"
@@ -309,6 +310,7 @@ void DDRelease()
     }
     if (g_DD.pDirect3D || g_DD.pD3D) {
         ReleaseTable();
+        DDReleaseAreaCopies();
         DDReleaseSurface(&VirBackBufferSD);
         DDReleaseSurface(&BackBufferSD);
         DDReleaseObject(g_DD.pDevice);

@@ -40,8 +40,9 @@ bool MissesSurface(const RECT* pArea, const DDSURFACEDATA* lpSD)
                      pArea->top >= lpSD->nHeight);
 }
 
-// The software path: both surfaces locked (destination first, the source read-only), the
-// kernel run over them, the locks released source first. 0 when a lock fails; the
+// The software path: both surfaces locked (destination first, the source read-only; both
+// begun before either is waited for), the kernel run over them, the locks released source
+// first. 0 when a lock fails; the
 // destination is then unchanged. When either area lies off its surface the kernel would do
 // nothing, and nothing is locked.
 template <class Kernel>
@@ -51,8 +52,9 @@ int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, const FXAREAS& areas, 
     if (!DDHasTarget(lpDst) || !DDHasTarget(lpSrc)) return 0;
     if (MissesSurface(areas.pDst, lpDst) || MissesSurface(areas.pSrc, lpSrc)) return 1;
     cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst, g_DD.nBitsPerPixel, areas.pDst)) return 0;
-    if (!src.Lock(lpSrc, g_DD.nBitsPerPixel, areas.pSrc, true)) return 0;
+    if (!dst.Begin(lpDst, g_DD.nBitsPerPixel, areas.pDst) || !src.Begin(lpSrc, g_DD.nBitsPerPixel, areas.pSrc, true))
+        return 0;
+    if (!dst.Map() || !src.Map()) return 0;
     kernel(PictureOf(dst), PictureOf(src), DDEffectFormat());
     src.Unlock();
     dst.Unlock();
@@ -129,12 +131,11 @@ int DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDistance, 
               int nFlag)
 {
     if (!FxLensLength(nRadius, nDistance)) return 0;
-    // The lens may read any part of the source.
-    const RECT rcDst = FxLensArea(cx, cy, nRadius);
+    const RECT rcDst = FxLensArea(cx, cy, nRadius), rcSrc = FxLensSourceArea(nRadius, nDistance, scx, scy);
     const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         FxLens(d, cx, cy, nRadius, nDistance, s, scx, scy, g_DD.nWidth, g_DD.nHeight, f);
     };
-    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, nullptr}, kernel);
+    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, &rcSrc}, kernel);
 }
 
 int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,

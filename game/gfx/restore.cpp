@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "area_copy.h"
 #include "display.h"
 #include "font.h"
 #include "palette.h"
@@ -68,8 +69,9 @@ int DDRestoreSurface()
         WriteDebugLogf("DDではDDRestoreSurfaceは未対応");
         return 1;
     }
-    // Everything in the device's own memory goes before the reset; system copies and
-    // vertex buffers survive it.
+    // Everything in the device's own memory goes before the reset; system copies survive
+    // it.
+    DDReleaseAreaCopies();
     for (DDSURFACEDATA* lpSD : g_RestoreList) {
         DDReleaseObject(lpSD->lpDT->lpTexture);
         DDReleaseObject(lpSD->lpDT->lpSurface);
