@@ -7,6 +7,7 @@
 #include "blit.h"
 #include "mainwnd.h"
 #include "pic_source.h"
+#include "restore.h"
 #include "scene_stage.h"
 #include "shared_ops.h"
 #include "textlayout.h"
@@ -231,10 +232,7 @@ int cMsgText::Draw(DDSURFACEDATA* lpDst, BOOL bHold)
     case kMsgText: break;
     default: return 0;
     }
-    if (m_lpSurface && m_lpSurface->lpDT && m_lpSurface->lpDT->bRecreatedEmpty) {
-        Render();
-        m_lpSurface->lpDT->bRecreatedEmpty = FALSE;
-    }
+    if (m_lpSurface && TakeLostContents(*m_lpSurface)) Render();
     if (m_strText.empty()) return 0;
     if (m_bPopIn) {
         m_dPopIn += 1.0;

@@ -102,17 +102,6 @@ bool cFrontScene::MakeWorkSurfaces(const std::vector<SIZE>& sizes, int bColorKey
     return true;
 }
 
-bool cFrontScene::TakeLostContents(DDSURFACEDATA& sd)
-{
-    if (sd.lpDT && sd.lpDT->bRecreatedEmpty) {
-        sd.lpDT->bRecreatedEmpty = FALSE;
-        return true;
-    }
-    if (sd.lpDD && sd.lpDD->lpSurface && sd.lpDD->lpSurface->IsLost() == DDERR_SURFACELOST)
-        return SUCCEEDED(sd.lpDD->lpSurface->Restore());
-    return false;
-}
-
 short cFrontScene::Directions()
 {
     return static_cast<short>(g_InputState.At(0).m_nDir);

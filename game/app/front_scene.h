@@ -65,9 +65,6 @@ protected:
     // The scene's work surfaces made anew: the old ones released, then one per size (with
     // colour key when asked). false (and WM_CLOSE) when one cannot be made.
     static bool MakeWorkSurfaces(const std::vector<SIZE>& sizes, int bColorKey);
-    // A work surface whose contents were lost with the display: true once, when the scene
-    // must draw it again.
-    static bool TakeLostContents(DDSURFACEDATA& sd);
     // Player 1's direction bits of this frame (after the auto-repeat) and buttons (after
     // the one-shot latch).
     static short Directions();

@@ -150,20 +150,11 @@ void cSceneManager::Present()
 
 namespace {
 
-// A lost surface gets its surface back and, unless it is made empty, its picture.
-bool RestoreOne(DDSURFACEDATA& sd)
-{
-    if (!sd.lpDD || !sd.lpDD->lpSurface || sd.lpDD->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
-    if (FAILED(sd.lpDD->lpSurface->Restore())) return false;
-    if (!ReloadsAfterRestore(sd)) return true;
-    return DDReloadBitmap(&sd, g_DD.nBitsPerPixel) != FALSE;
-}
-
 template <class C>
 bool RestoreAll(C& surfaces)
 {
     for (DDSURFACEDATA& sd : surfaces)
-        if (!RestoreOne(sd)) return false;
+        if (!RestoreLostSurface(sd)) return false;
     return true;
 }
 

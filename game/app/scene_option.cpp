@@ -10,6 +10,7 @@
 #include "option_entries.h"
 #include "project_paths.h"
 #include "report.h"
+#include "restore.h"
 #include "sound.h"
 #include "sound_request.h"
 #include "system.h"

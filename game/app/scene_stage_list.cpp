@@ -9,6 +9,7 @@
 #include "game_start.h"
 #include "msgbox.h"
 #include "ranking.h"
+#include "restore.h"
 #include "save_data.h"
 #include "scene_title.h"
 #include "sound.h"

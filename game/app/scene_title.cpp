@@ -11,6 +11,7 @@
 #include "mainwnd.h"
 #include "msgbox.h"
 #include "replay_requests.h"
+#include "restore.h"
 #include "save_data.h"
 #include "slot_list.h"
 #include "sound.h"

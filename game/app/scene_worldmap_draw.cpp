@@ -7,6 +7,7 @@
 #include "charcount.h"
 #include "game_globals.h"
 #include "ranking.h"
+#include "restore.h"
 #include "save_data.h"
 #include "scene_stage.h"
 #include "scene_worldmap.h"

@@ -51,7 +51,7 @@ void RemakeSurfaces(const std::list<DDSURFACEDATA*>& surfaces, cSurfaceRemaker& 
         const int bAlias = lpSD->lpAlias ? 1 : 0;
         if (IsMadeEmpty(lpSD->szFileName)) {
             maker.MakeEmpty(lpSD, bColorKey, lpSD->nMemory, bAlias);
-            if (lpSD->lpDT) lpSD->lpDT->bRecreatedEmpty = TRUE;
+            lpSD->bContentsLost = TRUE;
         } else {
             maker.MakeFromFile(lpSD, bColorKey, lpSD->nMemory, bAlias);
         }
@@ -61,6 +61,24 @@ void RemakeSurfaces(const std::list<DDSURFACEDATA*>& surfaces, cSurfaceRemaker& 
 bool ReloadsAfterRestore(const DDSURFACEDATA& sd)
 {
     return sd.nMemory == 0 && !IsMadeEmpty(sd.szFileName);
+}
+
+bool RestoreLostSurface(DDSURFACEDATA& sd)
+{
+    IDirectDrawSurface7* pSurface = DirectDrawSurfaceOf(sd);
+    if (!IsLost(pSurface)) return true;
+    if (FAILED(pSurface->Restore())) return false;
+    if (ReloadsAfterRestore(sd)) return DDReloadBitmap(&sd, g_DD.nBitsPerPixel) != FALSE;
+    sd.bContentsLost = TRUE;
+    return true;
+}
+
+bool TakeLostContents(DDSURFACEDATA& sd)
+{
+    RestoreLostSurface(sd);
+    const bool bLost = sd.bContentsLost != FALSE;
+    sd.bContentsLost = FALSE;
+    return bLost;
 }
 
 int DDRestoreSurface()
@@ -109,13 +127,7 @@ BOOL DDRestore()
     if (!IsLost(pPrimary)) return TRUE;
     pPrimary->Restore();
     if (IDirectDrawSurface7* pBack = DirectDrawSurfaceOf(BackBufferSD); IsLost(pBack)) pBack->Restore();
-    for (int i = 0; g_DD.pSurfaceTable && i < g_DD.nSurfaceCount; ++i) {
-        DDSURFACEDATA& sd = g_DD.pSurfaceTable[i];
-        IDirectDrawSurface7* pSurface = DirectDrawSurfaceOf(sd);
-        if (!IsLost(pSurface)) continue;
-        pSurface->Restore();
-        if (ReloadsAfterRestore(sd)) DDReloadBitmap(&sd, g_DD.nBitsPerPixel);
-    }
+    for (int i = 0; g_DD.pSurfaceTable && i < g_DD.nSurfaceCount; ++i) RestoreLostSurface(g_DD.pSurfaceTable[i]);
     DDShowDisplayPalette();
     return TRUE;
 }

@@ -26,8 +26,15 @@ public:
 };
 
 // Makes every surface of the list again in list order, each with a trace line; those made
-// empty carry the re-created-empty flag afterwards.
+// empty carry the contents-lost flag afterwards.
 void RemakeSurfaces(const std::list<DDSURFACEDATA*>& surfaces, cSurfaceRemaker& maker);
 // DirectDraw: whether a lost surface of the surface table gets its picture file again (a
 // video-memory surface loaded from a file).
 bool ReloadsAfterRestore(const DDSURFACEDATA& sd);
+// DirectDraw: a lost surface gets its memory back and then its picture file again or, when it
+// has none to reload, the contents-lost flag. false when the restore or the reload failed;
+// true for a surface that is not lost (and on Direct3D).
+bool RestoreLostSurface(DDSURFACEDATA& sd);
+// Whether the owner of a surface must draw its contents again: true once after a display loss
+// took them (the flag is cleared). A DirectDraw surface still lost is restored first.
+bool TakeLostContents(DDSURFACEDATA& sd);

@@ -19,7 +19,6 @@ struct D3DTEXDATA {
     IDirect3DTexture9* lpTexture;
     D3DSURFACE_DESC desc;
     BOOL bColorKeyed;
-    BOOL bRecreatedEmpty;  // made anew by the recovery, without its contents
     BOOL bRenderTarget;
 };
 
@@ -40,6 +39,8 @@ struct DDSURFACEDATA {
     int nMirrorW = 0;                   // cells mirrored left to right when loaded
     int nMirrorH = 0;                   // cells mirrored top to bottom when loaded
     DDSURFACEDATA* lpAlias = nullptr;   // Direct3D: drawing uses that surface instead
+    BOOL bContentsLost = FALSE;         // made anew or restored after a display loss without its
+                                        // contents: its owner draws them again
 
     // Creates the current mode's part when absent, with every field zero.
     void AllocParts();

@@ -17,10 +17,14 @@
 #include "display_fixture.h"
 #include "effect_inst.h"
 #include "file_bytes.h"
+#include "font.h"
+#include "game_stage_host.h"
 #include "item_obj.h"
+#include "msg_text.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 #include "palette_variant.h"
 #include "pic_source.h"
+#include "restore.h"
 #include "scene_stage.h"
 #include "shot_launch.h"
 #include "shot_obj.h"
@@ -89,6 +93,11 @@ protected:
     void PaletteVariantAndCycling();
     void HitBoxViews();
     void ZOrderOfItemsCharactersAndShots();
+    void MessageAfterADisplayLoss();
+    // Takes the display away and gives it back, as the Game meets it: DirectDraw full screen
+    // loses the activation (every surface lost) and gets it again, then the stage frame's
+    // restore runs; Direct3D rebuilds its device.
+    void LoseAndRestoreTheDisplay();
 
     std::unique_ptr<cCharaScreen> m_screen;
     cComChara* m_pChara = nullptr;
@@ -383,6 +392,67 @@ void CharaDrawDevice::ZOrderOfItemsCharactersAndShots()
     g_Stage = savedStage;
 }
 
+void CharaDrawDevice::LoseAndRestoreTheDisplay()
+{
+    if (GetParam().nMode == kModeDirect3D) {
+        ASSERT_EQ(1, DDRestoreSurface());
+        return;
+    }
+    SendMessageA(m_screen->m_display->m_hWnd, WM_ACTIVATEAPP, FALSE, 0);
+    SendMessageA(m_screen->m_display->m_hWnd, WM_ACTIVATEAPP, TRUE, 0);
+    ASSERT_EQ(DDERR_SURFACELOST, PrimarySD.lpDD->lpSurface->IsLost());
+    ASSERT_EQ(TRUE, g_GameStageHost.RestoreSurfaces());
+}
+
+// A message window ("AB" at screen cell (2, 2): 34 x 18 at (64, 64), white letters on blue
+// in a green frame), drawn before and after the display was lost and restored with the
+// message surface's memory spoilt (restored memory keeps no contents): the message renders
+// its text again.
+void CharaDrawDevice::MessageAfterADisplayLoss()
+{
+    DDSURFACEDATA window;
+    ASSERT_TRUE(DDCreateOffScreen(&window, 64, 64, 0, 0, 0, 0));
+    DDClearSurface(&window, kPalBlue);
+    cFont font;
+    font.Create("ＭＳ ゴシック", 0, 15, 16, 16, kPalWhite, &window, 1, kPalGreen, nullptr);
+    g_pMsgFont = &font;
+    cString text;
+    text.Set("AB");
+    cMsgText msg(kMsgText, &text, 0, 0, 0, kPlaceScreenCell, 2, 2, 0, 0, 0, 0, 0, 0, 0, TRUE, 0);
+    const auto drawAndCheck = [&](const std::string& when) {
+        DDClearSurface(&BackBufferSD, kPalGray);
+        EXPECT_EQ(0, msg.Draw(&BackBufferSD, FALSE)) << when;
+        cSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&BackBufferSD, GetParam().nBpp)) << when;
+        const auto at = [&](int x, int y) { return DeviceValueAt(lock, x, y); };
+        EXPECT_EQ(Colour(kPalGreen), at(64, 64)) << when;
+        EXPECT_EQ(Colour(kPalGreen), at(97, 81)) << when;
+        EXPECT_EQ(Colour(kPalBlue), at(96, 80)) << when;
+        EXPECT_EQ(Colour(kPalGray), at(98, 70)) << when;
+        int nInked = 0;
+        for (int y = 65; y < 81; ++y)
+            for (int x = 65; x < 97; ++x) nInked += at(x, y) != Colour(kPalBlue);
+        EXPECT_GT(nInked, 20) << when;
+        if (const char* pszShot = getenv("CHARA_SCREENSHOT")) {
+            std::string path = pszShot;
+            path.insert(path.size() - 4, std::string(GetParam().pszName) + "_message_" + when);
+            WriteScreenshot(lock, path.c_str());
+        }
+    };
+    drawAndCheck("before");
+    LoseAndRestoreTheDisplay();
+    ASSERT_TRUE(RestoreLostSurface(window));
+    DDClearSurface(&window, kPalBlue);  // the Game's window picture comes back from its file
+    ASSERT_TRUE(msg.m_lpSurface->bContentsLost);
+    DDClearSurface(msg.m_lpSurface, kPalRed);
+    drawAndCheck("after");
+    EXPECT_FALSE(msg.m_lpSurface->bContentsLost);
+    msg.ReleaseSurface();
+    g_pMsgFont = nullptr;
+    font.Release();
+    DDReleaseSurface(&window);
+}
+
 // One test per back end and depth: bringing the display up full screen takes most of the
 // time.
 TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
@@ -410,8 +480,13 @@ TEST_P(CharaDrawDevice, HandlersBlinkMarksGaugesAndPalette)
         Place(1);
         ZOrderOfItemsCharactersAndShots();
     }
-    SCOPED_TRACE("palette");
-    PaletteVariantAndCycling();
+    {
+        SCOPED_TRACE("palette");
+        PaletteVariantAndCycling();
+    }
+    // Last: the display loss leaves the test's own pictures lost.
+    SCOPED_TRACE("message");
+    MessageAfterADisplayLoss();
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, CharaDrawDevice, ::testing::ValuesIn(kCharaDepths), DepthCaseName);

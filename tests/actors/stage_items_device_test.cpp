@@ -165,12 +165,12 @@ TEST_P(StageItemsDeviceTest, MessageIsRedrawnAfterTheDeviceIsRebuilt)
     cMsgText msg = Message(TRUE);
     if (GetParam().nMode == kModeDirect3D) {
         ASSERT_EQ(1, DDRestoreSurface());
-        ASSERT_TRUE(msg.m_lpSurface->lpDT->bRecreatedEmpty);
+        ASSERT_TRUE(msg.m_lpSurface->bContentsLost);
         DDClearSurface(&m_window, kPalBlue);  // the Game's window picture comes back from its file
     }
     EXPECT_EQ(0, msg.Draw(&BackBufferSD, FALSE));
     if (msg.m_lpSurface->lpDT) {
-        EXPECT_FALSE(msg.m_lpSurface->lpDT->bRecreatedEmpty);
+        EXPECT_FALSE(msg.m_lpSurface->bContentsLost);
     }
     ShownPixels at;
     ASSERT_TRUE(at.m_bLocked);

@@ -74,8 +74,11 @@ TEST(EditorBmpToolTest, FilesChosenInTheDialogAreConverted)
         },
         15000))
         << DescribeBoxes(editor.Boxes());
-    for (const SeenMessageBox& box : editor.Boxes())
-        if (box.caption == "変換完了") EXPECT_EQ(box.text, "変換完了！");
+    for (const SeenMessageBox& box : editor.Boxes()) {
+        if (box.caption == "変換完了") {
+            EXPECT_EQ(box.text, "変換完了！");
+        }
+    }
 
     const Bytes out = ReadAllBytes(folder / "bmp\\out\\a.bmp");
     ASSERT_EQ(out.size(), 1078u + 8u);

@@ -23,15 +23,21 @@ const DWORD kKeyRepeatMs = 100;
 
 }  // namespace
 
+bool EditSystemFile(const std::function<void(cEdSystem&)>& edit)
+{
+    cEdSystem sys;
+    if (!sys.Load("data\\System.dat")) return false;
+    edit(sys);
+    return sys.Save("data\\System.dat") != FALSE;
+}
+
 bool PrepareFreePlayProject(const TestProject& project)
 {
     ScopedCurrentFolder current(project.m_folder.Path());
     SavedProjectRecords saved;
     g_nAppVersion = kBuildVersion;
-    cEdSystem sys;
-    if (!sys.Load("data\\System.dat")) return false;
-    sys.m_vRanking.At(kModeReplay) = sys.m_vRanking.At(kModeFree);
-    if (!sys.Save("data\\System.dat")) return false;
+    if (!EditSystemFile([](cEdSystem& sys) { sys.m_vRanking.At(kModeReplay) = sys.m_vRanking.At(kModeFree); }))
+        return false;
 
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad) || !g_CommonPalette.LoadFile("data\\CommonPalette.cplt4"))
         return false;

@@ -3,15 +3,21 @@
 // stage that holding right clears (no enemy, the goal flag a few cells right of the hero).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game_driver.h"
 
+class cEdSystem;
+
 constexpr char kClearStageName[] = "Clear.stg4_410";
 constexpr char kClearReplayName[] = "Clear_00.rpl4_410";
 
 bool PrepareFreePlayProject(const TestProject& project);
+// The System.dat of the project in the current folder loaded, changed by edit and saved;
+// false when it cannot be loaded or saved.
+bool EditSystemFile(const std::function<void(cEdSystem&)>& edit);
 // Files that free play cannot play, beside the prepared project's: "NoHero.stg4_410" without
 // the hero, "Cut.stg4_410" cut in the middle, "Try.rpl4_410" (a replay) in data\stg4\, and
 // "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.

@@ -31,13 +31,13 @@ bool PrepareStoryProject(const TestProject& project)
     ScopedCurrentFolder current(project.m_folder.Path());
     SavedProjectRecords saved;
     g_nAppVersion = kBuildVersion;
-    cEdSystem sys;
-    if (!sys.Load("data\\System.dat")) return false;
-    sys.m_vRanking.At(kModeStory) = sys.m_vRanking.At(kModeFree);
-    sys.m_vRanking.At(kModeChallenge) = sys.m_vRanking.At(kModeFree);
-    sys.m_nChallengeWorlds = 2;
-    sys.m_bChallengeAllWorlds = 0;
-    if (!sys.Save("data\\System.dat")) return false;
+    const bool bEdited = EditSystemFile([](cEdSystem& sys) {
+        sys.m_vRanking.At(kModeStory) = sys.m_vRanking.At(kModeFree);
+        sys.m_vRanking.At(kModeChallenge) = sys.m_vRanking.At(kModeFree);
+        sys.m_nChallengeWorlds = 2;
+        sys.m_bChallengeAllWorlds = 0;
+    });
+    if (!bEdited) return false;
 
     cEdWorldMap map;
     if (!map.Load("data\\WorldMap.dat")) return false;

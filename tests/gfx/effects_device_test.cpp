@@ -175,8 +175,8 @@ TEST_P(EffectsTest, RecoveryRefusesTheOtherBackEndAndRebuildsTextures)
     // A device that was not lost: the surfaces are let go and made again all the same.
     EXPECT_EQ(DDRestoreSurface(), 1);
     ASSERT_TRUE(DDHasTarget(&m_src));
-    EXPECT_TRUE(m_src.lpDT->bRecreatedEmpty);
-    EXPECT_FALSE(m_table[kRowSprite].lpDT->bRecreatedEmpty);
+    EXPECT_TRUE(m_src.bContentsLost);
+    EXPECT_FALSE(m_table[kRowSprite].bContentsLost);
     // The pictures from files come back, mirrored ones mirrored, and drawing goes on.
     DDFillSurface(&BackBufferSD, 0, 0, 640, 480, kPalGray);
     DDBltRect(&BackBufferSD, 0, 0, 64, 32, &m_table[kRowSprite], 0, 0, 1);

@@ -62,10 +62,10 @@ TEST(Recovery, RemakesTheRestoreListInOrderAndMarksTheEmptyOnes)
                                "empty 16x16 key 1 memory 1 alias 0",
                                "file bmp\\Back.bmp 640x480 key 0 memory 1 alias 0 mirror 0x0",
                            }));
-    EXPECT_TRUE(parts[0].bRecreatedEmpty);
-    EXPECT_FALSE(parts[1].bRecreatedEmpty);
-    EXPECT_TRUE(parts[2].bRecreatedEmpty);
-    EXPECT_FALSE(parts[3].bRecreatedEmpty);
+    EXPECT_TRUE(surfaces[0].bContentsLost);
+    EXPECT_FALSE(surfaces[1].bContentsLost);
+    EXPECT_TRUE(surfaces[2].bContentsLost);
+    EXPECT_FALSE(surfaces[3].bContentsLost);
 }
 
 TEST(Recovery, OnlyVideoMemoryPicturesFromFilesAreReloaded)
