@@ -1,7 +1,7 @@
-// Pixel access to surfaces. In Direct3D a render-target texture is read back into its
-// system copy and written back on unlock; "BackBuffer" is locked directly. A lock may cover
-// only an area of the surface, and may be read-only (nothing is written back); in Direct3D
-// only that area is copied out and back.
+// Pixel access to surfaces. A lock may cover only an area of the surface, and may be
+// read-only (nothing is written back). In Direct3D a whole render-target texture is read back
+// into its system copy and written back on unlock, the whole "BackBuffer" is locked directly,
+// and an area of either is copied out and back on its own.
 #pragma once
 
 #include <windows.h>
