@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "area_copy.h"
+#include "blit.h"
 #include "display.h"
 #include "font.h"
 #include "palette.h"
@@ -88,7 +89,10 @@ int DDRestoreSurface()
         return 1;
     }
     // Everything in the device's own memory goes before the reset; system copies survive
-    // it.
+    // it. The device first lets go of the texture and the target it last drew with and into.
+    g_DD.pDevice->SetTexture(0, nullptr);
+    if (BackBufferSD.lpDT && BackBufferSD.lpDT->lpSurface) g_DD.pDevice->SetRenderTarget(0, BackBufferSD.lpDT->lpSurface);
+    DDForgetDeviceState();
     DDReleaseAreaCopies();
     for (DDSURFACEDATA* lpSD : g_RestoreList) {
         DDReleaseObject(lpSD->lpDT->lpTexture);
