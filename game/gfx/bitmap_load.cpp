@@ -131,9 +131,8 @@ BOOL DDMirrorCells(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, int nMirrorW, int
 {
     if (!nMirrorW || nMirrorH || !DDIsDirect3D()) return TRUE;
     if (!DDHasTarget(lpDst)) return FALSE;
-    g_DD.pDevice->SetRenderTarget(0, lpDst->lpDT->lpSurface);
+    DDSetTarget(lpDst);
     g_DD.pDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 0, 0);
-    DDRestoreDefaultTarget();
     const int nCells = lpSrc->nWidth / nMirrorW;
     for (int k = 0; k < nCells; ++k)
         DDBlt(lpDst, k * nMirrorW, 0, nMirrorW, lpSrc->nHeight, lpSrc, (k + 1) * nMirrorW, 0, -nMirrorW,

@@ -1,5 +1,7 @@
 #include "blit.h"
 
+#include <bitset>
+
 #include "palette.h"
 #include "pixelmath.h"
 #include "report.h"
@@ -8,6 +10,21 @@ namespace {
 
 static_assert(sizeof(BLITVERTEX) == 28, "a blit vertex is 28 bytes");
 const DWORD kBlitFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+
+// What the device was last told, so that each quad makes only the calls that change
+// something: under Wine every change of render target ends a batch of the renderer.
+// Forgotten when the device is made or reset. D3DX text puts back the states it changes.
+struct BLITDEVICESTATE {
+    IDirect3DSurface9* pTarget = nullptr;
+    IDirect3DBaseTexture9* pTexture = nullptr;
+    bool bTextureKnown = false;
+    bool bFvfKnown = false;
+    DWORD adwStage[D3DTSS_CONSTANT + 1] = {};
+    std::bitset<D3DTSS_CONSTANT + 1> stageKnown;
+    DWORD adwRender[D3DRS_BLENDOPALPHA + 1] = {};
+    std::bitset<D3DRS_BLENDOPALPHA + 1> renderKnown;
+};
+BLITDEVICESTATE g_BlitDevice;
 
 IDirectDrawSurface7* DDSurfaceOf(DDSURFACEDATA* lpSD)
 {
@@ -74,29 +91,62 @@ void MakeQuad(BLITVERTEX* pQuad, float l, float t, float r, float b, DWORD dwDif
 
 void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg1)
 {
-    IDirect3DDevice9* pDev = g_DD.pDevice;
-    pDev->SetTextureStageState(0, D3DTSS_COLOROP, nColorOp);
-    pDev->SetTextureStageState(0, D3DTSS_COLORARG1, dwColorArg1);
-    pDev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    pDev->SetTextureStageState(0, D3DTSS_ALPHAOP, nAlphaOp);
-    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG1, dwAlphaArg1);
-    pDev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    DDSetStageState(D3DTSS_COLOROP, nColorOp);
+    DDSetStageState(D3DTSS_COLORARG1, dwColorArg1);
+    DDSetStageState(D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    DDSetStageState(D3DTSS_ALPHAOP, nAlphaOp);
+    DDSetStageState(D3DTSS_ALPHAARG1, dwAlphaArg1);
+    DDSetStageState(D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+}
+
+void DDSetStageState(D3DTEXTURESTAGESTATETYPE type, DWORD dwValue)
+{
+    BLITDEVICESTATE& state = g_BlitDevice;
+    if (state.stageKnown[type] && state.adwStage[type] == dwValue) return;
+    g_DD.pDevice->SetTextureStageState(0, type, dwValue);
+    state.adwStage[type] = dwValue;
+    state.stageKnown[type] = true;
+}
+
+void DDSetRenderState(D3DRENDERSTATETYPE type, DWORD dwValue)
+{
+    BLITDEVICESTATE& state = g_BlitDevice;
+    if (state.renderKnown[type] && state.adwRender[type] == dwValue) return;
+    g_DD.pDevice->SetRenderState(type, dwValue);
+    state.adwRender[type] = dwValue;
+    state.renderKnown[type] = true;
+}
+
+void DDForgetDeviceState()
+{
+    g_BlitDevice = BLITDEVICESTATE();
 }
 
 void DDDrawQuad(DDSURFACEDATA* lpDst, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture)
 {
     IDirect3DDevice9* pDev = g_DD.pDevice;
+    BLITDEVICESTATE& state = g_BlitDevice;
     DDBeginScene();
     DDSetTarget(lpDst);
-    pDev->SetTexture(0, pTexture);
-    pDev->SetFVF(kBlitFvf);
+    if (!state.bTextureKnown || state.pTexture != pTexture) {
+        pDev->SetTexture(0, pTexture);
+        state.pTexture = pTexture;
+        state.bTextureKnown = true;
+    }
+    if (!state.bFvfKnown) {
+        pDev->SetFVF(kBlitFvf);
+        state.bFvfKnown = true;
+    }
     pDev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, pQuad, sizeof(BLITVERTEX));
-    DDRestoreDefaultTarget();
 }
 
 void DDSetTarget(DDSURFACEDATA* lpSD)
 {
-    if (DDIsDirect3D() && g_DD.pDevice && DDHasTarget(lpSD)) g_DD.pDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+    if (!DDIsDirect3D() || !g_DD.pDevice || !DDHasTarget(lpSD)) return;
+    BLITDEVICESTATE& state = g_BlitDevice;
+    if (state.pTarget == lpSD->lpDT->lpSurface) return;
+    g_DD.pDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+    state.pTarget = lpSD->lpDT->lpSurface;
 }
 
 void DDRestoreDefaultTarget()
@@ -134,9 +184,7 @@ void DDFillSurface_UnPal(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD 
     if (!DDHasTarget(lpSD)) return;
     const RECT rc = ClipFillRect(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     if (IsEmptyRect(rc)) return;
-    DDSetTarget(lpSD);
     g_DD.pDevice->ColorFill(lpSD->lpDT->lpSurface, &rc, dwColor);
-    DDRestoreDefaultTarget();
 }
 
 void DDBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,

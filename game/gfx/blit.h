@@ -43,12 +43,19 @@ void MakeQuad(BLITVERTEX* pQuad, float l, float t, float r, float b, DWORD dwDif
 // Texture stage 0: the colour and alpha operations with their first arguments; the second
 // argument of both is the diffuse colour.
 void SetStageOps(int nColorOp, DWORD dwColorArg1, int nAlphaOp, DWORD dwAlphaArg1);
+// Texture stage 0 and render states, set on the device only when they change.
+void DDSetStageState(D3DTEXTURESTAGESTATETYPE type, DWORD dwValue);
+void DDSetRenderState(D3DRENDERSTATETYPE type, DWORD dwValue);
 // Draws the four corners into lpDst as a triangle strip with pTexture (null: none) and the
-// stage states already set, then aims drawing back at the default target. The corners go
-// straight from memory: rewriting one vertex buffer per quad would make every draw wait for
-// the one before it to finish.
+// stage states already set; drawing stays aimed at lpDst. The corners go straight from
+// memory: rewriting one vertex buffer per quad would make every draw wait for the one
+// before it to finish.
 void DDDrawQuad(DDSURFACEDATA* lpDst, const BLITVERTEX* pQuad, IDirect3DBaseTexture9* pTexture);
 
-// Direct3D: aim drawing at a surface, and back at the layer's default target.
+// Direct3D: aim drawing at a surface, and at the layer's default target. Only a change of
+// target reaches the device.
 void DDSetTarget(DDSURFACEDATA* lpSD);
 void DDRestoreDefaultTarget();
+// The device's states are no longer known (a new device, or one reset to its defaults): the
+// next quad sets all it needs.
+void DDForgetDeviceState();

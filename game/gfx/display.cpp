@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "area_copy.h"
 #include "blit.h"
 #include "palette.h"
 #include "report.h"
@@ -201,6 +202,7 @@ void DDSetDefaultStates()
 {
     IDirect3DDevice9* pDev = g_DD.pDevice;
     if (!pDev) return;
+    DDForgetDeviceState();
     pDev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     pDev->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
     pDev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
@@ -308,6 +310,7 @@ void DDRelease()
     }
     if (g_DD.pDirect3D || g_DD.pD3D) {
         ReleaseTable();
+        DDReleaseAreaCopies();
         DDReleaseSurface(&VirBackBufferSD);
         DDReleaseSurface(&BackBufferSD);
         DDReleaseObject(g_DD.pDevice);

@@ -40,8 +40,9 @@ bool MissesSurface(const RECT* pArea, const DDSURFACEDATA* lpSD)
                      pArea->top >= lpSD->nHeight);
 }
 
-// The software path: both surfaces locked (destination first, the source read-only), the
-// kernel run over them, the locks released source first. 0 when a lock fails; the
+// The software path: both surfaces locked (destination first, the source read-only; both
+// begun before either is waited for), the kernel run over them, the locks released source
+// first. 0 when a lock fails; the
 // destination is then unchanged. When either area lies off its surface the kernel would do
 // nothing, and nothing is locked.
 template <class Kernel>
@@ -51,8 +52,9 @@ int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, const FXAREAS& areas, 
     if (!DDHasTarget(lpDst) || !DDHasTarget(lpSrc)) return 0;
     if (MissesSurface(areas.pDst, lpDst) || MissesSurface(areas.pSrc, lpSrc)) return 1;
     cSurfaceLock dst, src;
-    if (!dst.Lock(lpDst, g_DD.nBitsPerPixel, areas.pDst)) return 0;
-    if (!src.Lock(lpSrc, g_DD.nBitsPerPixel, areas.pSrc, true)) return 0;
+    if (!dst.Begin(lpDst, g_DD.nBitsPerPixel, areas.pDst) || !src.Begin(lpSrc, g_DD.nBitsPerPixel, areas.pSrc, true))
+        return 0;
+    if (!dst.Map() || !src.Map()) return 0;
     kernel(PictureOf(dst), PictureOf(src), DDEffectFormat());
     src.Unlock();
     dst.Unlock();
@@ -129,12 +131,11 @@ int DDLensBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nRadius, int nDistance, 
               int nFlag)
 {
     if (!FxLensLength(nRadius, nDistance)) return 0;
-    // The lens may read any part of the source.
-    const RECT rcDst = FxLensArea(cx, cy, nRadius);
+    const RECT rcDst = FxLensArea(cx, cy, nRadius), rcSrc = FxLensSourceArea(nRadius, nDistance, scx, scy);
     const auto kernel = [&](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
         FxLens(d, cx, cy, nRadius, nDistance, s, scx, scy, g_DD.nWidth, g_DD.nHeight, f);
     };
-    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, nullptr}, kernel);
+    return RunLocked(lpDst, lpSrc, FXAREAS{&rcDst, &rcSrc}, kernel);
 }
 
 int DDRotationBlt(DDSURFACEDATA* lpDst, int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle,
@@ -197,9 +198,9 @@ int DDHalfBlend_SimpleColor(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int 
                            DWORD(pEntry[1]) << 8 | pEntry[2];
     BLITVERTEX quad[4];
     MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0xFFFFFFFF);
-    g_DD.pDevice->SetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
+    DDSetRenderState(D3DRS_TEXTUREFACTOR, dwFactor);
     SetStageOps(D3DTOP_BLENDFACTORALPHA, D3DTA_TEXTURE, D3DTOP_SELECTARG1, D3DTA_TEXTURE);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+    DDSetStageState(D3DTSS_COLORARG2, D3DTA_TFACTOR);
     DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
     return 1;
 }
@@ -226,8 +227,8 @@ int DDHalfBlt(DDSURFACEDATA* lpDst, int x, int y, int nWidth, int nHeight, DDSUR
     MakeSourceQuad(quad, x, y, nWidth, nHeight, lpSrc, sx, sy, 0x80FFFFFF);
     SetStageOps(D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTOP_MODULATE, D3DTA_TEXTURE);
     DDDrawQuad(lpDst, quad, lpSrc->lpDT->lpTexture);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    g_DD.pDevice->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    DDSetStageState(D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    DDSetStageState(D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     return 1;
 }
 

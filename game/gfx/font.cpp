@@ -162,7 +162,6 @@ void cFont::Draw(DDSURFACEDATA* lpDst, int x, int y, const char* pszText, BOOL b
         PutText(nullptr, x, y, pszText, bIcons);
         m_pSprite->End();
         DrawIcons(lpDst, x, y, pszText);
-        DDRestoreDefaultTarget();
         return;
     }
     if (!DDHasTarget(lpDst) || !m_hFont) return;

@@ -32,12 +32,6 @@ struct DEPTH32 {
     Pixel Merge(Pixel old, DWORD v) const { return (old & 0xFF000000u) | (v & 0xFFFFFFu); }
 };
 
-template <class Pixel>
-Pixel* PixelRow(const FXPICTURE& pic, int64_t r)
-{
-    return reinterpret_cast<Pixel*>(pic.pBits) + r * pic.nPitch;
-}
-
 template <class Depth>
 void MosaicBlocks(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, int nSize, const FXPICTURE& src,
                   int sx, int sy, bool bKeyed, DWORD dwKey, const Depth& px)
@@ -59,7 +53,7 @@ void MosaicBlocks(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, i
             int r = 0, g = 0, b = 0, n = 0;
             DWORD first = 0;
             for (int64_t row = sr0; row < sr1; ++row) {
-                const Pixel* s = PixelRow<Pixel>(src, sy + row) + sx;
+                const Pixel* s = FxPixelRow<Pixel>(src, sy + row) + sx;
                 for (int64_t c = sc0; c < sc1; ++c) {
                     const DWORD p = s[c];
                     if (bKeyed && p == dwKey) continue;
@@ -72,7 +66,7 @@ void MosaicBlocks(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, i
             if (bKeyed && v == dwKey) continue;
             const int64_t dc0 = std::max<int64_t>(bx, -int64_t(x)), dc1 = std::min<int64_t>(nBlockRight, nColEnd);
             for (int64_t row = dr0; row < dr1; ++row) {
-                Pixel* d = PixelRow<Pixel>(dst, y + row) + x;
+                Pixel* d = FxPixelRow<Pixel>(dst, y + row) + x;
                 for (int64_t c = dc0; c < dc1; ++c) d[c] = px.Merge(d[c], v);
             }
         }
@@ -170,7 +164,7 @@ void BlurRunning(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, in
     const COLUMNSUMS columns = {store.data(), store.data() + nCols, store.data() + 2 * nCols, store.data() + 3 * nCols};
     int* const prefix = store.data() + 4 * nCols;
     const COLUMNSUMS before = {prefix, prefix + (nCols + 1), prefix + 2 * (nCols + 1), prefix + 3 * (nCols + 1)};
-    auto row = [&](int j) { return PixelRow<Pixel>(src, sy + j) + sx + ci0; };
+    auto row = [&](int j) { return FxPixelRow<Pixel>(src, sy + j) + sx + ci0; };
     for (int j = std::max(jlo - ry, cj0); j < std::min(jlo + ry, cj1); ++j) AddRow<1>(row(j), nCols, bKeyed, dwKey, px, columns);
 
     // No window holds more than (2 rx) x (2 ry) cells.
@@ -187,9 +181,9 @@ void BlurRunning(const FXPICTURE& dst, int x, int y, int nWidth, int nHeight, in
             before.n[k + 1] = before.n[k] + columns.n[k];
         }
         // The centre pixels, for the key test.
-        const Pixel* centre = sy + j >= 0 && sy + j < src.nHeight ? PixelRow<Pixel>(src, sy + j) + sx : nullptr;
+        const Pixel* centre = sy + j >= 0 && sy + j < src.nHeight ? FxPixelRow<Pixel>(src, sy + j) + sx : nullptr;
         const int nCentre0 = -sx, nCentre1 = src.nWidth - sx;
-        Pixel* d = PixelRow<Pixel>(dst, y + j) + x;
+        Pixel* d = FxPixelRow<Pixel>(dst, y + j) + x;
         for (int i = ilo; i < ihi; ++i) {
             // The window's columns i - rx .. i + rx - 1 among those summed.
             const int lo = std::min(std::max(i - rx - ci0, 0), nCols), hi = std::min(std::max(i + rx - ci0, 0), nCols);

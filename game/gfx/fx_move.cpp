@@ -11,12 +11,6 @@
 
 namespace {
 
-template <class T>
-T* PixelRow(const FXPICTURE& pic, int64_t r)
-{
-    return reinterpret_cast<T*>(pic.pBits) + r * pic.nPitch;
-}
-
 // Source offsets of the lens for one distance from the centre along one axis and the
 // other: row offsets for +i and -i, column offsets for +j and -j.
 struct LENSOFFSETS {
@@ -25,7 +19,30 @@ struct LENSOFFSETS {
 
 // The lens mapping of one quarter of the disc serves all four quarters: U depends on
 // i^2 + j^2 alone, and (-x) / U is exactly -(x / U), so one square root and two divisions
-// give the offsets of up to four pixels.
+// give the offsets of up to four pixels: those of the pixel a rows and b columns (a, b >= 0)
+// from the centre.
+struct LENSOFFSET {
+    int rowPlus, rowMinus, colPlus, colMinus;
+};
+
+LENSOFFSET LensOffset(int64_t a, int64_t b, double LL, double D)
+{
+    const double U = std::sqrt(LL - static_cast<double>(a * a) - static_cast<double>(b * b));
+    if (U == 0) return {int(a), -int(a), int(b), -int(b)};
+    const double qa = static_cast<double>(a) * D / U, qb = static_cast<double>(b) * D / U;
+    return {DoubleToInt(qa + 0.5), DoubleToInt(-qa + 0.5), DoubleToInt(qb + 0.5), DoubleToInt(-qb + 0.5)};
+}
+
+// The last column of the disc of radius^2 rr in the row a from its centre: the largest j
+// with j^2 + a^2 <= rr.
+int64_t DiscHalfWidth(int64_t a, int64_t rr)
+{
+    int64_t jr = DoubleToInt(std::sqrt(static_cast<double>(rr - a * a)));
+    while (jr * jr + a * a > rr) --jr;
+    while ((jr + 1) * (jr + 1) + a * a <= rr) ++jr;
+    return jr;
+}
+
 template <class T>
 void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance, int64_t L, const FXPICTURE& src,
                 int scx, int scy, int nViewW, int nViewH, DWORD dwKey)
@@ -45,10 +62,8 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
         const bool bBelow = cy + a < dst.nHeight && cy + a >= 0;
         const bool bAbove = a > 0 && cy - a >= 0 && cy - a < dst.nHeight;
         if (!bBelow && !bAbove) continue;
-        // The columns of the disc in these rows, j^2 <= r^2 - a^2, that the destination has.
-        int64_t jr = DoubleToInt(std::sqrt(static_cast<double>(rr - a * a)));
-        while (jr * jr + a * a > rr) --jr;
-        while ((jr + 1) * (jr + 1) + a * a <= rr) ++jr;
+        // The columns of the disc in these rows that the destination has.
+        const int64_t jr = DiscHalfWidth(a, rr);
         const int64_t jA = std::max(-jr, -int64_t(cx)), jB = std::min(jr, int64_t(dst.nWidth) - 1 - cx);
         if (jA > jB) continue;
         const int64_t bLo = jA <= 0 && jB >= 0 ? 0 : std::min(std::abs(jA), std::abs(jB));
@@ -57,24 +72,18 @@ void LensPixels(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance
         o.rowPlus.resize(nCount), o.rowMinus.resize(nCount), o.colPlus.resize(nCount), o.colMinus.resize(nCount);
         for (int64_t b = bLo; b <= bHi; ++b) {
             const size_t k = static_cast<size_t>(b - bLo);
-            const double U = std::sqrt(LL - static_cast<double>(a * a) - static_cast<double>(b * b));
-            if (U != 0) {
-                const double qa = static_cast<double>(a) * D / U, qb = static_cast<double>(b) * D / U;
-                o.rowPlus[k] = DoubleToInt(qa + 0.5), o.rowMinus[k] = DoubleToInt(-qa + 0.5);
-                o.colPlus[k] = DoubleToInt(qb + 0.5), o.colMinus[k] = DoubleToInt(-qb + 0.5);
-            } else {
-                o.rowPlus[k] = int(a), o.rowMinus[k] = -int(a), o.colPlus[k] = int(b), o.colMinus[k] = -int(b);
-            }
+            const LENSOFFSET q = LensOffset(a, b, LL, D);
+            o.rowPlus[k] = q.rowPlus, o.rowMinus[k] = q.rowMinus, o.colPlus[k] = q.colPlus, o.colMinus[k] = q.colMinus;
         }
         for (int side = 0; side < 2; ++side) {
             if (!(side ? bAbove : bBelow)) continue;
             const int64_t i = side ? -a : a;
             const std::vector<int>& rows = side ? o.rowMinus : o.rowPlus;
-            T* d = PixelRow<T>(dst, cy + i) + cx;
+            T* d = FxPixelRow<T>(dst, cy + i) + cx;
             auto put = [&](int64_t j, size_t k, int co) {
                 const int64_t sr = scy + rows[k], sc = scx + co;
                 if (sr < 0 || sc < 0 || sr >= nReadH || sc >= nReadW) return;
-                const T p = PixelRow<T>(src, sr)[sc];
+                const T p = FxPixelRow<T>(src, sr)[sc];
                 if (p != dwKey) d[j] = p;
             };
             for (int64_t j = jA; j <= std::min<int64_t>(jB, -1); ++j) put(j, size_t(-j - bLo), o.colMinus[size_t(-j - bLo)]);
@@ -140,10 +149,10 @@ void RotatePixels(const FXPICTURE& dst, int cx, int cy, int nWidth, int nHeight,
     const int64_t r0 = std::max<int64_t>(0, -int64_t(sy)), r1 = std::min<int64_t>(nHeight, int64_t(src.nHeight) - sy);
     if (c0 >= c1 || r0 >= r1) return;
     const uint64_t nCols = uint64_t(c1 - c0), nRows = uint64_t(r1 - r0);
-    const T* pFirst = PixelRow<T>(src, sy + r0) + sx + c0;
+    const T* pFirst = FxPixelRow<T>(src, sy + r0) + sx + c0;
     for (int64_t yy = y0; yy < y1; ++yy) {
         const int64_t v = yy - oy;
-        T* d = PixelRow<T>(dst, cy + v) + cx;
+        T* d = FxPixelRow<T>(dst, cy + v) + cx;
         int64_t u = x0 - ox;
         // u C' - v S' and u S' + v C' step by C' and S' along the row.
         int64_t a = u * Ci - v * Si, b = u * Si + v * Ci;
@@ -172,6 +181,26 @@ RECT FxLensArea(int cx, int cy, int nRadius)
 {
     const int64_t r = nRadius;
     return FxArea(cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+
+RECT FxLensSourceArea(int nRadius, int nDistance, int scx, int scy)
+{
+    const int64_t L = FxLensLength(nRadius, nDistance);
+    if (!L) return RECT{};
+    const double LL = static_cast<double>(L) * static_cast<double>(L);
+    const int64_t r = nRadius, rr = r * r;
+    // Along a row of the disc the offsets grow with the distance from the centre while U is
+    // not 0; U is 0 at most at the row's last column, so the extremes lie in its last two.
+    int64_t nTop = 0, nBottom = 0, nLeft = 0, nRight = 0;
+    for (int64_t a = 0; a <= r; ++a) {
+        const int64_t jr = DiscHalfWidth(a, rr);
+        for (int64_t b = std::max<int64_t>(jr - 1, 0); b <= jr; ++b) {
+            const LENSOFFSET q = LensOffset(a, b, LL, nDistance);
+            nTop = std::min<int64_t>(nTop, q.rowMinus), nBottom = std::max<int64_t>(nBottom, q.rowPlus);
+            nLeft = std::min<int64_t>(nLeft, q.colMinus), nRight = std::max<int64_t>(nRight, q.colPlus);
+        }
+    }
+    return FxArea(scx + nLeft, scy + nTop, scx + nRight + 1, scy + nBottom + 1);
 }
 
 RECT FxRotateArea(int cx, int cy, int nWidth, int nHeight, int ox, int oy, int nAngle)

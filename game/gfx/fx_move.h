@@ -17,6 +17,9 @@ void FxLens(const FXPICTURE& dst, int cx, int cy, int nRadius, int nDistance, co
 
 // The destination pixels FxLens can change.
 RECT FxLensArea(int cx, int cy, int nRadius);
+// The source pixels FxLens can read (before clipping to the view and the source); empty
+// when it draws nothing.
+RECT FxLensSourceArea(int nRadius, int nDistance, int scx, int scy);
 
 // Draws the source rectangle (sx, sy, nWidth, nHeight) turned by nAngle degrees (clockwise
 // on the screen) about (ox, oy) of the rectangle, that point landing on (cx, cy), by inverse

@@ -25,6 +25,14 @@ struct FXPICTURE {
     DWORD* Row32(int r) const { return reinterpret_cast<DWORD*>(pBits) + static_cast<ptrdiff_t>(r) * nPitch; }
 };
 
+// Row r of a picture as pixels of type T (BYTE, WORD or DWORD), for the kernels written
+// once for every depth.
+template <class T>
+T* FxPixelRow(const FXPICTURE& pic, int64_t r)
+{
+    return reinterpret_cast<T*>(pic.pBits) + r * pic.nPitch;
+}
+
 // What the effects need of the display: its depth (8, 16 or 32; other depths leave the
 // pictures untouched), its pixel format (16 bits) and the colour key in that format.
 struct FXFORMAT {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "area_copy.h"
+#include "blit.h"
 #include "display.h"
 #include "font.h"
 #include "palette.h"
@@ -86,8 +88,12 @@ int DDRestoreSurface()
         WriteDebugLogf("DDではDDRestoreSurfaceは未対応");
         return 1;
     }
-    // Everything in the device's own memory goes before the reset; system copies and
-    // vertex buffers survive it.
+    // Everything in the device's own memory goes before the reset; system copies survive
+    // it. The device first lets go of the texture and the target it last drew with and into.
+    g_DD.pDevice->SetTexture(0, nullptr);
+    if (BackBufferSD.lpDT && BackBufferSD.lpDT->lpSurface) g_DD.pDevice->SetRenderTarget(0, BackBufferSD.lpDT->lpSurface);
+    DDForgetDeviceState();
+    DDReleaseAreaCopies();
     for (DDSURFACEDATA* lpSD : g_RestoreList) {
         DDReleaseObject(lpSD->lpDT->lpTexture);
         DDReleaseObject(lpSD->lpDT->lpSurface);

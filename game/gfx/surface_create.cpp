@@ -90,9 +90,8 @@ BOOL CreateEmptyDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColo
     lpSD->nWidth = static_cast<int>(pDT->desc.Width);
     lpSD->nHeight = static_cast<int>(pDT->desc.Height);
     lpSD->nMemory = nMemory;
-    g_DD.pDevice->SetRenderTarget(0, pDT->lpSurface);
+    DDSetTarget(lpSD);
     g_DD.pDevice->Clear(0, nullptr, D3DCLEAR_TARGET, g_DD.pD3D->dwKeyColor, 0, 0);
-    DDRestoreDefaultTarget();
     if (!bRestore) g_RestoreList.push_back(lpSD);
     return TRUE;
 }

@@ -72,12 +72,14 @@ PIXELS ReadWhole(DDSURFACEDATA* lpSD)
     return out;
 }
 
-// The first dot where the two screens differ, or "" when none does.
-std::string FirstDifference(const PIXELS& got, const PIXELS& want)
+// The first dot where the two screens differ, or "" when none does. With bNoAlpha the fourth
+// byte of a 32-bit dot is not compared: the Direct3D back buffer has none (its copies through
+// the device give 255 there).
+std::string FirstDifference(const PIXELS& got, const PIXELS& want, bool bNoAlpha = false)
 {
     if (got.bytes.size() != want.bytes.size()) return "sizes differ";
     for (size_t i = 0; i < got.bytes.size(); ++i) {
-        if (got.bytes[i] == want.bytes[i]) continue;
+        if (got.bytes[i] == want.bytes[i] || (bNoAlpha && got.nBytes == 4 && i % 4 == 3)) continue;
         const size_t n = i / got.nBytes;
         return "first at (" + std::to_string(n % got.nWidth) + ", " + std::to_string(n / got.nWidth) + ")";
     }
@@ -110,7 +112,8 @@ protected:
         PIXELS want = before, source = src;
         t.kernel(want.Picture(), source.Picture(), DDEffectFormat());
         t.device(lpDst, &m_screen->m_sys[kWork]);
-        EXPECT_EQ(FirstDifference(ReadWhole(lpDst), want), "") << t.name << " on " << lpDst->szSurfaceType;
+        const bool bNoAlpha = DDIsDirect3D() && lpDst == &BackBufferSD;
+        EXPECT_EQ(FirstDifference(ReadWhole(lpDst), want, bNoAlpha), "") << t.name << " on " << lpDst->szSurfaceType;
     }
 
     std::unique_ptr<cCharaScreen> m_screen;
@@ -123,8 +126,8 @@ TEST_P(EffectAreaDevice, EffectsChangeTheScreenAsOverWholeSurfaces)
     DDSURFACEDATA* lpWork = &m_screen->m_sys[kWork];
     const PIXELS src = Pattern(lpWork, 2, true);
     WriteWhole(lpWork, src);
-    // In Direct3D the back buffer is locked in place; another work surface is read back
-    // and written back.
+    // In Direct3D both the back buffer and another work surface have their areas copied out
+    // and back.
     std::vector<DDSURFACEDATA*> targets = {&BackBufferSD};
     if (GetParam().nMode == kModeDirect3D) targets.push_back(&m_screen->m_sys[kSecondWork]);
     for (DDSURFACEDATA* lpDst : targets) {

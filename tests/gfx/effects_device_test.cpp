@@ -6,6 +6,7 @@
 #include "display.h"
 #include "display_fixture.h"
 #include "effects.h"
+#include "font.h"
 #include "lock.h"
 #include "palette.h"
 #include "restore.h"
@@ -183,6 +184,51 @@ TEST_P(EffectsTest, RecoveryRefusesTheOtherBackEndAndRebuildsTextures)
     EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 8, 16), kRed));
     EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 105, 16), kGreen));
     EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 1, 1), kGray));  // still keyed
+}
+
+TEST_P(EffectsTest, AKeyedQuadDrawsTheSameAfterEffectsTextAndARecovery)
+{
+    // Each step leaves the device with other targets, textures or states; the keyed picture
+    // drawn next must come out the same: red and blue, its key corner transparent.
+    cFont font;
+    font.Create("ＭＳ ゴシック", 8, 16, 0, 20, kPalWhite, nullptr, 0, 0, nullptr);
+    const int tint[2] = {static_cast<int>(0xFF808080), D3DTOP_MODULATE};
+    // Palette 0 is transparent in Direct3D; DirectDraw skips the colour key.
+    const DWORD dwClear = IsDirect3D() ? kPalBase : kPalKey;
+    const auto paintSource = [&] {
+        DDFillSurface(&m_src, 0, 0, 32, 64, kPalRed);
+        DDFillSurface(&m_src, 32, 0, 32, 64, kPalBlue);
+        DDFillSurface(&m_src, 0, 0, 4, 4, dwClear);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"a plain quad of the same picture", [&] { DDBltRect(&BackBufferSD, 300, 0, 64, 64, &m_src, 0, 0, 1); }},
+        {"a tinted quad", [&] { DDBltRectTinted(&BackBufferSD, 300, 0, 64, 64, &m_src, 0, 0, 1, tint); }},
+        {"a blend towards a colour into a work surface",
+         [&] { DDHalfBlend_SimpleColor(&m_dst, 0, 0, 64, 64, &m_src, 0, 0, 0, g_DisplayPalette, nullptr, kPalWhite, 1); }},
+        {"a half-transparent quad", [&] { DDHalfBlt(&BackBufferSD, 300, 0, 64, 64, &m_src, 0, 0, 0, nullptr); }},
+        {"a colour change of a work surface", [&] { DDChangeColor(&m_dst, 0, 0, 64, 64, 0, 0, 255, 0); }},
+        {"text", [&] { font.Draw(&BackBufferSD, 300, 0, "テキスト", TRUE); }},
+        {"a recovery",
+         [&] {
+             EXPECT_EQ(DDRestoreSurface(), 1);
+             paintSource();
+         }},
+    };
+    paintSource();
+    for (const Step& step : steps) {
+        DDBltRect(&BackBufferSD, 100, 100, 64, 64, &m_src, 0, 0, 1);
+        step.run();
+        DDFillSurface(&BackBufferSD, 0, 0, 640, 480, kPalGray);
+        DDBltRect(&BackBufferSD, 100, 100, 64, 64, &m_src, 0, 0, 1);
+        EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 101, 101), kGray)) << step.name;
+        EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 110, 110), kRed)) << step.name;
+        EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 140, 150), kBlue)) << step.name;
+        EXPECT_TRUE(Near(ReadPixel(&BackBufferSD, 170, 110), kGray)) << step.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, EffectsTest,

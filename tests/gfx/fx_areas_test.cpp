@@ -2,8 +2,10 @@
 // its destination area and reads none outside its source area, wherever the rectangle lies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fx_area.h"
 #include "fx_blend.h"
@@ -18,8 +20,7 @@ struct AREAKERNEL {
     std::string name;
     KERNEL run;
     RECT rcDst;
-    bool bReadsRect;  // reads only the source rectangle rcSrc (else any of the source)
-    RECT rcSrc;
+    RECT rcSrc;  // the source it reads
 };
 
 bool Inside(const RECT& rc, int x, int y)
@@ -58,7 +59,6 @@ void CheckAreas(const AREAKERNEL& k, const FXFORMAT& fmt)
             ++nChanged;
             EXPECT_TRUE(Inside(k.rcDst, x, y)) << k.name << ": changed at (" << x << ", " << y << ")";
         }
-    if (!k.bReadsRect) return;
     // Another source outside the rectangle changes nothing.
     cPicture<T> other = Pattern<T>(100, 80, 3, fmt.dwKey);
     for (int y = 0; y < src.nHeight; ++y)
@@ -83,41 +83,88 @@ TEST(EffectAreas, KernelsStayInsideTheirAreas)
             const std::string suffix = " " + std::to_string(W) + ", " + at.where;
             const RECT rcDst = FxRectArea(x, y, W, W), rcSrc = FxRectArea(sx, sy, W, W);
             const int g = static_cast<int>(1.41421356 * (W / 2 + 8));
-            const AREAKERNEL kernels[] = {
+            std::vector<AREAKERNEL> kernels = {
                 {"mosaic" + suffix,
                  [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) { FxMosaic(d, x, y, W, W, 5, s, sx, sy, 1, f); },
-                 rcDst, true, rcSrc},
+                 rcDst, rcSrc},
                 {"blur" + suffix,
                  [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) { FxBlur(d, x, y, W, W, 3, 2, s, sx, sy, 1, f); },
-                 rcDst, true, rcSrc},
+                 rcDst, rcSrc},
                 {"half blend" + suffix,
                  [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
                      static const BYTE palette[1024] = {1, 2, 3};
                      FxHalfBlend(d, x, y, W, W, s, sx, sy, 1, palette, BlendTable(), 0, 2, f);
                  },
-                 rcDst, true, rcSrc},
+                 rcDst, rcSrc},
                 {"half blit" + suffix,
                  [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
                      FxHalfBlt(d, x, y, W, W, s, sx, sy, 1, BlendTable(), f);
                  },
-                 rcDst, true, rcSrc},
+                 rcDst, rcSrc},
                 {"rotation" + suffix,
                  [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
                      FxRotate(d, cx, cy, W, W, W / 2, W / 3, 37, s, sx, sy, 1, f);
                  },
-                 FxRotateArea(cx, cy, W, W, W / 2, W / 3, 37), true, rcSrc},
-                {"lens" + suffix,
-                 [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
-                     FxLens(d, cx, cy, g, 40, s, sx + W / 2, sy + W / 2, 160, 120, f);
-                 },
-                 FxLensArea(cx, cy, g), false, {}},
+                 FxRotateArea(cx, cy, W, W, W / 2, W / 3, 37), rcSrc},
             };
+            // Short distances magnify the rim the most (up to radius x distance away).
+            for (int D : {1, 3, 40}) {
+                const int scx = sx + W / 2, scy = sy + W / 2;
+                kernels.push_back({"lens at " + std::to_string(D) + suffix,
+                                   [=](const FXPICTURE& d, const FXPICTURE& s, const FXFORMAT& f) {
+                                       FxLens(d, cx, cy, g, D, s, scx, scy, 160, 120, f);
+                                   },
+                                   FxLensArea(cx, cy, g), FxLensSourceArea(g, D, scx, scy)});
+            }
             for (const AREAKERNEL& k : kernels) {
                 CheckAreas<BYTE>(k, Format8(1));
                 CheckAreas<WORD>(k, Format565());
                 CheckAreas<DWORD>(k, Format32());
             }
         }
+}
+
+TEST(EffectAreas, TheLensSourceAreaIsTheBoxOfWhatAWholeDiscReads)
+{
+    // Each source pixel holds its own position, so the drawn disc tells which pixels were
+    // read; a disc wholly on the destination reads its whole source area.
+    const int nSide = 512, nCentre = nSide / 2;
+    cPicture<DWORD> src(nSide, nSide);
+    for (int y = 0; y < nSide; ++y)
+        for (int x = 0; x < nSide; ++x) src.At(x, y) = DWORD(y) << 16 | DWORD(x) | 0x80000000u;
+    for (int r = 1; r <= 20; ++r)
+        for (int D = 0; D <= 12; ++D) {
+            if (!FxLensLength(r, D)) continue;
+            cPicture<DWORD> dst(2 * r + 1, 2 * r + 1);
+            FxLens(dst.View(), r, r, r, D, src.View(), nCentre, nCentre, nSide, nSide, Format32());
+            RECT read = {nSide, nSide, 0, 0};
+            for (int y = 0; y < dst.nHeight; ++y)
+                for (int x = 0; x < dst.nWidth; ++x) {
+                    const DWORD v = dst.At(x, y);
+                    if (!v) continue;
+                    const LONG sx = LONG(v & 0xFFFF), sy = LONG((v >> 16) & 0x7FFF);
+                    read = RECT{std::min(read.left, sx), std::min(read.top, sy), std::max(read.right, sx + 1),
+                                std::max(read.bottom, sy + 1)};
+                }
+            const RECT area = FxLensSourceArea(r, D, nCentre, nCentre);
+            EXPECT_TRUE(EqualRect(&area, &read)) << "radius " << r << ", distance " << D << ": area (" << area.left
+                                                 << ", " << area.top << ")-(" << area.right << ", " << area.bottom
+                                                 << "), read (" << read.left << ", " << read.top << ")-("
+                                                 << read.right << ", " << read.bottom << ")";
+        }
+}
+
+TEST(EffectAreas, TheLensReadsAboutItsOwnDiscAtLongDistances)
+{
+    // A disc of radius 20 at a distance of 50 reads a square of about its own size; a disc of
+    // radius 0 draws nothing and reads nothing.
+    const RECT rc = FxLensSourceArea(20, 50, 100, 80);
+    EXPECT_GE(rc.left, 100 - 25);
+    EXPECT_LE(rc.right, 100 + 26);
+    EXPECT_GE(rc.top, 80 - 25);
+    EXPECT_LE(rc.bottom, 80 + 26);
+    const RECT none = FxLensSourceArea(0, 5, 100, 80);
+    EXPECT_TRUE(none.left >= none.right || none.top >= none.bottom);
 }
 
 }  // namespace
