@@ -42,9 +42,8 @@ bool MissesSurface(const RECT* pArea, const DDSURFACEDATA* lpSD)
 
 // The software path: both surfaces locked (destination first, the source read-only; both
 // begun before either is waited for), the kernel run over them, the locks released source
-// first. 0 when a lock fails; the
-// destination is then unchanged. When either area lies off its surface the kernel would do
-// nothing, and nothing is locked.
+// first. 0 when a lock fails; the destination is then unchanged. When either area lies off
+// its surface the kernel would do nothing, and nothing is locked.
 template <class Kernel>
 int RunLocked(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, const FXAREAS& areas, Kernel kernel)
 {
