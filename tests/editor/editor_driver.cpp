@@ -6,6 +6,7 @@
 #include <psapi.h>
 
 #include <cstring>
+#include <stdexcept>
 
 #include "beside_program.h"
 #include "saved_project_records.h"
@@ -26,14 +27,23 @@ bool RunRemote(HANDLE hProcess, LPTHREAD_START_ROUTINE pfn, void* p)
     return bDone;
 }
 
-// The probe's entry in the process that owns hWnd, loading the probe there first.
-LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess)
+// The probe's entry in the process that owns hWnd, loading the probe there first; null with
+// the reason in *pWhy when it cannot be had.
+LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess, std::string* pWhy)
 {
     const std::string path = BesideTestProgram("WindowProbe.dll");
     HMODULE hLocal = LoadLibraryA(path.c_str());
-    if (!hLocal) return nullptr;
-    const auto nOffset = reinterpret_cast<const char*>(GetProcAddress(hLocal, "ProbeWindow")) -
-                         reinterpret_cast<const char*>(hLocal);
+    if (!hLocal) {
+        *pWhy = "cannot load " + path;
+        return nullptr;
+    }
+    // The export is undecorated on both architectures (the probe links with --kill-at).
+    const char* pLocalEntry = reinterpret_cast<const char*>(GetProcAddress(hLocal, "ProbeWindow"));
+    if (!pLocalEntry) {
+        *pWhy = path + " exports no \"ProbeWindow\"";
+        return nullptr;
+    }
+    const auto nOffset = pLocalEntry - reinterpret_cast<const char*>(hLocal);
     auto findRemote = [&]() -> HMODULE {
         HMODULE ahModules[512];
         DWORD cbNeeded = 0;
@@ -48,46 +58,54 @@ LPTHREAD_START_ROUTINE RemoteProbe(HANDLE hProcess)
     HMODULE hRemote = findRemote();
     if (!hRemote) {
         void* pPath = VirtualAllocEx(hProcess, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
-        WriteProcessMemory(hProcess, pPath, path.c_str(), path.size() + 1, nullptr);
-        auto pfnLoad = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
-        RunRemote(hProcess, pfnLoad, pPath);
-        VirtualFreeEx(hProcess, pPath, 0, MEM_RELEASE);
+        if (pPath && WriteProcessMemory(hProcess, pPath, path.c_str(), path.size() + 1, nullptr)) {
+            auto pfnLoad = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+                reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+            RunRemote(hProcess, pfnLoad, pPath);
+        }
+        if (pPath) VirtualFreeEx(hProcess, pPath, 0, MEM_RELEASE);
         hRemote = findRemote();
     }
-    if (!hRemote) return nullptr;
+    if (!hRemote) {
+        *pWhy = "cannot load WindowProbe.dll into the window's process";
+        return nullptr;
+    }
     return reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(reinterpret_cast<char*>(hRemote) + nOffset));
 }
 
-// Has the probe answer the request inside the process that owns the request's window.
-bool ProbeInProcess(PROBEREQUEST* pRequest)
+// Has the probe answer the request inside the process that owns the request's window: an
+// empty text when it did, else why it could not.
+std::string ProbeInProcess(PROBEREQUEST* pRequest)
 {
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(pRequest->hWnd, &dwProcessId);
     HANDLE hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, dwProcessId);
-    if (!hProcess) return false;
-    bool bDone = false;
-    if (LPTHREAD_START_ROUTINE pfnProbe = RemoteProbe(hProcess)) {
+    if (!hProcess) return "cannot open the window's process";
+    std::string why;
+    if (LPTHREAD_START_ROUTINE pfnProbe = RemoteProbe(hProcess, &why)) {
         void* pRemote = VirtualAllocEx(hProcess, nullptr, sizeof(*pRequest), MEM_COMMIT, PAGE_READWRITE);
-        bDone = pRemote && WriteProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr) &&
-                RunRemote(hProcess, pfnProbe, pRemote) &&
-                ReadProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr);
+        if (!pRemote || !WriteProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr))
+            why = "cannot write the request into the window's process";
+        else if (!RunRemote(hProcess, pfnProbe, pRemote))
+            why = "cannot run the probe's thread in the window's process";
+        else if (!ReadProcessMemory(hProcess, pRemote, pRequest, sizeof(*pRequest), nullptr))
+            why = "cannot read the probe's answer";
         if (pRemote) VirtualFreeEx(hProcess, pRemote, 0, MEM_RELEASE);
     }
     CloseHandle(hProcess);
-    return bDone;
+    return why;
 }
 
 // A probe's exchange on a thread of this program.
 struct ProbeCall {
     PROBEREQUEST request;
-    bool bDone;
+    std::string why;
 };
 
 DWORD WINAPI RunProbeCall(void* p)
 {
     ProbeCall* pCall = static_cast<ProbeCall*>(p);
-    pCall->bDone = ProbeInProcess(&pCall->request);
+    pCall->why = ProbeInProcess(&pCall->request);
     return 0;
 }
 
@@ -97,32 +115,36 @@ HANDLE g_hUnfinishedProbe = nullptr;
 // ProbeInProcess with a bound. Making a thread or memory in another process waits (in Wine)
 // until a thread of that process takes the request, without a bound, and the probe's own
 // messages wait for the window's thread: the exchange runs on a thread of its own. One that
-// does not end within the bound fails the test and keeps its copy of the request; while it has
-// not ended, later probes fail at once.
-bool Probe(PROBEREQUEST* pRequest)
+// does not end within the bound keeps its copy of the request; while it has not ended, later
+// probes fail at once. A probe that cannot answer ends the test with an exception that says
+// why, so that no caller goes on with a made-up state of the window.
+void Probe(PROBEREQUEST* pRequest)
 {
+    auto fail = [pRequest](const std::string& why) {
+        throw std::runtime_error("The window probe could not read window " + DescribeWindow(pRequest->hWnd) + ": " +
+                                 why);
+    };
     if (g_hUnfinishedProbe) {
-        if (WaitForSingleObject(g_hUnfinishedProbe, 0) == WAIT_TIMEOUT) return false;
+        if (WaitForSingleObject(g_hUnfinishedProbe, 0) == WAIT_TIMEOUT)
+            fail("an earlier probe has still not ended");
         CloseHandle(g_hUnfinishedProbe);
         g_hUnfinishedProbe = nullptr;
     }
-    ProbeCall* pCall = new ProbeCall{*pRequest, false};
+    ProbeCall* pCall = new ProbeCall{*pRequest, std::string()};
     HANDLE hThread = CreateThread(nullptr, 0, RunProbeCall, pCall, 0, nullptr);
     if (!hThread) {
         delete pCall;
-        return false;
+        fail("cannot start the probe's thread");
     }
     if (WaitForSingleObject(hThread, kAnswerBoundMs) != WAIT_OBJECT_0) {
         g_hUnfinishedProbe = hThread;
-        ADD_FAILURE() << "The window probe got no answer within " << kAnswerBoundMs / 1000 << " s about window "
-                      << DescribeWindow(pRequest->hWnd);
-        return false;
+        fail("no answer within " + std::to_string(kAnswerBoundMs / 1000) + " s");
     }
     CloseHandle(hThread);
-    const bool bDone = pCall->bDone;
-    if (bDone) *pRequest = pCall->request;
+    const std::string why = pCall->why;
+    if (why.empty()) *pRequest = pCall->request;
     delete pCall;
-    return bDone;
+    if (!why.empty()) fail(why);
 }
 
 bool StartsWith(const std::string& s, const char* pszPrefix)
@@ -326,7 +348,7 @@ std::string StatusBarText(HWND hStatus)
     PROBEREQUEST request = {};
     request.nKind = kProbeStatusText;
     request.hWnd = hStatus;
-    if (!Probe(&request)) return "";
+    Probe(&request);
     request.szText[sizeof(request.szText) - 1] = 0;
     return request.szText;
 }
@@ -352,7 +374,8 @@ UINT MenuItemState(HWND hWnd, UINT nId)
     request.hWnd = hWnd;
     request.nCount = 1;
     request.aIds[0] = nId;
-    return Probe(&request) ? request.aStates[0] : static_cast<UINT>(-1);
+    Probe(&request);
+    return request.aStates[0];
 }
 
 int ToolButtonState(HWND hToolbar, UINT nId)
