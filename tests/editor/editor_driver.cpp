@@ -273,7 +273,12 @@ std::vector<SeenMessageBox> EditorProcess::BoxesSince(size_t n)
 
 bool EditorProcess::WaitForBoxes(size_t n, DWORD dwMs)
 {
-    return WaitUntil([&] { return Boxes().size() >= n; }, dwMs);
+    return WaitUntil([&] { return Boxes().size() >= n && BoxesClosed(); }, dwMs);
+}
+
+bool EditorProcess::BoxesClosed()
+{
+    return !m_pBoxes || m_pBoxes->AnsweredClosed();
 }
 
 std::string DescribeBoxes(const std::vector<SeenMessageBox>& boxes)
@@ -391,19 +396,48 @@ void Sync(HWND hWnd)
     SendBounded(hWnd, WM_NULL);
 }
 
-void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags)
+namespace {
+
+// The window that has the focus in the thread of hWnd.
+HWND FocusOfThread(HWND hWnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+INPUT AbsoluteMouse(POINT pt, DWORD dwFlags)
 {
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     INPUT in = {};
     in.type = INPUT_MOUSE;
     in.mi.dx = static_cast<LONG>((pt.x * 65535LL + cx / 2) / (cx - 1));
     in.mi.dy = static_cast<LONG>((pt.y * 65535LL + cy / 2) / (cy - 1));
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return in;
+}
+
+}  // namespace
+
+void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags)
+{
+    INPUT in = AbsoluteMouse(pt, 0);
     SendInput(1, &in, sizeof(in));
     Sync(hWnd);
     if (!dwFlags) return;
-    in.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in = AbsoluteMouse(pt, dwFlags);
     SendInput(1, &in, sizeof(in));
+    Sync(hWnd);
+}
+
+void MouseDoubleClick(HWND hWnd, POINT pt, bool bRight)
+{
+    MouseAt(hWnd, pt, 0);
+    const DWORD dwDown = bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    const DWORD dwUp = bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    INPUT clicks[4] = {AbsoluteMouse(pt, dwDown), AbsoluteMouse(pt, dwUp), AbsoluteMouse(pt, dwDown),
+                       AbsoluteMouse(pt, dwUp)};
+    SendInput(4, clicks, sizeof(INPUT));
     Sync(hWnd);
 }
 
@@ -453,16 +487,22 @@ void Click(HWND hTop, HWND hCtrl)
 
 bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
 {
-    if (!OpenClipboard(nullptr)) return false;
+    // The program may still hold the clipboard open, pasting the text typed before.
+    if (!EditorProcess::WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 10000)) return false;
     EmptyClipboard();
     HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, strlen(pszText) + 1);
     memcpy(GlobalLock(hText), pszText, strlen(pszText) + 1);
     GlobalUnlock(hText);
     SetClipboardData(CF_TEXT, hText);
     CloseClipboard();
+    // Input is handled after sent messages: the click has placed the caret once the edit has
+    // the focus, and the paste has landed once the edit's text has changed.
     Click(hTop, hEdit);
+    EditorProcess::WaitUntil([hEdit] { return FocusOfThread(hEdit) == hEdit; }, 10000);
+    const std::string before = TextBounded(hEdit);
     SendBounded(hEdit, EM_SETSEL, 0, -1);
     PressKey(hTop, 'V', VK_CONTROL);
+    if (before != pszText) EditorProcess::WaitUntil([&] { return TextBounded(hEdit) != before; }, 10000);
     return true;
 }
 

@@ -56,7 +56,9 @@ public:
     std::vector<SeenMessageBox> Boxes();
     // The boxes answered after the first n.
     std::vector<SeenMessageBox> BoxesSince(size_t n);
-    // Waits until n boxes were answered.
+    // Every box answered has closed.
+    bool BoxesClosed();
+    // Waits until n boxes were answered and have closed.
     bool WaitForBoxes(size_t n, DWORD dwMs = 30000);
 
     const std::string& Folder() const { return m_folder; }
@@ -108,11 +110,15 @@ void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button
 // events of dwFlags (MOUSEEVENTF_LEFTDOWN …) follow; the window is synchronised after.
 void MouseAt(HWND hWnd, POINT pt, DWORD dwFlags);
+// A double click of the left or right button at the screen point: both clicks in one batch of
+// input, so that a slow window still sees them within the double-click time.
+void MouseDoubleClick(HWND hWnd, POINT pt, bool bRight);
 // A left click (real input) in the middle of a control of the top-level window.
 void Click(HWND hTop, HWND hCtrl);
 // Replaces the edit's text with Ctrl+V from the clipboard: a value edit shows a partial entry
 // clamped to its range while it is typed, so a value such as 25 in 19 .. 511 arrives whole.
-// False when the clipboard cannot be opened.
+// Returns once the edit shows a changed text (at most 10 s); false when the clipboard cannot
+// be opened within 10 s.
 bool TypeInto(HWND hTop, HWND hEdit, const char* pszText);
 // Takes the item nDown below the first with the keys of the closed combo box (a click opens
 // its list, a second closes it and leaves the focus in it).

@@ -187,7 +187,9 @@ TEST_F(EditorPaletteTest, DataSheetsOfPlacedAndPaletteEntries)
         {hCommonBlocks, Entry(hCommonBlocks, 2), false, "ブロックデータ", 40054},
     };
     for (const Case& c : cases) {
-        for (int i = 0; i < (c.bDouble ? 2 : 1); ++i) {
+        if (c.bDouble) {
+            MouseDoubleClick(c.hWnd, c.pt, true);
+        } else {
             MouseAt(c.hWnd, c.pt, MOUSEEVENTF_RIGHTDOWN);
             MouseAt(c.hWnd, c.pt, MOUSEEVENTF_RIGHTUP);
         }

@@ -298,7 +298,7 @@ TEST_F(EditorSettingsTest, TestPlayRefusals)
     Start();
     EditorProcess& editor = *m_pEditor;
     auto seen = [&editor](const char* pszText) {
-        return EditorProcess::WaitUntil([&] { return CountBoxes(editor, pszText) == 1; });
+        return EditorProcess::WaitUntil([&] { return CountBoxes(editor, pszText) == 1 && editor.BoxesClosed(); });
     };
     PressKey(m_hStage, VK_F5);
     EXPECT_TRUE(seen("ゲームプログラムが見つかりません！")) << DescribeBoxes(editor.Boxes());

@@ -156,7 +156,7 @@ bool GameDriver::WaitFile(const std::string& step, const std::string& path)
 
 bool GameDriver::WaitBoxes(const std::string& step, size_t nCount)
 {
-    return WaitFor(step, [&] { return m_boxes->Seen().size() >= nCount; });
+    return WaitFor(step, [&] { return m_boxes->Seen().size() >= nCount && m_boxes->AnsweredClosed(); });
 }
 
 bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, int h)

@@ -61,7 +61,7 @@ public:
     HWND WaitNameDialog(const std::string& step);
     // A file of the project folder that exists.
     bool WaitFile(const std::string& step, const std::string& path);
-    // Boxes answered so far reaching the count.
+    // Boxes answered so far reaching the count, and closed.
     bool WaitBoxes(const std::string& step, size_t nCount);
     // A window with its frame drawn at (x, y, w, h) of the Game's screen.
     bool WaitFramedWindow(const std::string& step, int x, int y, int w, int h);

@@ -80,8 +80,9 @@ TEST_P(GameStart, RunsFramesAndClosesOnEscape)
     ASSERT_NE(hWnd, nullptr);
     PumpFor(500);
 
+    // The window is shown before the start-up reads the System record and sets the title.
     char szTitle[64] = {};
-    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    for (int i = 0; i < 300 && !GetWindowTextA(hWnd, szTitle, sizeof(szTitle)); ++i) PumpFor(100);
     EXPECT_STREQ(szTitle, "テストゲーム");
     RECT rcClient, rcWindow, rcDesktop;
     GetClientRect(hWnd, &rcClient);

@@ -38,7 +38,8 @@ protected:
         const Bytes damaged = ReadAllBytes(m_project.Path(pszFile));
         ASSERT_TRUE(WaitTitleScreen(game));
         ASSERT_TRUE(MoveTitleCursor(game, kTitleNewGame, nEntry));
-        game.Hold('Z');
+        // A key held while a frame is late is not seen: pressed again until the box shows.
+        game.PressUntil("decide", 'Z', [&] { return !game.Boxes().empty(); });
         ExpectOneBox(game, std::string(pszFile) + " が破損しています！");
         EXPECT_EQ(ReadAllBytes(m_project.Path(std::string(pszFile) + ".damaged")), damaged);
         EXPECT_FALSE(FileExists(m_project.Path(pszFile)));
@@ -90,7 +91,7 @@ TEST_F(StoryRefusal, AChallengeWorldWithoutItsFileIsRefusedAndTheListStays)
     const std::vector<DWORD> titleTop = Pixels(game, kTitleTop);
     ASSERT_TRUE(LeaveTitleBy(game, kTitleChallenge));
     ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
-    game.Hold('Z');
+    game.PressUntil("decide", 'Z', [&] { return !game.Boxes().empty(); });
     ExpectOneBox(game, "c01-1.stg4");
     EXPECT_NE(game.Boxes()[0].text.find("が読み込めません！"), std::string::npos) << game.Boxes()[0].text;
     // No stage: the list stays, and cancel leads to the title.

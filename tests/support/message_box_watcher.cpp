@@ -44,6 +44,12 @@ std::vector<SeenMessageBox> MessageBoxWatcher::Seen()
     return m_seen;
 }
 
+bool MessageBoxWatcher::AnsweredClosed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::none_of(m_answered.begin(), m_answered.end(), [](HWND hBox) { return IsWindow(hBox) != FALSE; });
+}
+
 void MessageBoxWatcher::Watch()
 {
     while (!m_bStop) {

@@ -29,6 +29,8 @@ public:
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
 
     std::vector<SeenMessageBox> Seen();
+    // Every box answered so far has closed: input sent now reaches the windows behind them.
+    bool AnsweredClosed();
 
 private:
     void Watch();
