@@ -283,7 +283,8 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
     EXPECT_EQ(SendBounded(hList, LB_GETCARETINDEX, 0, 0), 1);
     PressKey(hMenu, VK_UP);
     PressKey(hMenu, VK_RETURN);
-    Sync(hBgm);
+    // The menu reads the keys as input, after the messages sent to the page.
+    EditorProcess::WaitUntil([&] { return !IsWindowVisible(hMenu) && Row(hBgm, 1198, 1) == "2 "; }, 10000);
     EXPECT_EQ(Row(hBgm, 1198, 1), "2 ");
 
     // Two named records, both selected (the second with Shift held), cleared at once.
