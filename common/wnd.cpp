@@ -1,5 +1,7 @@
 #include "wnd.h"
 
+#include <algorithm>
+
 #include "ctrl.h"
 #include "report.h"
 
@@ -294,17 +296,19 @@ void cWnd::PlaceWindow()
     } else {
         return;
     }
+    MoveInsideWorkArea(x, y);
+    if (!m_pOwnerWnd && !m_pOwnerCtrl) SetSavedPos(m_nWindowX, m_nWindowY);
+}
+
+void cWnd::MoveInsideWorkArea(int x, int y)
+{
     RECT rcWork = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     RECT rcOuter = {};
     GetWindowRect(m_hWnd, &rcOuter);
-    const int nOuterCx = rcOuter.right - rcOuter.left;
-    const int nOuterCy = rcOuter.bottom - rcOuter.top;
-    if (x < 0) x = 0;
-    else if (x + nOuterCx >= rcWork.right) x = rcWork.right - nOuterCx;
-    if (y < 0) y = 0;
-    else if (y + nOuterCy >= rcWork.bottom) y = rcWork.bottom - nOuterCy;
-    if (!m_pOwnerWnd && !m_pOwnerCtrl) SetSavedPos(x, y);
+    // A window larger than the work area keeps its top-left corner in it.
+    x = std::max(std::min(x, static_cast<int>(rcWork.right - (rcOuter.right - rcOuter.left))), static_cast<int>(rcWork.left));
+    y = std::max(std::min(y, static_cast<int>(rcWork.bottom - (rcOuter.bottom - rcOuter.top))), static_cast<int>(rcWork.top));
     SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
     m_nWindowX = x;
     m_nWindowY = y;

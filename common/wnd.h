@@ -100,6 +100,8 @@ public:
     // The client rectangle; null when there is no window.
     const RECT* GetClientSize(RECT* pOut) const;
     void PlaceWindow();
+    // Moves the window to (x, y), or as near as keeps it inside the work area.
+    void MoveInsideWorkArea(int x, int y);
     void CenterOnDesktop();
     void SetSavedPos(int x, int y);
 

@@ -75,6 +75,32 @@ void RepairFromWorkCopy(const char* pszPath)
     MsgBoxActive(text.c_str(), "ファイルの復旧", MB_OK);
 }
 
+// Takes the calling thread's messages until the loader thread has ended; the thread is
+// checked after every message, so a message that comes back at once (a paint request, a
+// timer) cannot hold the wait. Paint requests are always handled, so the windows stay
+// painted; under the Editor's rules the other messages are dropped. A WM_QUIT stops the
+// thread and answers false.
+bool WaitForLoader()
+{
+    HANDLE hThread = thLoad.GetHandle();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                WriteDebugLog("msg.message == WM_QUIT");
+                thLoad.Exit();
+                return false;
+            }
+            if (s_rules == eStageLoadRules::Game || msg.message == WM_PAINT) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            if (WaitForSingleObject(hThread, 0) != WAIT_TIMEOUT) return true;
+        }
+        if (MsgWaitForMultipleObjects(1, &hThread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return true;
+    }
+}
+
 void ReportReadFailure(const char* pszPath)
 {
     ErrorMsgf("ステージファイル %s の読み込みに失敗しました！", pszPath);
@@ -114,23 +140,7 @@ int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
 
     g_Stage.m_bLoadSuccess = 0;
     if (thLoad.Create(LoadStageThreadProc, nullptr)) {
-        HANDLE hThread = thLoad.GetHandle();
-        for (;;) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (msg.message != WM_QUIT) {
-                    if (s_rules == eStageLoadRules::Game) {
-                        TranslateMessage(&msg);
-                        DispatchMessageA(&msg);
-                    }
-                    continue;
-                }
-                WriteDebugLog("msg.message == WM_QUIT");
-                thLoad.Exit();
-                return 0;
-            }
-            if (MsgWaitForMultipleObjects(1, &hThread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) break;
-        }
+        if (!WaitForLoader()) return 0;
         thLoad.Exit();
     }
     if (!g_Stage.m_bLoadSuccess) {

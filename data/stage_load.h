@@ -13,7 +13,8 @@ extern cThread thLoad;
 
 enum class eStageLoadRules {
     // The Editor's (the default): a file cut short is repaired from the copy in data\work\,
-    // messages arriving during the read are dropped, a stage without a player loads.
+    // messages arriving during the read are dropped (paint requests are handled), a stage
+    // without a player loads.
     Editor,
     // The Game's: a file cut short is refused and left as it is, messages arriving during the
     // read are dispatched, a stage without a player is refused.
@@ -30,8 +31,8 @@ void SetStageLoadRules(eStageLoadRules rules);
 int CheckStageFile(const char* pszPath);
 
 // Reads the stage file (with bFindNewest the newest build's file of that base name) into
-// g_Stage on the loader thread. A WM_QUIT arriving meanwhile ends the wait with 0 once the
-// read has ended. 1 when g_Stage now holds the file; with pOut, pOut then receives its
+// g_Stage on the loader thread. The wait ends when the thread ends, whatever messages are
+// pending; a WM_QUIT arriving meanwhile ends it with 0 once the read has ended. 1 when g_Stage now holds the file; with pOut, pOut then receives its
 // settings without entries. A path of MAX_PATH bytes or more, or a failed read, is reported
 // with the file's name and answers 0, g_Stage then unchanged. Under the Game's rules a
 // refused file or a stage without a player is reported and answers 0 with pOut untouched;

@@ -43,7 +43,7 @@ void CopyCommonList(cVector<T>& stageList, const cVector<T>& commonList, int nKi
 
 cNewStageDlg::cNewStageDlg(cDlg* pParent, cModelessList* pList) : cDlg(IDD_NEW_STAGE, pParent, kWndDialog, pList)
 {
-    SetMetrics(100, 100, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
+    SetMetrics(0, 0, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
     m_vEditStr.resize(2);
     m_vEditStr.At(0).m_Param.Set(IDC_NEW_TEMPLATE, &EditConfig.m_strNewStageTemplate, MAX_PATH - 1, FALSE);
     m_vEditStr.At(1).m_Param.Set(IDC_NEW_PALETTE_FILE, &EditConfig.m_strNewStagePaletteFile, MAX_PATH - 1, FALSE);

@@ -132,7 +132,6 @@ int OpenStage(cDlg* pOwner)
         return 0;
     ShowWaitMessage(pOwner, &g_ModelessList, "ステージを読み込んでいます...", "ステージの読み込み", nullptr, 0, TRUE);
     MakeRelativePath(szPath);
-    CheckStageFile(szPath);
     const int bLoaded = LoadStage(szPath, FALSE, nullptr);
     CloseWaitMessage();
     if (!bLoaded) return 0;

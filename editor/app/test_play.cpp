@@ -162,8 +162,11 @@ void cStageEditWnd::TestPlay(BOOL bWholeGame)
             SetTitle();
             return;
         }
-        SaveCommonPalette();
-        state.m_bCommonChanged = 0;
+        if (!SaveCommonPalette()) {
+            g_bGameRunning = 0;
+            SetTitle();
+            return;
+        }
         state.m_bStageChanged = 0;
         SetTitle();
         ClearUndo();

@@ -66,7 +66,7 @@ cWorldEventDlg::cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEven
     : cDlg(IDD_WORLD_EVENT, pParent, kWndDialog, pList), m_pTarget(pTarget), m_pfnUndoPoint(pfnUndoPoint),
       m_Work(*pTarget)
 {
-    SetMetrics(100, 100, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
+    SetMetrics(0, 0, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
     const cBitmap* pSheet = EventSheet();
     const int nGraphics = pSheet && pSheet->GetHeight() >= 32 ? pSheet->GetHeight() / 32 : 1;
     for (int i = 1; i <= nGraphics; ++i) m_vGraphicItems.push_back(cString(std::to_string(i)));

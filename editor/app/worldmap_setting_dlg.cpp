@@ -9,7 +9,7 @@
 cWorldMapSettingDlg::cWorldMapSettingDlg(cDlg* pParent, cModelessList* pList)
     : cDlg(IDD_WORLD_SETTINGS, pParent, kWndDialog, pList)
 {
-    SetMetrics(100, 100, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
+    SetMetrics(0, 0, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
     cEdWorldMap& map = g_WorldMap;
     m_nWidth = map.m_nWidth;
     m_nHeight = map.m_nHeight;

@@ -228,7 +228,7 @@ void cCmdDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (m_hPlaceOver) {
         RECT rc;
         GetWindowRect(m_hPlaceOver, &rc);
-        SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveInsideWorkArea(rc.left, rc.top);
     }
     InitCtrlGroups(m_vEditInt);
     InitCtrlGroups(m_vEditShort);

@@ -98,8 +98,7 @@ struct CMD_KIND_DESC {
     void (*pfnLists)(cCmdDlg& dlg) = nullptr;
 };
 
-// The descriptor of a character command kind 1 .. 36; null for others and for kinds
-// whose row is not built.
+// The descriptor of a character command kind 1 .. 36; null for others.
 const CMD_KIND_DESC* GetCmdKindDesc(int nKind);
 // The descriptor of item kind 1, "フローの変更".
 const CMD_KIND_DESC* GetItemFlowCmdDesc();

@@ -24,7 +24,6 @@ std::vector<KindRow> BuildKinds()
 const CMD_KIND_DESC* GetCmdKindDesc(int nKind)
 {
     static const std::vector<KindRow> s_kinds = BuildKinds();
-    if (nKind < 1 || nKind >= static_cast<int>(s_kinds.size()) || !s_kinds[static_cast<size_t>(nKind)].desc.wTemplate)
-        return nullptr;
+    if (nKind < 1 || nKind >= static_cast<int>(s_kinds.size())) return nullptr;
     return &s_kinds[static_cast<size_t>(nKind)].desc;
 }

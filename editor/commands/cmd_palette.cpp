@@ -59,8 +59,6 @@ void cCmdPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
             continue;
         }
         SetWindowTextA(ctrl.GetHwnd(), GetCommandKind(m_nSet, i + 1).pszName);
-        // Kinds whose dialogs are not in this program yet cannot be chosen.
-        ctrl.Enable(KindDesc(i + 1) != nullptr);
     }
     DataToCtrls();
     // An edit opens the command's own kind at once. A kind from a file outside the table
@@ -91,7 +89,7 @@ void cCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (HIWORD(wParam) != BN_CLICKED) return;
     for (int i = 1; i < kCmdButtonCount; ++i) {
-        if (m_aButtons[i].wButtonId != wId || !m_aButtons[i].wTemplateId || !KindDesc(i)) continue;
+        if (m_aButtons[i].wButtonId != wId || !m_aButtons[i].wTemplateId) continue;
         Cmd().m_bItemCmd = static_cast<BYTE>(m_nSet);
         Cmd().m_nKind = static_cast<BYTE>(i);
         End(RunCmdDlg(i, m_aButtons[i].wTemplateId, m_pModeless));

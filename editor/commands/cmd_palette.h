@@ -31,7 +31,7 @@ protected:
     // nSet: the command set the buttons offer (0 character, 1 item commands).
     cCmdPaletteDlg(UINT nTemplateId, cDlg* pParent, int nKind, const EDITITEMDATA* pRequest, cModelessList* pList,
                    cCtrl* pOwnerList, int nSet, int nOwnerParam);
-    // The dialog of an entry of the set; null when the kind has none (yet).
+    // The dialog of an entry of the set; null past the set's kinds.
     const CMD_KIND_DESC* KindDesc(int nEntry) const;
     int KindCount() const;
     cEdCommand& Cmd() { return *static_cast<cEdCommand*>(m_Request.pRecord); }

@@ -22,6 +22,8 @@
 #include "palette.h"
 #include "sample.h"
 #include "saved_project_records.h"
+#include "sample_records.h"
+#include "stage.h"
 #include "temp_folder.h"
 #include "window_search.h"
 
@@ -134,8 +136,8 @@ protected:
         Sync(m_hSheet);
         return reinterpret_cast<HWND>(SendBounded(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     }
-    // Cancel on the sheet, then the common palette saved and the Editor ended.
-    void CancelSaveAndEnd()
+    // Cancel on the sheet; waits until it is gone.
+    void CancelSheet()
     {
         PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
         ASSERT_TRUE(EditorProcess::WaitUntil([&] {
@@ -143,6 +145,11 @@ protected:
             return !IsWindow(m_hSheet);
         })) << DescribeBoxes(m_pEditor->Boxes());
         Sync(m_hStage);
+    }
+    // Cancel on the sheet, then the common palette saved and the Editor ended.
+    void CancelSaveAndEnd()
+    {
+        ASSERT_NO_FATAL_FAILURE(CancelSheet());
         SendCommand(m_hStage, kCmdSaveCommon);
         EXPECT_EQ(0, m_pEditor->Close());
     }
@@ -488,6 +495,28 @@ TEST_F(EditorCondTest, ItemSheetSavesAFieldOfEachInheritGroupAndCancelChangesNot
     ChooseComboItem(hPage2, 1266, 0);
     CancelSaveAndEnd();
     EXPECT_EQ(before, ReadAllBytes(path.c_str()));
+}
+
+// A stage variable renamed from a new stage-variable condition that is then cancelled, and the
+// sheet cancelled too: the name changed at once, so the stage is modified and its save writes it.
+TEST_F(EditorCondTest, StageVariableRenameMarksTheStageModified)
+{
+    HWND hPage = OpenFlowPage();
+    ASSERT_NE(nullptr, hPage) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hCond = InsertCondition(hPage, 1268, "ステージ変数条件");
+    ASSERT_NE(nullptr, hCond) << DescribeBoxes(m_pEditor->Boxes());
+    PostMessageA(GetDlgItem(hCond, 1050), BM_CLICK, 0, 0);  // "_": variable 1 renamed
+    HWND hName = m_pEditor->WaitForWindow("#32770", "変数名の入力");
+    ASSERT_NE(nullptr, hName) << DescribeBoxes(m_pEditor->Boxes());
+    ASSERT_TRUE(TypeInto(hName, GetDlgItem(hName, 1003), "改名"));
+    Press(hName, kOk);
+    Press(hCond, kCancel);
+    ASSERT_NO_FATAL_FAILURE(CancelSheet());
+    SendCommand(m_hStage, 40077);  // 上書き保存
+    cEdStage stage;
+    ASSERT_TRUE(LoadProjectStage(m_Folder.Path(), kSampleStagePath, &stage));
+    ASSERT_LT(1u, stage.m_vValInfo.size());
+    EXPECT_STREQ("改名", stage.m_vValInfo.At(1).m_strName.GetStr()) << DescribeBoxes(m_pEditor->Boxes());
 }
 
 }  // namespace

@@ -366,6 +366,27 @@ RECT ClientRectOnScreen(HWND hWnd)
     return rc;
 }
 
+std::string PlacementFaults(HWND hDlg)
+{
+    std::string faults;
+    RECT rcWork = {}, rcDlg = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+    GetWindowRect(hDlg, &rcDlg);
+    if (rcDlg.left < rcWork.left || rcDlg.top < rcWork.top || rcDlg.right > rcWork.right || rcDlg.bottom > rcWork.bottom)
+        faults += "the dialog spans (" + std::to_string(rcDlg.left) + ", " + std::to_string(rcDlg.top) + ") .. (" +
+                  std::to_string(rcDlg.right) + ", " + std::to_string(rcDlg.bottom) + ") of a work area up to (" +
+                  std::to_string(rcWork.right) + ", " + std::to_string(rcWork.bottom) + ")\n";
+    const RECT rcClient = ClientRectOnScreen(hDlg);
+    for (HWND hCtrl = GetWindow(hDlg, GW_CHILD); hCtrl; hCtrl = GetWindow(hCtrl, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(hCtrl)) continue;
+        RECT rc = {};
+        GetWindowRect(hCtrl, &rc);
+        if (rc.left < rcClient.left || rc.top < rcClient.top || rc.right > rcClient.right || rc.bottom > rcClient.bottom)
+            faults += "control " + std::to_string(GetDlgCtrlID(hCtrl)) + " lies outside the client area\n";
+    }
+    return faults;
+}
+
 HWND FileDialogNameEdit(HWND hDialog)
 {
     HWND hNameCombo = FindWindowExA(GetDlgItem(hDialog, 1148), nullptr, "ComboBox", nullptr);

@@ -86,6 +86,9 @@ POINT PaletteEntryPoint(HWND hPalette, int n);
 // The simple text of a status bar (read through the other process's memory).
 std::string StatusBarText(HWND hStatus);
 RECT ClientRectOnScreen(HWND hWnd);
+// Why a shown dialog cannot be used whole with the mouse: it reaches outside the work area, or
+// a control of it lies outside its client area; empty when neither.
+std::string PlacementFaults(HWND hDlg);
 // The file name box of an open or save dialog (an edit inside the combo box of an extended
 // combo box); null when there is none.
 HWND FileDialogNameEdit(HWND hDialog);

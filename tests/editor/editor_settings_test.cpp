@@ -319,4 +319,48 @@ TEST_F(EditorSettingsTest, TestPlayRefusals)
     EXPECT_EQ(nullptr, WaitForGame(editor.Id(), 500).hWnd);
 }
 
+// A common palette edit whose save fails on F5: the failure is reported, no Game starts on the
+// old file, and the edit is still unsaved: closing asks the save question for it.
+TEST_F(EditorSettingsTest, TestPlayAfterAFailedCommonPaletteSave)
+{
+    ASSERT_TRUE(CopyFileA(BesideTestProgram("Game.exe").c_str(), (m_project + "\\Game.exe").c_str(), FALSE));
+    Start();
+    SendCommand(m_hStage, 40054);  // the block layer: its common palette shows
+    HWND hBlocks = nullptr;
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] {
+        hBlocks = FindDialogTitled(m_pEditor->Id(), "[コモン]ブロックパレット");
+        return hBlocks && IsWindowVisible(hBlocks);
+    }));
+    MouseAt(hBlocks, PaletteEntryPoint(hBlocks, 2), MOUSEEVENTF_RIGHTDOWN);
+    MouseAt(hBlocks, PaletteEntryPoint(hBlocks, 2), MOUSEEVENTF_RIGHTUP);
+    HWND hSheet = m_pEditor->WaitForWindow("#32770", "ブロックデータ");
+    ASSERT_NE(nullptr, hSheet) << DescribeBoxes(m_pEditor->Boxes());
+    HWND hPage = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_TRUE(TypeInto(hSheet, GetDlgItem(hPage, 1002), "テスト"));
+    Click(hSheet, GetDlgItem(hSheet, IDOK));
+    WaitClosed(hSheet);
+
+    const std::string commonPath = m_project + "\\data\\CommonPalette.cplt4";
+    const Bytes before = ReadAllBytes(commonPath);
+    HANDLE hHeld = CreateFileA(commonPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    PressKey(m_hStage, VK_F5);
+    const bool bReported = EditorProcess::WaitUntil([&] {
+        return CountBoxes(*m_pEditor, "コモンパレットファイル data\\CommonPalette.cplt4 の保存に失敗しました！") == 1;
+    });
+    const GameWindow game = WaitForGame(m_pEditor->Id(), 3000);
+    CloseHandle(hHeld);
+    if (game.hWnd) {
+        PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+        WaitForProcessEnd(game.dwProcessId);
+    }
+    EXPECT_TRUE(bReported) << DescribeBoxes(m_pEditor->Boxes());
+    EXPECT_EQ(nullptr, game.hWnd);
+    EXPECT_EQ(before, ReadAllBytes(commonPath));
+
+    m_pEditor->Close();
+    EXPECT_EQ(1u, CountBoxes(*m_pEditor, "コモンパレットが変更された可能性があります。\n保存しますか？"))
+        << DescribeBoxes(m_pEditor->Boxes());
+}
+
 }  // namespace

@@ -317,4 +317,37 @@ TEST(EditorOldBuildStage, CtrlSProposesThisBuildsNameAndMovesKeepsOrDeletesTheOl
     }
 }
 
+// ファイル → ステージを開く (Ctrl+O) as an author opens a stage: the file dialog's choice opens
+// in the stage window and the Editor answers on. A copy of the sample's stage cut short, with
+// no copy in data\work\ to repair it from, fails to read: the failure is reported and the
+// previous stage stays open.
+TEST(EditorOpenStage, ThroughTheFileDialogOpensOrReportsADamagedFile)
+{
+    TempFolder folder;
+    WriteSampleProject(folder.Path());
+    const Bytes sample = ReadAllBytes(folder / kSampleStagePath);
+    ASSERT_GT(sample.size(), 100u);
+    WriteAllBytes(folder / "data\\stg4\\Other.stg4_410", sample);
+    WriteAllBytes(folder / "data\\stg4\\B.stg4_410", Bytes(sample.begin(), sample.end() - 100));
+    EditorProcess editor(folder.Path(), AnswerBuildBoxes);
+    HWND hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    ASSERT_EQ(std::string("Tarnwick4  ") + kSampleStagePath, WindowText(hStage));
+
+    PressKey(hStage, 'O', VK_CONTROL);
+    AnswerFileDialog(editor, "読み込むファイルの選択", "B.stg4_410");
+    ASSERT_TRUE(editor.WaitForBoxes(1, 60000)) << DescribeBoxes(editor.Boxes());
+    EXPECT_EQ("ステージファイル data\\stg4\\B.stg4_410 の読み込みに失敗しました！", editor.Boxes().at(0).text);
+    Sync(hStage);
+    EXPECT_EQ(std::string("Tarnwick4  ") + kSampleStagePath, WindowText(hStage));
+
+    PressKey(hStage, 'O', VK_CONTROL);
+    AnswerFileDialog(editor, "読み込むファイルの選択", "Other.stg4_410");
+    hStage = RebuiltStageWindow(editor, hStage);
+    ASSERT_NE(hStage, nullptr) << DescribeBoxes(editor.Boxes());
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return WindowText(hStage) == "Tarnwick4  data\\stg4\\Other.stg4_410"; }))
+        << WindowText(hStage);
+    EXPECT_EQ(1u, editor.Boxes().size()) << DescribeBoxes(editor.Boxes());
+}
+
 }  // namespace

@@ -508,7 +508,7 @@ protected:
     std::unique_ptr<cCmdPaletteDlg> m_pPalette;
 };
 
-TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersTheBuiltDialogs)
+TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersEachKindsDialog)
 {
     cEdCommand cmd;
     HWND hPalette = OpenPalette(cmd, 1);
@@ -527,7 +527,9 @@ TEST_F(CmdPaletteTest, ShowsTheKindsAndOffersTheBuiltDialogs)
         GetWindowTextA(hButton, sz, sizeof(sz));
         EXPECT_TRUE(bVisible) << wId;
         EXPECT_EQ(std::string(GetCommandKind(0, nKind).pszName), sz);
-        EXPECT_EQ(GetCmdKindDesc(nKind) != nullptr, IsWindowEnabled(hButton) != 0) << nKind;
+        ASSERT_NE(nullptr, GetCmdKindDesc(nKind)) << nKind;
+        EXPECT_NE(0, GetCmdKindDesc(nKind)->wTemplate) << nKind;
+        EXPECT_TRUE(IsWindowEnabled(hButton)) << nKind;
     }
     // A button sets the kind and opens its dialog; the palette ends with its result.
     HWND hKindDlg = nullptr;
