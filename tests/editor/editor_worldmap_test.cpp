@@ -455,4 +455,31 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     EXPECT_EQ(3, page.m_nRequiredWorld);
 }
 
+// Restored while the world map is in front, the Editor gives the keyboard focus back to the
+// world-map window.
+TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
+{
+    OpenWorldMap();
+    HWND hChips = m_pEditor->WaitForWindow("#32770", "マップチップパレット");
+    ASSERT_NE(hChips, nullptr);
+    const DWORD dwThread = GetWindowThreadProcessId(m_hWorld, nullptr);
+    auto focus = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(dwThread, &info) ? info.hwndFocus : nullptr;
+    };
+    SetForegroundWindow(hChips);
+    ChooseChip(3);
+    Sync(hChips);
+    auto inWorldMap = [&](HWND hFocus) { return hFocus && (hFocus == m_hWorld || IsChild(m_hWorld, hFocus)); };
+    ASSERT_FALSE(inWorldMap(focus()));
+    PostMessageA(m_pEditor->Frame(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    // The Editor's idle work gives the focus back once a message woke it.
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hWorld, WM_NULL, 0, 0);
+        return inWorldMap(focus());
+    }, 15000))
+        << "focus on " << WindowText(GetAncestor(focus(), GA_ROOT)) << " " << focus();
+}
+
 }  // namespace
