@@ -442,6 +442,12 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     EXPECT_EQ(2, SendBounded(hPages, LB_GETCOUNT, 0, 0));
     EXPECT_EQ(5u, ItemUintBounded(hDlg, 1245));
     EXPECT_EQ("Five", ControlText(GetDlgItem(hDlg, 1255)));
+    // A right click on a page opens the list's menu.
+    ClickListRow(hDlg, hPages, 0, true);
+    HWND hMenu = nullptr;
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000));
+    if (hMenu) PressKey(hMenu, VK_ESCAPE);
+    Sync(hDlg);
     SetItemTextBounded(hDlg, 1242, "3");
     PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
