@@ -132,9 +132,6 @@ void cBmpConvertDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_CONV_CLEAR: m_vList[0].m_Ctrl.RemoveAll(); break;
     case IDC_CONV_BROWSE: BrowseOutputFolder(); break;
     case IDC_CONV_RUN: ConvertAll(); break;
-    case IDC_CONV_LIST:
-        if (HIWORD(wParam) == LBN_SELCHANGE) m_vList[0].m_Ctrl.OnSelChange();
-        break;
     case IDC_CONV_CLOSE:
         CtrlsToData();
         End(IDOK);

@@ -17,6 +17,9 @@ constexpr int kMinTemplates = 1;
 constexpr int kMaxTemplates = 99;
 constexpr WORD kListAccelTable = 108;
 constexpr WORD kListPopupMenu = 115;
+// Ctrl+I and the pop-up's "新規挿入": the palette inserts through the event dialog itself.
+constexpr WORD kInsertKey = 40033;
+constexpr WORD kInsertMenu = 40042;
 
 void TemplateText(cString* pOut, int, const cEdWorldEvent* pEvent)
 {
@@ -63,7 +66,8 @@ void cEventPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     InitCtrlGroups(m_vList);
     InitCtrlGroups(m_vCheck);
     InitCtrlGroups(m_vButton);
-    List().InitMenu(kListAccelTable, kListPopupMenu, 1, 1);
+    List().BindAccelerators(kListAccelTable, 40009, 40001, 40007, 0, 0, 0, 40032);
+    List().BindPopupMenu(kListPopupMenu, 40038, 40039, 40040, 0, 0, 0, 40043);
     DataToCtrls();
     const int nRow = WorldMapEditState.m_nListRow;
     if (nRow >= 0 && nRow < g_WorldMap.m_vTemplates.GetSize()) List().SelectOnly(nRow, TRUE);
@@ -77,6 +81,17 @@ LRESULT cEventPaletteDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     switch (uMsg) {
     case WM_DESTROY: OnDestroy(hWnd); return 1;
     case WM_CLOSE: return 1;  // the palette closes only with the world map or a mode change
+    case WM_CONTEXTMENU: {
+        // A right click on a row selects it and opens the list's menu; one that hit no row
+        // opens none.
+        const POINT pt = ContextMenuPoint(lParam);
+        if (HMENU hMenu = List().PopupAt(reinterpret_cast<HWND>(wParam), pt)) {
+            Refresh();
+            RedrawList();
+            TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+        }
+        return 1;
+    }
     default: return result;
     }
 }
@@ -88,7 +103,9 @@ void cEventPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     cCtrlList<cEdWorldEvent>& list = List();
     bool bRefresh = true;
     switch (wId) {
-    case IDC_EP_INSERT: OnInsert(); break;
+    case IDC_EP_INSERT:
+    case kInsertKey:
+    case kInsertMenu: OnInsert(); break;
     case IDC_EP_EDIT: OnEdit(); break;
     case IDC_EP_DELETE: list.Delete(list.GetCurSel(), FALSE); break;
     case IDC_EP_COUNT: OnDataCount(); break;
@@ -163,24 +180,6 @@ void cEventPaletteDlg::Refresh()
 void cEventPaletteDlg::SetClipboard(const cEdWorldEvent& event)
 {
     List().SetClip(cVector<cEdWorldEvent>{event});
-}
-
-// A right click on the list shows its pop-up menu on the clicked row.
-void cEventPaletteDlg::OnIdle()
-{
-    if (!m_hWnd || !m_bInitialised) return;
-    UpdateMouse(TRUE, kMouseAll);
-    if (!IsMouseReady()) return;
-    POINT pt = {};
-    GetCursorPos(&pt);
-    HWND hList = List().GetHwnd();
-    RECT rc = {};
-    GetWindowRect(hList, &rc);
-    if (!PtInRect(&rc, pt)) return;
-    ScreenToClient(hList, &pt);
-    SetFocus(hList);
-    List().SelectAtPoint(pt);
-    PopupMenu(List().GetPopup());
 }
 
 void cEventPaletteDlg::Draw()

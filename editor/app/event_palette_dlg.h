@@ -16,7 +16,6 @@ public:
     LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnIdle() override;
     void Draw() override;
 
     // The map's cut and copy give the list's clipboard the event.

@@ -208,10 +208,9 @@ LRESULT cStageBasicPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
     case WM_CONTEXTMENU: {
         cCtrlList<cEdStageBack>& list = m_vList.At(0).m_Ctrl;
         if (reinterpret_cast<HWND>(wParam) != list.GetHwnd()) break;
-        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);  // from the keyboard
-        list.SelectAtPoint(pt);
-        TrackPopupMenu(list.GetPopup(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+        const POINT pt = ContextMenuPoint(lParam);
+        // No menu when the click hit no row.
+        if (HMENU hMenu = list.PopupAt(list.GetHwnd(), pt)) TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
         return TRUE;
     }
     case WM_NOTIFY:
@@ -263,7 +262,6 @@ void cStageBasicPage::OnBackCommand(WPARAM wParam)
     const WORD wId = LOWORD(wParam);
     const WORD wCode = HIWORD(wParam);
     if (wId == IDC_BASIC_BACK_LIST) {
-        if (wCode == LBN_SELCHANGE) list.OnSelChange();
         if (wCode == LBN_DBLCLK) list.EditItem<cStageBackDlg>(&m_pBackDlg, IDD_STAGE_BACK, m_pModelessList, 0, TRUE);
         return;
     }

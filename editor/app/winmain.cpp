@@ -27,6 +27,7 @@
 #include "timers.h"
 #include "valinfo.h"
 #include "version.h"
+#include "worldmap_wnd.h"
 
 #ifndef EDITOR_DEV_FOLDER
 #define EDITOR_DEV_FOLDER ""
@@ -136,7 +137,9 @@ BOOL OnIdle()
     }
     if (g_bFocusRequest) {
         g_bFocusRequest = 0;
-        if (g_nEditorMode == 0 && g_pStageEditWnd) SetFocus(g_pStageEditWnd->GetHwnd());
+        // The window in front takes the keys back: the stage or, in world-map mode, the map.
+        if (g_nEditorMode == 0) SetFocus(g_pStageEditWnd->GetHwnd());
+        else if (cWorldMapDlg* pWorldMap = GetWorldMapDlg(); pWorldMap && pWorldMap->GetHwnd()) SetFocus(pWorldMap->GetHwnd());
     }
     g_nPreviewFps = CountFps();
     ++g_nPreviewFrame;

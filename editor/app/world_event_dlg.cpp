@@ -72,8 +72,8 @@ cWorldEventDlg::cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEven
     for (int i = 1; i <= nGraphics; ++i) m_vGraphicItems.push_back(cString(std::to_string(i)));
     BuildVariableItems();
     m_vList.resize(1);
-    m_vList.At(0).m_Param.Set(IDC_WE_PAGES, nullptr, &m_Work.m_vPages, &m_Page, FALSE, PageText, TRUE, 1, kMaxPages,
-                              0, FALSE, FALSE);
+    m_vList.At(0).m_Param.Set(IDC_WE_PAGES, &m_Work.m_vPages, &m_vPages, &m_Page, TRUE, PageText, TRUE, 1, kMaxPages, 0,
+                              TRUE, FALSE);
     m_vEditStr.resize(3);
     m_vEditStr.At(0).m_Param.Set(IDC_WE_NAME, &m_Work.m_strName, kNameBytes, FALSE);
     m_vEditStr.At(1).m_Param.Set(IDC_WE_WORLD_NAME, &m_Page.m_strWorldName, kNameBytes, FALSE);
@@ -138,6 +138,16 @@ LRESULT cWorldEventDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CLOSE: End(0); return TRUE;
+    case WM_CONTEXTMENU: {
+        // A right click on a page selects and shows it and opens the list's menu.
+        const POINT pt = ContextMenuPoint(lParam);
+        HMENU hMenu = Pages().PopupAt(reinterpret_cast<HWND>(wParam), pt);
+        if (!hMenu) return TRUE;
+        ShowPage();
+        RedrawList();
+        TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+        return TRUE;
+    }
     case WM_DRAWITEM:
         if (wParam == IDC_WE_PREVIEW) {
             const DRAWITEMSTRUCT* p = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -162,17 +172,21 @@ void cWorldEventDlg::DrawPreview(HDC hdc, const RECT& rc)
 void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
-    if (!m_bInitialised) return;
+    if (!m_bInitialised || m_bShowingPage) return;
     const WORD wId = LOWORD(wParam);
     const WORD wCode = HIWORD(wParam);
     cCtrlList<cEdWorldEventPage>& pages = Pages();
     switch (wId) {
     case IDOK: OnOk(); return;
     case IDCANCEL: End(0); return;
-    case IDC_WE_INSERT: pages.InsertNew(); break;
-    case IDC_WE_DELETE: pages.Delete(pages.GetCurSel(), TRUE); break;
+    case IDC_WE_INSERT:
+        if (pages.InsertNew()) ShowPage();
+        break;
+    case IDC_WE_DELETE:
+        if (pages.Delete(-1, FALSE)) ShowPage();
+        break;
     case IDC_WE_PAGES:
-        if (wCode == LBN_SELCHANGE) DataToCtrls();
+        if (wCode == LBN_SELCHANGE) ShowPage();  // the kit has loaded the chosen page
         break;
     case IDC_WE_BROWSE:
         BrowseFileIntoEdit(m_hWnd, IDC_WE_START_STAGE, "data\\stg4", "ステージファイルの選択", "StageFile ( *.stg4_* )",
@@ -180,7 +194,7 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDC_WE_RENAME: OnRenameVariable(); break;
     default:
-        if (pages.OnAccelCommand(wParam) || pages.OnMenuCommand(wParam)) DataToCtrls();
+        if (pages.OnAccelCommand(wParam) || pages.OnMenuCommand(wParam)) ShowPage();
         break;
     }
     // Every value change goes into the page being edited at once.
@@ -193,6 +207,15 @@ void cWorldEventDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         InvalidateRect(GetDlgItem(m_hWnd, IDC_WE_PREVIEW), nullptr, FALSE);
     if (wId != IDC_WE_WORLD_NO) ApplyEnableRules();
     RedrawList();
+}
+
+// The page in the edit copy shown in the page's controls: the changes they report meanwhile
+// are the dialog's own, which must not store the controls still showing the page before.
+void cWorldEventDlg::ShowPage()
+{
+    m_bShowingPage = 1;
+    RefreshOtherCtrls(0, &Pages());
+    m_bShowingPage = 0;
 }
 
 // The value and comparison need a variable; roads and walls have no world.
@@ -224,6 +247,7 @@ void cWorldEventDlg::OnOk()
 {
     CtrlsToData();
     Pages().StoreEdit();
+    Pages().CtrlToData();  // the list's pages into the working event
     if (m_pfnUndoPoint) m_pfnUndoPoint();
     *m_pTarget = m_Work;
     StageEditState.m_bWorldMapChanged = 1;

@@ -24,6 +24,7 @@ public:
 private:
     cCtrlList<cEdWorldEventPage>& Pages() { return m_vList.At(0).m_Ctrl; }
     void BuildVariableItems();
+    void ShowPage();
     void ApplyEnableRules();
     void OnOk();
     void OnRenameVariable();
@@ -31,9 +32,11 @@ private:
 
     cEdWorldEvent* m_pTarget;
     void (*m_pfnUndoPoint)();
-    cEdWorldEvent m_Work;  // its pages are the page list's records
+    cEdWorldEvent m_Work;  // the page list's source
+    cVector<cEdWorldEventPage> m_vPages;  // the page list's records
     cEdWorldEventPage m_Page;
     int m_bInitialised = 0;
+    int m_bShowingPage = 0;
     cVector<cString> m_vGraphicItems;
     cVector<cString> m_vVariableItems;
     cVector<cCtrlGroup<cCtrlList<cEdWorldEventPage>>> m_vList;

@@ -15,7 +15,7 @@ cAnimePage::cAnimePage(cDlg* pParent, cModelessList* pList)
     : cAnimeSamplePage<cEdAnime>(kList, g_Database.m_vAnime, pParent, pList)
 {
     m_vEditStr.resize(1);
-    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, 24, FALSE);
+    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, kRecordNameChars, TRUE);
     m_vButton.resize(m_vButton.GetSize() + 1);
     m_vButton.back().m_Param.Set(IDC_ANIME_PATTERN);
     BindSample(SAMPLEFIELDS{&m_Edit.m_nSampleKind, &m_Edit.m_nSampleNo, &m_Edit.m_nStartFrame});

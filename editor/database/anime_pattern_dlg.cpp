@@ -73,10 +73,7 @@ void cAnimePatternDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDC_PATTERN_FRAME: DrawPreview(); break;
     case IDC_PATTERN_LIST:
-        if (wCode == LBN_SELCHANGE) {
-            list.OnSelChange();
-            RefreshOthers(&list);
-        }
+        if (wCode == LBN_SELCHANGE) RefreshOthers(&list);
         break;
     }
     if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) RefreshOthers(&list);

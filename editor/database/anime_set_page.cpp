@@ -25,7 +25,7 @@ cAnimeSetPage::cAnimeSetPage(cDlg* pParent, cModelessList* pList)
     : cAnimeSamplePage<cEdAnimeSet>(kList, NormalisedAnimeSets(), pParent, pList)
 {
     m_vEditStr.resize(1);
-    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, 24, FALSE);
+    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, kRecordNameChars, TRUE);
     m_vEditInt.resize(3);
     m_vEditInt.At(0).m_Param.Set(IDC_ANIMESET_INVINCIBLE, &m_Edit.m_nInvincibleShift, 0, 999,
                                  IDC_ANIMESET_INVINCIBLE_SPIN, 1);
@@ -76,7 +76,6 @@ int cAnimeSetPage::OnPageCommand(WPARAM wParam)
 {
     const WORD wId = LOWORD(wParam);
     const WORD wCode = HIWORD(wParam);
-    if (wId == IDC_ANIMESET_STATES && wCode == LBN_SELCHANGE) States().OnSelChange();
     if ((wId == IDC_ANIMESET_STATES && wCode == LBN_DBLCLK) || (wId == IDC_ANIMESET_EDIT && wCode == BN_CLICKED))
         EditState();
     return cAnimeSamplePage<cEdAnimeSet>::OnPageCommand(wParam);

@@ -21,6 +21,9 @@
 #include "dlg.h"
 #include "inputdlg.h"
 
+// A record's name row: at most 12 characters, a double-byte one counting as one.
+constexpr int kRecordNameChars = 12;
+
 // The record list of a page.
 template <class T>
 struct DBPAGE_LIST {
@@ -63,10 +66,12 @@ protected:
     template <class X>
     int OpenMenuAt(cCtrlList<X>& list, HWND hList, POINT pt)
     {
-        if (hList != list.GetHwnd() || !list.GetPopup() || !list.SelectAtPoint(pt)) return 0;
+        if (!list.GetPopup()) return 0;
+        HMENU hMenu = list.PopupAt(hList, pt);
+        if (!hMenu) return 0;
         RefreshOthers(&list);
         RedrawList();
-        TrackPopupMenu(list.GetPopup(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
+        TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
         return 1;
     }
     // The enable state of a bound control.
@@ -212,7 +217,7 @@ private:
         BOOL bDone = FALSE;
         if (wCode == BN_CLICKED && wId == IDC_DB_NEW) bDone = list.AddNew();
         else if (wCode == BN_CLICKED && wId == IDC_DB_CLEAR) bDone = list.ClearData();
-        else if (wCode == LBN_SELCHANGE && wId == m_Layout.wListId) bDone = (list.OnSelChange(), TRUE);
+        else if (wCode == LBN_SELCHANGE && wId == m_Layout.wListId) bDone = TRUE;  // read back by the kit
         else if (wCode == BN_CLICKED && wId == IDC_DB_COUNT) bDone = AskCount();
         if (bDone) ShowLoaded();
         if (!OnPageCommand(wParam)) return FALSE;

@@ -33,7 +33,7 @@ public:
         : cDatabasePage<T>(layout, database, pParent, pList), m_Row(row), m_vTypeItems(TextItems(row.ppszNames))
     {
         this->m_vEditStr.resize(1);
-        this->m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &this->m_Edit.m_strName, 24, FALSE);
+        this->m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &this->m_Edit.m_strName, kRecordNameChars, TRUE);
         this->m_vComboInt.resize(1);
         this->m_vComboInt.At(0).m_Param.SetVector(IDC_EFFECT_TYPE, &this->m_Edit.m_nType, &m_vTypeItems, 1);
         this->m_vEditInt.resize(kEffectParamCount);

@@ -29,7 +29,7 @@ public:
         : cDatabasePage<T>(layout, database, pParent, pList), m_Row(row)
     {
         this->m_vEditStr.resize(2);
-        this->m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &this->m_Edit.m_strName, 24, FALSE);
+        this->m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &this->m_Edit.m_strName, kRecordNameChars, TRUE);
         this->m_vEditStr.At(1).m_Param.Set(IDC_ENTRY_PATH, &this->m_Edit.m_strPath, MAX_PATH - 1, FALSE);
         this->m_vCheck.resize(1);
         this->m_vCheck.At(0).m_Param.Set(IDC_ENTRY_SAME_AS_FILE, &this->m_Edit.m_bSameAsFile);

@@ -81,10 +81,7 @@ private:
         if ((wCode == BN_CLICKED && wId == m_Row.wEditId) || (wCode == LBN_DBLCLK && wId == m_Row.wListId))
             return items.template EditItem<TDlg>(&pDlg, m_Row.wDialogId, this->m_pModelessList, 0, TRUE);
         if (wCode == BN_CLICKED && wId == m_Row.wDeleteId) return items.Delete(-1, FALSE);
-        if (wCode == LBN_SELCHANGE && wId == m_Row.wListId) {
-            items.OnSelChange();
-            return FALSE;
-        }
+        if (wCode == LBN_SELCHANGE && wId == m_Row.wListId) return FALSE;  // read back by the kit
         return items.OnAccelCommand(wParam) || items.OnMenuCommand(wParam);
     }
 

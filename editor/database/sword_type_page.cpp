@@ -17,7 +17,7 @@ cSwordTypePage::cSwordTypePage(cDlg* pParent, cModelessList* pList)
     : cItemListPage(kPositions, kList, g_Database.m_vSwordType, pParent, pList)
 {
     m_vEditStr.resize(3);
-    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, 24, FALSE);
+    m_vEditStr.At(0).m_Param.Set(IDC_DB_NAME, &m_Edit.m_strName, kRecordNameChars, TRUE);
     m_vEditStr.At(1).m_Param.Set(IDC_SWORD_LEFT, &m_Edit.m_strBmpLeft, MAX_PATH - 1, FALSE);
     m_vEditStr.At(2).m_Param.Set(IDC_SWORD_RIGHT, &m_Edit.m_strBmpRight, MAX_PATH - 1, FALSE);
     m_vCheck.resize(1);

@@ -109,3 +109,10 @@ void cCtrlList<cString>::AddItem(const cString& text, BOOL bUnique)
 {
     AddItems(cVector<cString>{text}, bUnique);
 }
+
+POINT ContextMenuPoint(LPARAM lParam)
+{
+    POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
+    return pt;
+}

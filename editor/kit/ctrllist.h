@@ -48,6 +48,8 @@ UINT ListSlotKey(int nSlot);
 BOOL ListSlotNeedsCtrl(int nSlot);
 // The refusal of a list operation: a beep, no message.
 void ListRefuse();
+// The screen point of a WM_CONTEXTMENU's lParam; the pointer's when the menu key sent it.
+POINT ContextMenuPoint(LPARAM lParam);
 
 // What the list box's window procedure needs of every list control, whatever its records.
 class cCtrlListBase : public cCtrl {
@@ -142,12 +144,18 @@ public:
     void CtrlToData() override;
     void OnKillFocus() override;
     void OnKey(UINT vk, LPARAM lParam, BOOL bCtrl) override;
+    // The dialog's routing calls it for LBN_SELCHANGE: the user's selection is read back
+    // (OnSelChange) before the owner looks at it, so no owner can miss it.
+    void OnChange() override { OnSelChange(); }
 
     // Selection and the edit copy.
     void SetCurSel(int nRow, BOOL bLoad);
     void SelectOnly(int nRow, BOOL bLoad);
     void SelectNext(BOOL bLoad);
     BOOL SelectAtPoint(POINT pt);
+    // A right click at a screen point on the window hTarget: when it is this list and a row
+    // is there, the row is selected and the list's pop-up menu returned; else null (no menu).
+    HMENU PopupAt(HWND hTarget, POINT pt) { return m_hWnd && hTarget == m_hWnd && SelectAtPoint(pt) ? m_hPopup : nullptr; }
     int GetCurSel() const;
     int GetCurDataIndex() const;
     int GetAnchorIndex() const { return Box()->GetAnchorIndex(); }

@@ -81,7 +81,10 @@ void cCharaPage1::OnReset()
 void cCharaPage1::OnApply()
 {
     OnReset();
-    CtrlsToData();
+    // The page shown stores its controls: another page handed its copy to this one when the
+    // sheet left it before the apply, while this page's hidden controls may show an entry
+    // stepped away from.
+    if (cCharaDataSheet* pSheet = Sheet(); pSheet && pSheet->GetCurPage() == 0) CtrlsToData();
     cStageEditState& state = StageEditState;
     cEdChara* pPlaced = state.m_nEditOwner == kEditPlaced ? state.m_lpEditChara : nullptr;
     ApplyEntryEdit(state.m_nEditOwner, state.m_nSelIndex, m_Edit, m_vList, pPlaced);

@@ -391,7 +391,7 @@ void cItemPage2::OnDestroy()
 
 HMENU cItemPage2::ListPopup(HWND hList, POINT pt)
 {
-    return PopupAt(CommandList(), hList, pt);
+    return CommandList().PopupAt(hList, pt);
 }
 
 int cItemPage2::PageCommand(WPARAM wParam)
@@ -399,10 +399,7 @@ int cItemPage2::PageCommand(WPARAM wParam)
     const WORD wId = LOWORD(wParam);
     const WORD wCode = HIWORD(wParam);
     cCtrlList<cEdCommand>& list = CommandList();
-    if (wId == kCmdList && wCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return 1;
-    }
+    if (wId == kCmdList && wCode == LBN_SELCHANGE) return 1;  // the kit read the selection back
     const BOOL bInsert = (wId == kCmdInsert && wCode == BN_CLICKED) || wId == kCmdAccelIds[4] || wId == kCmdMenuIds[4];
     if (bInsert || (wId == kCmdEdit && wCode == BN_CLICKED) || (wId == kCmdList && wCode == LBN_DBLCLK)) {
         EditItemCommandInList(list, m_Edit.m_vCmd, m_pModelessList, bInsert);

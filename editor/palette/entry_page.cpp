@@ -314,10 +314,7 @@ int cEntryPage::CondListCommand(WPARAM wParam)
     cCtrlList<cEdCond>& list = m_vCondList.At(0).m_Ctrl;
     // The appearance conditions take no distance conditions (context 0).
     constexpr int kNoDistance = 0;
-    if (wId == kCondList && wCode == LBN_SELCHANGE) {
-        list.OnSelChange();
-        return 1;
-    }
+    if (wId == kCondList && wCode == LBN_SELCHANGE) return 1;  // the kit read the selection back
     if ((wId == kCondInsert && wCode == BN_CLICKED) || wId == kCondInsertKey || wId == kCondInsertMenu) {
         InsertCondition(list, kNoDistance, m_pModelessList);
         return 1;
@@ -419,8 +416,7 @@ LRESULT cEntryPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_CONTEXTMENU: {
         // A right click on a row of the list selects that row and opens its menu.
-        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
+        const POINT pt = ContextMenuPoint(lParam);
         BeginListRedraw();
         HMENU hMenu = ListPopup(reinterpret_cast<HWND>(wParam), pt);
         RedrawList();
@@ -439,7 +435,7 @@ LRESULT cEntryPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 HMENU cEntryPage::ListPopup(HWND hList, POINT pt)
 {
-    return m_vCondList.empty() ? nullptr : PopupAt(m_vCondList.At(0).m_Ctrl, hList, pt);
+    return m_vCondList.empty() ? nullptr : m_vCondList.At(0).m_Ctrl.PopupAt(hList, pt);
 }
 
 void cEntryPage::Draw()

@@ -58,11 +58,6 @@ protected:
     // The pop-up menu of the list under a right click, its row under the pointer selected;
     // null when the click is not on a row of a list.
     virtual HMENU ListPopup(HWND hList, POINT pt);
-    template <class T>
-    static HMENU PopupAt(cCtrlList<T>& list, HWND hList, POINT pt)
-    {
-        return list.GetHwnd() == hList && list.SelectAtPoint(pt) ? list.GetPopup() : nullptr;
-    }
 
     // Binding helpers for BindFields.
     template <class T>

@@ -276,7 +276,7 @@ void cFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
         for (cCtrlGroup<cCtrlButton>& button : m_vButton) button.m_Ctrl.Show(FALSE);
         m_vStatic.At(0).m_Ctrl.Show(FALSE);
     }
-    ShowAll();
+    ShowAll(TRUE);
     InheritRule();
     Refresh();
     m_bReady = 1;
@@ -295,16 +295,18 @@ void cFlowPage::ShowChangedId()
     StoreFlow();
 }
 
-void cFlowPage::ShowAll()
+void cFlowPage::ShowAll(BOOL bFirstRows)
 {
     BeginListRedraw();
     m_bLoading = 1;
-    DataToCtrls();
-    FlowList().SelectOnly(0, TRUE);
+    DataToCtrls();  // the flow list keeps its row while the flows have it, and loads that flow
+    if (bFirstRows) FlowList().SelectOnly(0, TRUE);
     RefreshOtherCtrls(0, &FlowList());
-    m_vCondList.At(0).m_Ctrl.SelectOnly(0, FALSE);
-    m_vKeyList.At(0).m_Ctrl.SelectOnly(0, FALSE);
-    CommandList().SelectOnly(0, FALSE);
+    if (bFirstRows) {
+        m_vCondList.At(0).m_Ctrl.SelectOnly(0, FALSE);
+        m_vKeyList.At(0).m_Ctrl.SelectOnly(0, FALSE);
+        CommandList().SelectOnly(0, FALSE);
+    }
     m_bLoading = 0;
     ShowChangedId();
     RedrawList();
@@ -380,7 +382,7 @@ void cFlowPage::Step(int nStep)
     LoadChara(state.m_lpEditChara);
     m_pCharaSheet->SyncPages(m_Chara, 3);
     SetNoText(m_vStatic.At(0).m_Ctrl, state.m_nSelIndex);
-    ShowAll();
+    ShowAll(TRUE);
     InheritRule();
     Refresh();
     Draw();
@@ -395,16 +397,16 @@ void cFlowPage::OnListCommand(WPARAM wParam)
     cCtrlList<cEdKeyCond>& keys = m_vKeyList.At(0).m_Ctrl;
     cCtrlList<cEdCommand>& cmds = CommandList();
     // (An accelerator's command has the code of a selection change: the ids tell them apart.)
+    // (The kit has read a list's selection back already.)
     if (wCode == LBN_SELCHANGE) {
         switch (wId) {
         case kFlowList:
-            flows.OnSelChange();
             ShowFlow();
             Refresh();
             return;
-        case kCondList: conds.OnSelChange(); return;
-        case kKeyList: keys.OnSelChange(); return;
-        case kCmdList: cmds.OnSelChange(); return;
+        case kCondList:
+        case kKeyList:
+        case kCmdList: return;
         }
     }
     // A command is inserted and edited through the command palette.
@@ -473,7 +475,7 @@ void cFlowPage::OnCommand(WPARAM wParam, LPARAM lParam)
             if (IsInherited()) {
                 CtrlsToData();
                 m_Chara.ApplyInherit();
-                ShowAll();
+                ShowAll(FALSE);
             }
             InheritRule();
             Refresh();
@@ -505,7 +507,7 @@ LRESULT cFlowPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
             SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
             return TRUE;
         case PSN_SETACTIVE:
-            ShowAll();
+            ShowAll(FALSE);
             if (GetEditTarget(StageEditState.m_nEditOwner).bNumbered)
                 SetNoText(m_vStatic.At(0).m_Ctrl, StageEditState.m_nSelIndex);
             InheritRule();
@@ -515,21 +517,14 @@ LRESULT cFlowPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_CONTEXTMENU: {
-        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
+        const POINT pt = ContextMenuPoint(lParam);
         const HWND hList = reinterpret_cast<HWND>(wParam);
-        HMENU hMenu = nullptr;
         BeginListRedraw();
-        if (hList == FlowList().GetHwnd() && FlowList().SelectAtPoint(pt)) {
-            ShowFlow();
-            hMenu = FlowList().GetPopup();
-        } else if (hList == m_vCondList.At(0).m_Ctrl.GetHwnd() && m_vCondList.At(0).m_Ctrl.SelectAtPoint(pt)) {
-            hMenu = m_vCondList.At(0).m_Ctrl.GetPopup();
-        } else if (hList == m_vKeyList.At(0).m_Ctrl.GetHwnd() && m_vKeyList.At(0).m_Ctrl.SelectAtPoint(pt)) {
-            hMenu = m_vKeyList.At(0).m_Ctrl.GetPopup();
-        } else if (hList == CommandList().GetHwnd() && CommandList().SelectAtPoint(pt)) {
-            hMenu = CommandList().GetPopup();
-        }
+        HMENU hMenu = FlowList().PopupAt(hList, pt);
+        if (hMenu) ShowFlow();
+        if (!hMenu) hMenu = m_vCondList.At(0).m_Ctrl.PopupAt(hList, pt);
+        if (!hMenu) hMenu = m_vKeyList.At(0).m_Ctrl.PopupAt(hList, pt);
+        if (!hMenu) hMenu = CommandList().PopupAt(hList, pt);
         RedrawList();
         if (hMenu) TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
         return TRUE;

@@ -49,8 +49,10 @@ public:
 
 private:
     void Bind();
-    // Every list redrawn with its drawing off (a refill of 999 rows repaints once).
-    void ShowAll();
+    // Every control shows the chara copy, every list redrawn with its drawing off (a refill of
+    // 999 rows repaints once). The lists start on their first rows, or keep the rows chosen
+    // (the page shown again, 継承 ticked).
+    void ShowAll(BOOL bFirstRows);
     // The selected flow's copy shown in the controls bound to it.
     void ShowFlow();
     // The selected flow's copy written into the working list, whose row follows.

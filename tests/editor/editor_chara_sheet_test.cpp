@@ -174,4 +174,38 @@ TEST_F(EditorCharaSheetTest, CancelLeavesTheFileAsItWas)
     EXPECT_TRUE(before == ReadAllBytes(CommonPath()));
 }
 
+// The action-flow page keeps the rows chosen in its four lists when another page was shown
+// between: the timing chosen then goes into the flow that was chosen.
+TEST_F(EditorCharaSheetTest, FlowPageKeepsItsRowsAcrossPages)
+{
+    constexpr int kHero = 1;  // three flows of one key condition and one command each
+    HWND hSheet = OpenEntry(kHero);
+    ASSERT_NE(nullptr, hSheet) << DescribeBoxes(m_pEditor->Boxes());
+    SetForegroundWindow(hSheet);
+    HWND hPage = ShowPage(hSheet, 3);
+    HWND hFlows = GetDlgItem(hPage, 1082), hKeys = GetDlgItem(hPage, 1094), hCmds = GetDlgItem(hPage, 1095);
+    ClickListRow(hSheet, hFlows, 2);
+    ClickListRow(hSheet, hKeys, 1);
+    ClickListRow(hSheet, hCmds, 1);
+    Sync(hSheet);
+    ASSERT_GT(SendBounded(hFlows, LB_GETSEL, 2, 0), 0);
+    ShowPage(hSheet, 0);
+    hPage = ShowPage(hSheet, 3);
+    EXPECT_GT(SendBounded(hFlows, LB_GETSEL, 2, 0), 0);
+    EXPECT_EQ(0, SendBounded(hFlows, LB_GETSEL, 0, 0));
+    EXPECT_GT(SendBounded(hKeys, LB_GETSEL, 1, 0), 0);
+    EXPECT_GT(SendBounded(hCmds, LB_GETSEL, 1, 0), 0);
+    ChooseItem(hSheet, GetDlgItem(hPage, 1089), 1);
+    CloseWith(hSheet, IDOK);
+    SaveAndEnd();
+
+    cEdPalette saved;
+    ASSERT_TRUE(saved.LoadFile(CommonPath().c_str()));
+    const cEdChara& original = m_Original.m_vChara[kHero];
+    ASSERT_EQ(3u, saved.m_vChara[kHero].m_vFlow.size());
+    EXPECT_TRUE(original.m_vFlow[0] == saved.m_vChara[kHero].m_vFlow[0]);
+    EXPECT_TRUE(original.m_vFlow[1] == saved.m_vChara[kHero].m_vFlow[1]);
+    EXPECT_EQ(1, saved.m_vChara[kHero].m_vFlow[2].m_nTrigger);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -304,6 +305,37 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
     EXPECT_EQ(Rows(hBgm, 1198), 1000);  // 999 records and the end row
     Close(hSheet, PSBTN_CANCEL);
     EXPECT_TRUE(NewBoxes().empty()) << DescribeBoxes(NewBoxes());
+}
+
+// Every page's record name holds at most 12 characters, a double-byte one counting as one:
+// 12 double-byte characters are taken whole, 13 single-byte ones are not.
+TEST_F(EditorDatabaseTest, RecordNamesHoldTwelveCharacters)
+{
+    const struct {
+        const char* pszPage;
+        int nListId;
+    } kPages[] = {{"アニメ", 1160},     {"基本アニメセット", 1159}, {"キャラの専用bmp", 1054}, {"ソードタイプ", 1207},
+                  {"エフェクト", 1158}, {"キャラエフェクト", 1157}, {"画面エフェクト", 1224},  {"ピクチャー", 1232},
+                  {"効果音", 1057},     {"BGM", 1198}};
+    // The name in row 0 ("1 name") and its length in characters.
+    auto shownName = [](HWND hPage, int nListId, int* pnChars) {
+        const std::string row = Row(hPage, nListId, 0);
+        const std::string name = row.substr(std::min(row.size(), row.find(' ') + 1));
+        *pnChars = MultiByteToWideChar(932, 0, name.c_str(), static_cast<int>(name.size()), nullptr, 0);
+        return name;
+    };
+    HWND hSheet = Open();
+    for (const auto& page : kPages) {
+        HWND hPage = Page(hSheet, page.pszPage);
+        ASSERT_NE(hPage, nullptr);
+        int nChars = 0;
+        SetText(hPage, 1002, "あいうえおかきくけこさし");
+        EXPECT_EQ("あいうえおかきくけこさし", shownName(hPage, page.nListId, &nChars)) << page.pszPage;
+        SetText(hPage, 1002, "abcdefghijklm");
+        const std::string name = shownName(hPage, page.nListId, &nChars);
+        EXPECT_LE(nChars, 12) << page.pszPage << ": " << name;
+    }
+    Close(hSheet, PSBTN_CANCEL);
 }
 
 // The sword type, effect, character and screen effect, picture and sound pages: a sword

@@ -348,6 +348,27 @@ POINT PaletteEntryPoint(HWND hPalette, int n)
     return POINT{rc.left + (n % 8) * 32 + 16, rc.top + (n / 8) * 32 + 16};
 }
 
+POINT ListRowPoint(HWND hList, int nRow)
+{
+    const RECT rc = ClientRectOnScreen(hList);
+    const int cy = static_cast<int>(SendBounded(hList, LB_GETITEMHEIGHT, 0, 0));
+    return POINT{rc.left + 20, rc.top + nRow * cy + cy / 2};
+}
+
+void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight)
+{
+    const POINT pt = ListRowPoint(hList, nRow);
+    MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+HWND VisiblePopupMenu(DWORD dwProcessId)
+{
+    for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32768"))
+        if (IsWindowVisible(hWnd)) return hWnd;
+    return nullptr;
+}
+
 std::string StatusBarText(HWND hStatus)
 {
     PROBEREQUEST request = {};

@@ -83,6 +83,12 @@ HWND FindDialogTitled(DWORD dwProcessId, const std::string& title);
 POINT StageCellPoint(HWND hStage, int x, int y);
 // The screen point in the middle of entry n of a palette window (its first rows shown).
 POINT PaletteEntryPoint(HWND hPalette, int n);
+// The screen point in the middle of row n of a list box whose first rows are shown.
+POINT ListRowPoint(HWND hList, int nRow);
+// A real click (the right button when bRight) in the middle of that row.
+void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight = false);
+// The process's pop-up menu on screen, or null.
+HWND VisiblePopupMenu(DWORD dwProcessId);
 // The simple text of a status bar (read through the other process's memory).
 std::string StatusBarText(HWND hStatus);
 RECT ClientRectOnScreen(HWND hWnd);

@@ -66,12 +66,7 @@ protected:
     }
     std::string Status(HWND hPalette) { return StatusBarText(GetDlgItem(hPalette, 1)); }
     // The Editor's pop-up menu on screen, if one is.
-    HWND VisibleMenu()
-    {
-        for (HWND hWnd : FindTopLevelWindows(m_pEditor->Id(), "#32768"))
-            if (IsWindowVisible(hWnd)) return hWnd;
-        return nullptr;
-    }
+    HWND VisibleMenu() { return VisiblePopupMenu(m_pEditor->Id()); }
     std::string CommonPath() { return m_Folder / "data\\CommonPalette.cplt4"; }
     // "データ数" of a palette window answered with the value; the value it showed first.
     std::string ChangeCount(HWND hPalette, const char* pszValue)

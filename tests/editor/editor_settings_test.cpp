@@ -228,6 +228,33 @@ bool WaitForProcessEnd(DWORD dwId)
     return bEnded;
 }
 
+// A right click on a background layer opens the list's menu; one below the rows opens none.
+TEST_F(EditorSettingsTest, BackgroundMenuOnlyOnARow)
+{
+    Start();
+    HWND hSheet = OpenSheet();
+    ASSERT_NE(hSheet, nullptr);
+    HWND hBacks = GetDlgItem(Page(hSheet), 1222);
+    ASSERT_EQ(2, SendBounded(hBacks, LB_GETCOUNT, 0, 0));  // the sample's layer and the end row
+    SetForegroundWindow(hSheet);
+    ClickListRow(hSheet, hBacks, 4, true);
+    Sync(hSheet);
+    Sleep(500);
+    Sync(hSheet);
+    if (HWND hWrongMenu = VisiblePopupMenu(m_pEditor->Id())) {
+        ADD_FAILURE() << "a menu opened below the rows";
+        PressKey(hWrongMenu, VK_ESCAPE);
+        Sync(hSheet);
+    }
+    ClickListRow(hSheet, hBacks, 0, true);
+    HWND hMenu = nullptr;
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisiblePopupMenu(m_pEditor->Id())) != nullptr; }, 10000));
+    PressKey(hMenu, VK_ESCAPE);
+    Sync(hSheet);
+    Click(hSheet, GetDlgItem(hSheet, IDCANCEL));
+    WaitClosed(hSheet);
+}
+
 TEST_F(EditorSettingsTest, TestPlayWithTheRealGame)
 {
     ASSERT_TRUE(CopyFileA(BesideTestProgram("Game.exe").c_str(), (m_project + "\\Game.exe").c_str(), FALSE));

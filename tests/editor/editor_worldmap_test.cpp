@@ -110,6 +110,26 @@ protected:
 
     bool WorldMapOpen() { return IsWindow(m_hWorld) && IsWindowVisible(m_hWorld); }
 
+    // The event palette of event mode, with "配置直前に編集" turned off.
+    HWND OpenEventPalette()
+    {
+        SendCommand(m_hWorld, kEventMode);
+        HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
+        if (!hEvents) return nullptr;
+        if (ItemCheckBounded(hEvents, 1035) == BST_CHECKED) ClickItem(hEvents, 1035);
+        return hEvents;
+    }
+
+    HWND VisibleMenu() { return VisiblePopupMenu(m_pEditor->Id()); }
+    // Item n from the bottom of the pop-up menu (1 = the last) chosen with the keys.
+    void ChooseFromMenuBottom(int n)
+    {
+        HWND hMenu = nullptr;
+        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000));
+        for (int i = 0; i < n; ++i) PressKey(hMenu, VK_UP);
+        PressKey(hMenu, VK_RETURN);
+    }
+
     TempFolder m_Folder;
     std::unique_ptr<EditorProcess> m_pEditor;
     HWND m_hStage = nullptr;
@@ -297,6 +317,175 @@ TEST_F(EditorWorldMapTest, SettingsResizeTheMapAndClampTheStart)
     map = SavedMap();
     EXPECT_EQ(20, map.m_nWidth);
     EXPECT_EQ(15, map.m_nHeight);
+}
+
+// The event palette's templates are chosen with the mouse: a click chooses the template the
+// pen places, a right click opens the menu on the row under the pointer, and a right click
+// below the rows opens no menu.
+TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
+{
+    OpenWorldMap();
+    const std::string original = SavedMap().m_vTemplates[0].m_strName.GetStr();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    // A second template "B", inserted before the first.
+    PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    SetItemTextBounded(hDlg, 1002, "B");
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEvents);
+    ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+
+    // A click on the second row chooses the first template, and the pen places it.
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 1);
+    Sync(hEvents);
+    EXPECT_GT(SendBounded(hList, LB_GETSEL, 1, 0), 0);
+    EXPECT_EQ(0, SendBounded(hList, LB_GETSEL, 0, 0));
+    SetForegroundWindow(m_hWorld);
+    Click(8, 12);
+    SendCommand(m_hWorld, kSave);
+    cEdWorldMap saved = SavedMap();
+    ASSERT_NE(nullptr, saved.FindEvent(8, 12));
+    EXPECT_EQ(original, saved.FindEvent(8, 12)->m_strName.GetStr());
+
+    // A right click below the rows opens no menu.
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 4, true);
+    Sync(hEvents);
+    Sleep(500);
+    Sync(hEvents);
+    if (HWND hWrongMenu = VisibleMenu()) {
+        ADD_FAILURE() << "a menu opened below the rows";
+        PressKey(hWrongMenu, VK_ESCAPE);
+        Sync(hEvents);
+    }
+
+    // A right click on "B" selects it; the menu's "削除" deletes it.
+    ClickListRow(hEvents, hList, 0, true);
+    ChooseFromMenuBottom(1);
+    Sync(hEvents);
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    SendCommand(m_hWorld, kSave);
+    saved = SavedMap();
+    ASSERT_EQ(1u, saved.m_vTemplates.size());
+    EXPECT_EQ(original, saved.m_vTemplates[0].m_strName.GetStr());
+}
+
+// "新規挿入" of the pop-up menu and Ctrl+I insert a template through the event dialog:
+// Cancel takes the new template out again.
+TEST_F(EditorWorldMapTest, NewTemplateFromTheMenuOrKeysOpensTheEventDialog)
+{
+    OpenWorldMap();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 0, true);
+    ChooseFromMenuBottom(2);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr) << "新規挿入 opened no event dialog";
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEvents);
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+
+    ClickListRow(hEvents, hList, 0);
+    PressKey(hList, 'I', VK_CONTROL);
+    hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr) << "Ctrl+I opened no event dialog";
+    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    Sync(hEvents);
+    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+}
+
+// The event dialog's page list: a click loads the page, 挿入 gives a default page, 削除
+// shows the page that took the deleted one's place, and OK writes the pages as shown.
+TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
+{
+    OpenWorldMap();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    PostMessageA(hEvents, WM_COMMAND, 1226, 0);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    HWND hPages = GetDlgItem(hDlg, 1254);
+    EXPECT_EQ(LBS_EXTENDEDSEL, GetWindowLongA(hPages, GWL_STYLE) & LBS_EXTENDEDSEL);
+    EXPECT_EQ(2, SendBounded(hPages, LB_GETCOUNT, 0, 0));  // one page and the end row
+    SetItemTextBounded(hDlg, 1245, "5");
+    SetItemTextBounded(hDlg, 1255, "Five");
+
+    // 挿入 puts a default page before the shown one.
+    SendCommand(hDlg, 1066);
+    EXPECT_EQ(3, SendBounded(hPages, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(0u, ItemUintBounded(hDlg, 1245));
+    EXPECT_EQ("", ControlText(GetDlgItem(hDlg, 1255)));
+    SetItemTextBounded(hDlg, 1245, "7");
+
+    // A click on a row loads its page.
+    SetForegroundWindow(hDlg);
+    ClickListRow(hDlg, hPages, 1);
+    Sync(hDlg);
+    EXPECT_EQ(5u, ItemUintBounded(hDlg, 1245));
+    EXPECT_EQ("Five", ControlText(GetDlgItem(hDlg, 1255)));
+    ClickListRow(hDlg, hPages, 0);
+    Sync(hDlg);
+    EXPECT_EQ(7u, ItemUintBounded(hDlg, 1245));
+
+    // 削除 of the first page shows the one that moved into its place; a change goes into it.
+    SendCommand(hDlg, 1067);
+    EXPECT_EQ(2, SendBounded(hPages, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(5u, ItemUintBounded(hDlg, 1245));
+    EXPECT_EQ("Five", ControlText(GetDlgItem(hDlg, 1255)));
+    // A right click on a page opens the list's menu.
+    ClickListRow(hDlg, hPages, 0, true);
+    HWND hMenu = nullptr;
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000));
+    if (hMenu) PressKey(hMenu, VK_ESCAPE);
+    Sync(hDlg);
+    SetItemTextBounded(hDlg, 1242, "3");
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap saved = SavedMap();
+    ASSERT_EQ(1u, saved.m_vTemplates.size());
+    ASSERT_EQ(1u, saved.m_vTemplates[0].m_vPages.size());
+    const cEdWorldEventPage& page = saved.m_vTemplates[0].m_vPages[0];
+    EXPECT_EQ(5, page.m_nWorldNo);
+    EXPECT_STREQ("Five", page.m_strWorldName.GetStr());
+    EXPECT_EQ(3, page.m_nRequiredWorld);
+}
+
+// Restored while the world map is in front, the Editor gives the keyboard focus back to the
+// world-map window.
+TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
+{
+    OpenWorldMap();
+    HWND hChips = m_pEditor->WaitForWindow("#32770", "マップチップパレット");
+    ASSERT_NE(hChips, nullptr);
+    const DWORD dwThread = GetWindowThreadProcessId(m_hWorld, nullptr);
+    auto focus = [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(dwThread, &info) ? info.hwndFocus : nullptr;
+    };
+    SetForegroundWindow(hChips);
+    ChooseChip(3);
+    Sync(hChips);
+    auto inWorldMap = [&](HWND hFocus) { return hFocus && (hFocus == m_hWorld || IsChild(m_hWorld, hFocus)); };
+    ASSERT_FALSE(inWorldMap(focus()));
+    PostMessageA(m_pEditor->Frame(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    // The Editor's idle work gives the focus back once a message woke it.
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] {
+        PostMessageA(m_hWorld, WM_NULL, 0, 0);
+        return inWorldMap(focus());
+    }, 15000))
+        << "focus on " << WindowText(GetAncestor(focus(), GA_ROOT)) << " " << focus();
 }
 
 }  // namespace

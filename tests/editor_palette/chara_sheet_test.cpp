@@ -319,6 +319,35 @@ TEST_F(CharaSheetTest, PlacedCharaInheritsByGroupAndNotInheritingClearsEveryFlag
     ExpectNoReport();
 }
 
+// Ticking 継承 keeps the flow page's chosen row: the next edit goes into the flow chosen.
+TEST_F(CharaSheetTest, TickingInheritKeepsTheChosenFlow)
+{
+    g_Stage.m_vPltChara.assign(1, cEdChara());
+    g_CommonPalette.m_vChara[3].m_vFlow.resize(3);
+    cEdChara placed = Chara("置いた", 1);
+    placed.m_nInheritSrc = kInheritFromCommon;
+    placed.m_nInheritIdx = 3;
+    placed.m_bbInherit.assign(kCharaGroupCount, 0);
+    placed.m_vFlow.resize(3);
+    Open(kEditPlaced, 0, &placed);
+    HWND hPage = ShowPage(3);
+    HWND hFlows = GetDlgItem(hPage, 1082);
+    SendMessageA(hFlows, LB_SETSEL, FALSE, -1);
+    SendMessageA(hFlows, LB_SETSEL, TRUE, 2);
+    SendMessageA(hFlows, LB_SETCARETINDEX, 2, 0);
+    Command(hPage, 1082, LBN_SELCHANGE);
+    Tick(hPage, 1024, true);
+    EXPECT_GT(SendMessageA(hFlows, LB_GETSEL, 2, 0), 0);
+    EXPECT_EQ(0, SendMessageA(hFlows, LB_GETSEL, 0, 0));
+    Tick(hPage, 1024, false);
+    Choose(hPage, 1089, 1);
+    Close(PSBTN_OK);
+    ASSERT_EQ(3u, placed.m_vFlow.size());
+    EXPECT_EQ(0, placed.m_vFlow[0].m_nTrigger);
+    EXPECT_EQ(1, placed.m_vFlow[2].m_nTrigger);
+    ExpectNoReport();
+}
+
 TEST_F(CharaSheetTest, FlowClipboardOutlivesTheSheet)
 {
     Open(kEditCommonPalette, 2, &g_CommonPalette.m_vChara[2]);
