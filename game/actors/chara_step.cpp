@@ -1,5 +1,7 @@
 #include "chara_step.h"
 
+#include <algorithm>
+
 #include "character.h"
 #include "scene_stage.h"
 
@@ -36,13 +38,16 @@ void SettleIdleAnime(cChara& chara)
     chara.m_Anime.SetAnime(chara.m_bFly ? 2 : 0, TRUE);
 }
 
-void AddOwnSpeedX(cChara& chara)
+void AddOwnSpeedX(cChara& chara, double dChange)
 {
     if (chara.m_dKnockX != 0.0) {
         chara.m_dVX = chara.m_dKnockX;
     } else if (chara.m_dMoveX != 0.0) {
-        chara.ApplyFriction(chara.m_dMoveX, chara.m_bFrictionX);
-        chara.m_dVX += chara.m_dMoveX;
+        double& dMove = chara.m_dMoveX;
+        chara.ApplyFriction(dMove, chara.m_bFrictionX);
+        if (dMove > 0.0) dMove = std::max(dMove + dChange, 0.0);
+        else if (dMove < 0.0) dMove = std::min(dMove - dChange, 0.0);
+        chara.m_dVX += dMove;
     }
 }
 

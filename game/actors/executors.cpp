@@ -139,7 +139,8 @@ void ApplyFlowChange(cChara& chara, const cEdCommand& cmd)
 {
     cVector<cEdFlow> flows(cmd.m_vFlow);
     const char nId = static_cast<char>(cmd.m_vParam.At(kFlowChangeId));
-    const int nMirror = chara.m_nDir ? 0 : 1;
+    // Mirrored by the rule of the character's own flows: facing right mirrors.
+    const int nMirror = chara.m_nDir;
     switch (cmd.m_vParam.At(kFlowChangeOperation)) {
     case kFlowAdd: chara.BuildFlows(flows, nMirror, TRUE, static_cast<unsigned>(chara.m_vFlows.size())); break;
     case kFlowReplace: {

@@ -11,6 +11,14 @@ DDSURFACEDATA* SysPicture(int nRow)
     return nRow >= 0 && nRow < g_PicSheets.nSys ? &g_PicSheets.pSys[nRow] : nullptr;
 }
 
+int SystemPicForDraw(int nPic, BOOL bSysMem)
+{
+    if (DDIsDirect3D()) return nPic;
+    const int nTwin = nPic + kSysPicMemoryTwin;
+    if (bSysMem) return DDHasSource(SysPicture(nTwin)) ? nTwin : nPic;
+    return DDHasSource(SysPicture(nPic)) ? nPic : nTwin;
+}
+
 namespace {
 
 DDSURFACEDATA* Dedicated(int n)
@@ -88,12 +96,12 @@ void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGam
         if (nMode == 1) {
             const int f = s + nDir;
             const int o = s + 1 - nDir;
-            SetSheets(r, SysPicture(f), SysPicture(f + kSysPicCharaTwin), SysPicture(o),
-                      SysPicture(o + kSysPicCharaTwin));
+            SetSheets(r, SysPicture(f), SysPicture(f + kSysPicMemoryTwin), SysPicture(o),
+                      SysPicture(o + kSysPicMemoryTwin));
             r.nSrcX = nExtra * 32 + nFrame * 32;
         } else {
             const int sheet = nFrame >= 20 ? s + 1 : s;
-            SetSheets(r, SysPicture(sheet), SysPicture(sheet + kSysPicCharaTwin), nullptr, nullptr);
+            SetSheets(r, SysPicture(sheet), SysPicture(sheet + kSysPicMemoryTwin), nullptr, nullptr);
             r.nSrcX = (nFrame >= 20 ? nFrame - 20 : nFrame) * 32;
         }
         break;

@@ -12,10 +12,10 @@ enum ePicKind { kPicBlock, kPicChara, kPicItem, kPicShot, kPicDedicated };
 // System picture rows the sources use.
 enum {
     kSysPicBlocks = 2,       // and its system-memory twin 3
-    kSysPicCharaFirst = 4,   // character file k: rows 4 + 2k and 5 + 2k, twins 18 rows on
-    kSysPicCharaTwin = 18,
+    kSysPicCharaFirst = 4,   // character file k: rows 4 + 2k and 5 + 2k
     kSysPicItems = 40,       // and its twin 41
     kSysPicShotSheets = 20,  // Shot.bmp facing left, 21 mirrored in 16-dot cells
+    kSysPicMemoryTwin = 18,  // the character and shot sheets' system-memory twins: 18 rows on
     kSysPicSmallItems = 42,
     kSysPicMarks = 43,
     kSysPicShots = 63,       // the two shot work surfaces 63 and 64
@@ -53,6 +53,10 @@ void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGam
 
 // The system picture of a row of the table, or null outside it.
 DDSURFACEDATA* SysPicture(int nRow);
+// The row to draw a character or shot sheet nPic (4 .. 21) from, with its system-memory twin
+// nPic + 18. In DirectDraw the video-memory sheet, or with bSysMem the twin, when that one
+// is loaded, else the other; Direct3D draws from the twin's texture by itself: nPic.
+int SystemPicForDraw(int nPic, BOOL bSysMem);
 
 // Where a 16 x 16 thumbnail comes from: the sheet (null: nothing to draw) and its source
 // rectangle, which is scaled into the 16 x 16 cell.

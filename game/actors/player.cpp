@@ -45,7 +45,12 @@ int cPlayer::LimitY()
 
 int cPlayer::StepX()
 {
-    AddOwnSpeedX(*this);
+    // A speed-change block running under the player speeds up (above 100 %) or brakes
+    // (below) its inertial speed a little every step.
+    double dChange = 0.0;
+    if (m_nBlockSteps != 0 && m_nBlockAction == kActionSpeed)
+        dChange = m_dBlockRate / g_dSubSteps / 60 * (m_dBlockValue - 1.0);
+    AddOwnSpeedX(*this, dChange);
     MoveX(m_bFly ? 0 : 1);
     LimitX();
     return 0;

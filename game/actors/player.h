@@ -7,12 +7,16 @@
 
 class cInputState;
 
+// The actions of a block ("アクション"), by number.
+enum eBlockAction { kActionJump = 1, kActionNoJump, kActionSpeed, kActionLeft, kActionRight };
+
 // What the stage engine keeps on the player about the block under it and the items it
 // touches.
 struct PLAYERBLOCKSTATE {
     int m_bNoJump = 0;           // the block under the player forbids jumping ("ジャンプ禁止")
     int m_nBlockAction = 0;      // the running block action: 3 speed factor, 4 left, 5 right
     double m_dBlockValue = 0.0;  // its factor (3) or its speed per sub-step (4, 5)
+    double m_dBlockRate = 0.0;   // 4 / D: how fast a speed factor changes an inertial speed
     int m_nBlockSteps = 0;       // sub-steps the block action still applies
     int m_nBlockItemWait = 0;    // sub-steps before a block's item can be taken again
     cList<int> m_TouchedItems;   // serials of the items the player touches
@@ -32,7 +36,6 @@ struct PLAYERSTEPSTATE {
     int m_nJumpHold = 0;     // update steps the jump key has been held in this jump
     int m_bJumpReady = 1;    // a jump may start: the key was let go since the last one
     int m_bJumpDone = 0;     // the jump ran in this step
-    int m_nPrevDir = 0;      // the facing at the start of the step
     int m_nFrames = 0;       // update steps counted
     cVector<HITBOXVIEW> m_vHitBoxView;  // largest first
     cVector<cEdCommand> m_vItemCmds;    // "フローの変更" item commands kept for the step's end
@@ -99,7 +102,7 @@ public:
     void ShowPickupMark(int nGraphicKind, int nGraphicNo, int nFrame);
     int IsNotTouching(int nItem) const;
     void ForgetTouch(int nItem);
-    void RememberDir() { m_nPrevDir = m_nDir; }
-    // The foot cell of the last landing, kept to tell a new landing from the same one.
-    void RememberFootValue() { m_pPrevFootCell = m_pLastFootCell; }
+    // The standing cell at the start of a sub-step, so that the block item's pass tells a new
+    // landing from standing on.
+    void RememberFootValue() { m_pPrevFootCell = m_pFootCell; }
 };

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "stage_host.h"
+#include "stage_values.h"
 
 void cPlayer::Init(int nIndex, cEdChara* pEntry, double dX, double dY)
 {
@@ -16,6 +17,7 @@ void cPlayer::Init(int nIndex, cEdChara* pEntry, double dX, double dY)
     m_nDir = pEntry->m_bFaceRight ? 1 : 0;
     m_nBlockAction = 0;
     m_dBlockValue = 0.0;
+    m_dBlockRate = 4.0 / g_dSubSteps;
     m_nBlockSteps = 0;
     m_bStopJump = 0;
     m_bNoJump = 0;

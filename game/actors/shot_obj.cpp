@@ -357,7 +357,8 @@ void cShotObj::Draw(DDSURFACEDATA* lpDst, BOOL bHold)
         const int v = bHold ? m_Anime.GetValue() : m_Anime.Next();
         const int g = m_Shot.m_nGraphic;
         if (g < 0 || v < 0) return;
-        DDSURFACEDATA* lpSrc = SysPicture(kSysPicShotSheets + m_nDir);
+        // Stretched from the system-memory copy in DirectDraw.
+        DDSURFACEDATA* lpSrc = SysPicture(SystemPicForDraw(kSysPicShotSheets + m_nDir, nScale > 1));
         if (!lpSrc) return;
         const int sx = (g / 30) * 32 + v * 16, sy = (g % 30) * 16;
         if (nScale <= 1) DDBltRect(lpDst, x, y, m_nPicW, m_nPicH, lpSrc, sx, sy, 1);

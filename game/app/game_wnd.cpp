@@ -8,10 +8,10 @@
 #include "mainwnd.h"
 #include "msgbox.h"
 #include "name_entry_dlg.h"
-#include "placeholder_scenes.h"
 #include "replay_requests.h"
 #include "report.h"
 #include "restore.h"
+#include "scene_factory.h"
 #include "stage_load.h"
 
 int g_bTestPlay = 0;

@@ -141,9 +141,9 @@ void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage, bool bDirectD
 {
     for (int i = 0; i < kSysStageBackCount; ++i) {
         PICTUREENTRY* pRow = &pTable[kSysStageBack + i];
-        const bool bInUse = i < stage.m_vBack.GetSize() && stage.m_vBack[static_cast<size_t>(i)].m_bShown &&
-                            !stage.m_vBack[static_cast<size_t>(i)].m_bUseColor;
-        if (!bInUse) {
+        // A layer hidden at the start keeps its picture too: the background change shows it later.
+        const bool bPicture = i < stage.m_vBack.GetSize() && !stage.m_vBack[static_cast<size_t>(i)].m_bUseColor;
+        if (!bPicture) {
             pRow->szFileName[0] = '\0';
             continue;
         }

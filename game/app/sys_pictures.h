@@ -36,8 +36,9 @@ extern const PICTURELIST kStartPictures, kOptionPictures, kSavePictures, kStageL
 
 // Row 54 takes the world map's background picture (optional: an empty name loads nothing).
 void SetWorldBackRow(PICTUREENTRY* pTable, const cEdWorldMap& map);
-// Rows 55 .. 62 take the stage's backgrounds in use, the others an empty name. In DirectDraw
-// a picture larger than the screen goes to system memory; isLarge answers that for a file.
+// Rows 55 .. 62 take the pictures of the stage's layers drawn from a picture, shown from the
+// start or not; the others an empty name. In DirectDraw a picture larger than the screen
+// goes to system memory; isLarge answers that for a file.
 void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage, bool bDirectDraw,
                       const std::function<bool(const char*)>& isLarge);
 // isLarge on the real file: wider than 640 or taller than 480.

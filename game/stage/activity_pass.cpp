@@ -1,6 +1,4 @@
 // Which objects take part in a sub-step: appearance conditions and the on-screen flags.
-#include <algorithm>
-
 #include "actor_globals.h"
 #include "conditions.h"
 #include "scene_stage.h"
@@ -12,7 +10,6 @@ void cSceneStage::ActivityPass()
         g_Players.front().m_bActive = 1;
         g_Players.front().m_nScreenState = 1;
     }
-    std::fill(m_KeyGroupBlock.begin(), m_KeyGroupBlock.end(), 0);
     for (cComChara& chara : g_CharaList) {
         chara.m_bActive = IsCharaPresent(chara) ? 1 : 0;
         chara.m_nScreenState = chara.m_bActive ? chara.IsOnScreen() : 0;

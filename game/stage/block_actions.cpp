@@ -8,7 +8,6 @@
 
 namespace {
 
-enum eBlockAction { kActionJump = 1, kActionNoJump, kActionSpeed, kActionLeft, kActionRight };
 constexpr int kBlockJumpSound = 10;
 
 // The block under the player acts on it: it stands on a cell that is solid for it.

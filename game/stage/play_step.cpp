@@ -245,7 +245,7 @@ int RunSubStep(cSceneStage& scene, cPlayer& player, int nSubStep)
     const bool bAlive = !player.m_bDead;
     player.ClearContacts();
     player.SaveBox();
-    player.m_pPrevFootCell = player.m_pFootCell;
+    player.RememberFootValue();
     // One walk for the characters' start of the sub-step: their lifetimes, then immunity,
     // contacts and saved box. Nothing in between reads those, and a character whose
     // lifetime ends is gone, so this is the state of one walk per step.

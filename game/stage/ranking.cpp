@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "pic_source.h"
 #include "save_data.h"
+#include "scene_stage.h"
 #include "stage.h"
 #include "stage_host.h"
 #include "stage_pictures.h"
@@ -28,12 +29,6 @@ constexpr int kLastOldListVersion = 180;
 constexpr int kTextItemFirst = 5;
 constexpr int kTextSwitchHint = 24;
 constexpr int kTimeDigits = 8;  // "mm:ss.hh" counts as eight digits in the panels
-
-const char* SystemTerm(int n)
-{
-    const cVector<cString>& terms = g_System.m_vstrTerms;
-    return n >= 0 && n < terms.GetSize() ? terms[n].GetStr() : "";
-}
 
 cFont& PanelFont()
 {

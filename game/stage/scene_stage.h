@@ -35,10 +35,10 @@ class cShotObj;
 
 constexpr int kForceCount = 8;
 constexpr int kStageVarCount = 255;
-constexpr int kRankCategoryCount = 5;
+constexpr int kRankCategoryCount = 5;  // score, time bonus, clear time, HP left, SP left
 // Summons stop creating characters (items) while the stage's list holds this many.
 constexpr size_t kSummonedCharaCap = 4096;
-constexpr size_t kSummonedItemCap = 4096;  // score, time bonus, clear time, HP left, SP left
+constexpr size_t kSummonedItemCap = 4096;
 // True while a list of nSize objects may grow under nCap; the first refusal of a stage writes
 // its report line naming the objects.
 bool UnderCap(size_t nSize, size_t nCap, int& bReported, const char* pszWhat);
@@ -137,7 +137,6 @@ public:
     int m_bButtonLatch = 0;   // buttons read as released until all were let go
     int m_bHpCheck = 0;       // a command left another character's HP at 0 or below
     cVector<int> m_StageVars;
-    cVector<unsigned char> m_KeyGroupBlock;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_bVanishChara = 0;

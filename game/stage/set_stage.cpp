@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kKeyGroupCount = 60;
 constexpr int kSceneSeedUnset = 0;
 
 // Empties the stage's objects; the links between characters and shots are cut first so
@@ -208,7 +207,6 @@ int cSceneStage::SetStage(BOOL bRestart, BOOL bFirstStart)
     m_bNoTimeLimit = stage.m_bTimeLimit ? 0 : 1;
     m_nTime = stage.m_bTimeLimit ? stage.m_nTimeLimit : 999;
     m_nFrames = m_nPlayTime = 0;
-    m_KeyGroupBlock.assign(kKeyGroupCount, 0);
     m_nNextStage = m_nSubStep = m_nSubStepCount = 0;
 
     g_SaveData.m_nScore = 0;

@@ -5,6 +5,7 @@
 
 #include "actor_globals.h"
 #include "game_mode.h"
+#include "mainwnd.h"
 #include "ranking.h"
 #include "scene_stage.h"
 #include "sound_request.h"
@@ -101,18 +102,26 @@ int cSceneStage::AfterResult()
     }
     const int nStage = save.m_nStage;
     const int nMode = host.GameMode();
-    // The next stage of the running sequence, loaded: its replay records start afresh.
-    auto playNext = [&]() -> bool {
-        if (!save.m_bNumberedStages || m_nNextStage == 0) return false;
+    // The next stage of the running sequence: loaded, the stage scene again with its replay
+    // records started afresh. A next stage file that exists but cannot be played was
+    // reported by the loader: the Game closes, and nothing is credited for a stage never
+    // played (the title is only the scene the close leaves behind). -1: no next stage.
+    auto playNext = [&]() -> int {
+        if (!save.m_bNumberedStages || m_nNextStage == 0) return -1;
         save.m_nStage = m_nNextStage;
         cString path;
-        if (!BuildNextStagePath(path, m_nNextStage) || !host.LoadStageFile(path.GetStr())) return false;
+        if (!BuildNextStagePath(path, m_nNextStage)) return -1;
+        if (!host.LoadStageFile(path.GetStr())) {
+            save.m_nStage = nStage;
+            PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+            return kSceneTitle;
+        }
         host.ResetReplays();
-        return true;
+        return kSceneStage;
     };
     switch (nMode) {
     case kGameChallenge: {
-        if (playNext()) return kSceneStage;
+        if (const int nNext = playNext(); nNext >= 0) return nNext;
         if (save.m_nWorld >= 1 && save.m_nWorld <= save.m_vWorldResults.GetSize()) {
             cWorldResult& result = save.m_vWorldResults[save.m_nWorld - 1];
             result.m_bCleared = 1;
@@ -129,7 +138,7 @@ int cSceneStage::AfterResult()
     }
     case kGameFree:
         if (!save.m_bNumberedStages || host.IsSingleStage()) return kSceneStage;
-        if (playNext()) return kSceneStage;
+        if (const int nNext = playNext(); nNext >= 0) return nNext;
         save.m_nStage = nStage;
         return kSceneTitle;
     case kGameReplay:
@@ -137,7 +146,7 @@ int cSceneStage::AfterResult()
         return kSceneStage;
     case kGameNewStory:
     case kGameContinueStory: {
-        if (playNext()) return kSceneStage;
+        if (const int nNext = playNext(); nNext >= 0) return nNext;
         save.m_nStage = nStage;
         if (save.m_nWorld >= 0 && save.m_nWorld < save.m_vWorldCleared.GetSize()) save.m_vWorldCleared[save.m_nWorld] = 1;
         save.RecordBest(save.m_strStageStem, save.m_nResultScore);

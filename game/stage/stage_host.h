@@ -77,7 +77,8 @@ public:
     // The name-entry dialog on the window thread edits strName; returns when it closed.
     virtual void EnterRankName(cString&) {}
 
-    // Loads a stage file of a sequence as the live stage: FALSE when it cannot be read.
+    // Loads a stage file of a sequence as the live stage: FALSE, after the loader's message,
+    // when it cannot be played. Closing the Game then is the caller's part.
     virtual BOOL LoadStageFile(const char*) { return FALSE; }
     // Both replay records start afresh.
     virtual void ResetReplays() {}

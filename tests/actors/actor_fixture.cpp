@@ -45,7 +45,7 @@ void SetUpChara(cChara& chara, const cEdChara& entry, int nCol, int nRow, int nS
                entry.m_bFaceRight, entry.m_nFly, 0);
     chara.Reset(&entry, (nCol + 10) * 32 + 16, (nRow + 10) * 32 + 16, 0);
     chara.PlaceAtCell(nCol, nRow);
-    chara.BuildFlows(chara.m_Entry.m_vFlow, entry.m_bFaceRight ? 0 : 1, FALSE, 0);
+    chara.BuildFlows(chara.m_Entry.m_vFlow, chara.m_nDir, FALSE, 0);  // facing right mirrors, as the Game's set-up
 }
 
 }  // namespace

@@ -154,6 +154,32 @@ TEST_F(ExecutorTest, ItemCommandsShareTheWorkers)
     EXPECT_EQ(0, RunItemCommand(chara, unknown));
 }
 
+// The same flow moves a character the same way whether its entry brought it or an item's
+// "フローの変更" added it: facing right mirrors both.
+TEST_F(ExecutorTest, AFlowAddedByAnItemMirrorsAsTheCharactersOwnFlows)
+{
+    cEdMove move;
+    move.m_nAngle = 30;
+    move.m_bMirrorTurn = 1;  // turns over when mirrored
+    const cEdFlow flow = MakeFlow(5, {MakeMoveCommand(2, 10, move)});
+    cEdCommand add = MakeCommand(1);
+    add.m_bItemCmd = 1;
+    add.m_vParam = {0, 0};  // "追加"
+    add.m_vFlow.push_back(flow);
+    for (int bFaceRight : {0, 1}) {
+        SCOPED_TRACE(bFaceRight);
+        cEdChara entry = MakeEntry();
+        entry.m_bFaceRight = static_cast<BYTE>(bFaceRight);
+        entry.m_vFlow.push_back(flow);
+        cComChara chara;
+        chara.Init(1, &entry, nullptr, 400, 400, 0);
+        EXPECT_EQ(0, RunItemCommand(chara, add));
+        ASSERT_EQ(chara.m_vFlows.size(), 2u);
+        EXPECT_EQ(chara.m_vFlows[0].m_vCmds[0].m_nAngle, bFaceRight ? 330 : 30);
+        EXPECT_EQ(chara.m_vFlows[1].m_vCmds[0].m_nAngle, chara.m_vFlows[0].m_vCmds[0].m_nAngle);
+    }
+}
+
 TEST_F(ExecutorTest, SoundAndMusicCommandsReachTheMainWindow)
 {
     cComChara& chara = CharaWith({});

@@ -1,7 +1,8 @@
 // Shots and swords drawn on Direct3D and on DirectDraw (32 bits, full screen), read back from
 // the back buffer: the shot sheet's cell of the graphic number and animation picture, the
-// sheet of the facing, the stretch above scale 1, the hold, a transparent shot, and a sword
-// from its picture of the facing at its position's source.
+// sheet of the facing, the stretch above scale 1 (from the system-memory copy in DirectDraw),
+// the hold, a transparent shot, and a sword from its picture of the facing at its position's
+// source.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -41,6 +42,9 @@ protected:
         ASSERT_TRUE(LoadTestPicture(&sys[20], "shot20.bmp", 128, 480, ShotIndex, 0));
         ASSERT_TRUE(LoadTestPicture(&sys[21], "shot21.bmp", 128, 480,
                                     [](int x, int y) { return x % 16 < 4 && y % 16 < 4 ? kPalKey : kPalWhite; }, 0));
+        // The system-memory copy of the sheet facing left is yellow.
+        ASSERT_TRUE(LoadTestPicture(&sys[38], "shot38.bmp", 128, 480,
+                                    [](int x, int y) { return x % 16 < 4 && y % 16 < 4 ? kPalKey : kPalYellow; }, 1));
         // Sword type 0: facing left red | green halves of 64 x 16, facing right blue; the
         // pictures used above scale 1 are yellow.
         auto halves = [](int x, int) { return static_cast<BYTE>(x < 32 ? kPalRed : kPalGreen); };
@@ -139,11 +143,14 @@ TEST_P(ShotDrawDevice, ShotCellsFacingsScaleHoldAndSwords)
         DrawTimes(shot, 1);
         Expect({{8, 8, kPalWhite}, {2, 2, -1}}, "facing right: the mirrored sheet");
     }
+    const bool bDirectDraw = GetParam().nMode == kModeDirectDraw;
     {
+        // DirectDraw stretches from the system-memory copy; Direct3D draws the sheet itself.
+        const int nScaled = bDirectDraw ? kPalYellow : kPalRed;
         cShotObj shot;
         Make(shot, kCmdShot, Block(1, 2), 0);
         DrawTimes(shot, 1);
-        Expect({{28, 28, kPalRed}, {16, 8, kPalRed}, {6, 6, -1}, {32, 16, -1}, {16, 32, -1}}, "scale 2");
+        Expect({{28, 28, nScaled}, {16, 8, nScaled}, {6, 6, -1}, {32, 16, -1}, {16, 32, -1}}, "scale 2");
     }
     {
         cEdShot block = Block(1);
@@ -165,6 +172,14 @@ TEST_P(ShotDrawDevice, ShotCellsFacingsScaleHoldAndSwords)
         Make(big, kCmdSword, Block(0, 2), 0);
         DrawTimes(big, 1);
         Expect({{0, 0, kPalYellow}, {63, 31, kPalYellow}, {64, 8, -1}}, "sword at scale 2");
+    }
+    if (bDirectDraw) {
+        // Without the sheet in video memory DirectDraw draws from its copy at scale 1 too.
+        DDReleaseSurface(&m_screen->m_sys[20]);
+        cShotObj shot;
+        Make(shot, kCmdShot, Block(1), 0);
+        DrawTimes(shot, 1);
+        Expect({{8, 8, kPalYellow}, {1, 1, -1}}, "the video-memory sheet missing");
     }
 }
 

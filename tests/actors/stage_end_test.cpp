@@ -263,6 +263,41 @@ TEST_F(StageEnd, AfterTheResultByGameMode)
     }
 }
 
+// The next stage of a sequence exists but cannot be played (damaged, or without a player):
+// the loader showed its box, the Game closes, and nothing is credited for a stage never
+// played.
+TEST_F(StageEnd, ANextStageThatFailsToLoadClosesTheGameAndRecordsNothing)
+{
+    for (int nMode : {kGameChallenge, kGameNewStory, kGameContinueStory, kGameFree}) {
+        SCOPED_TRACE(nMode);
+        m_Host = ModeHost();
+        m_Host.m_nMode = nMode;
+        m_Host.m_bLoads = FALSE;
+        m_Window.m_nCloses = 0;
+        MakeSequence(true);
+        g_SaveData.m_nStage = 1;
+        g_SaveData.m_nWorld = 1;
+        g_SaveData.m_nWorldsOpened = 1;
+        g_SaveData.m_vWorldResults.assign(2, cWorldResult());
+        g_SaveData.m_vWorldCleared.assign(2, 0);
+        g_SaveData.m_vBest.clear();
+        g_SaveData.m_nResultScore = 500;
+        m_Stage.m_Scene.m_nNextStage = 2;
+        EXPECT_EQ(m_Stage.m_Scene.AfterResult(), kSceneTitle);
+        m_Window.Pump();
+        EXPECT_EQ(m_Window.m_nCloses, 1);
+        EXPECT_EQ(m_Host.m_Loaded.size(), 1u);
+        EXPECT_EQ(m_Host.m_nReplayResets, 0);
+        EXPECT_EQ(g_SaveData.m_nStage, 1);
+        EXPECT_EQ(g_SaveData.m_vWorldResults[0].m_bCleared, 0);
+        EXPECT_EQ(g_SaveData.m_vWorldResults[0].m_nBest, 0);
+        EXPECT_EQ(g_SaveData.m_nWorldsOpened, 1);
+        EXPECT_EQ(m_Host.m_nChallengeSaves, 0);
+        EXPECT_EQ(g_SaveData.m_vWorldCleared[1], 0);
+        EXPECT_EQ(g_SaveData.m_vBest.GetSize(), 0);
+    }
+}
+
 TEST_F(StageEnd, AClearedChallengeStage)
 {
     g_System.m_nChallengeWorlds = 3;

@@ -197,7 +197,8 @@ TEST_F(StageStates, PauseMenuRetryAndQuit)
     EXPECT_EQ(m_Scene.m_nSetStages, 1);
     EXPECT_EQ(g_SaveData.m_nLives, 4);
 
-    // Up twice to "しゅうりょう": to the title, with the title cursor on its first entry.
+    // Up twice to "しゅうりょう": to the title; the menu choice becomes the cursor row (0), not
+    // the game mode (free play).
     Pause(kStatePlay, 1);
     Frame();
     Frame(0, 4);
@@ -286,6 +287,8 @@ TEST_F(StageStates, MissMenu)
     EXPECT_EQ(m_Scene.m_nState, kStateIntro);
     EXPECT_EQ(m_Scene.m_nSetStages, 1);
 
+    // "マップへ戻る": the menu choice becomes the cursor row (1), not the game mode.
+    m_Host.m_nMode = kGameNewStory;
     m_Scene.m_nState = kStateMissMenu;
     m_Scene.m_nStep = 0;
     Frame();

@@ -6,7 +6,7 @@
 #include "move.h"
 #include "stage_values.h"
 
-DIGEST_CASE(Movement, 0x13de5d4ddb781888ull)
+DIGEST_CASE(Movement, 0x406214f3b62c7e02ull)
 {
     cActorStage stage(30, 20, 2);
     cPlayer& player = stage.AddPlayer(MakeEntry(), 2, 5);

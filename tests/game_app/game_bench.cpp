@@ -12,9 +12,9 @@
 #include "game_main.h"
 #include "game_project.h"
 #include "game_wnd.h"
-#include "placeholder_scenes.h"
-#include "scene_title.h"
 #include "scene.h"
+#include "scene_factory.h"
+#include "scene_title.h"
 
 namespace {
 

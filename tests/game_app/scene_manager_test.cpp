@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "placeholder_scenes.h"
 #include "scene.h"
+#include "scene_factory.h"
 
 namespace {
 

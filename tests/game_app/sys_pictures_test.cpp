@@ -139,27 +139,32 @@ TEST(SystemPictures, CallersLoadTheirRows)
     EXPECT_EQ(stage.count(68), 1u);
 }
 
-TEST(SystemPictures, AStageOfThreeBackgroundsLeavesTheOtherSlotsEmpty)
+// Every layer drawn from a picture gets it, shown from the start or not (the background
+// change reveals a hidden one later); a colour layer and the slots past the list get none.
+TEST(SystemPictures, EveryPictureLayerOfTheStageFillsItsSlot)
 {
     PICTUREENTRY table[kSysPictureCount];
     BuildSystemPictureTable(table);
     cEdStage stage;
-    stage.m_vBack.assign(4, cEdStageBack());
-    const char* const names[] = {"bmp\\back\\sky.bmp", "bmp\\back\\big.bmp", "bmp\\back\\hill.bmp", "x.bmp"};
-    for (int i = 0; i < 4; ++i) {
+    stage.m_vBack.assign(5, cEdStageBack());
+    const char* const names[] = {"bmp\\back\\sky.bmp", "bmp\\back\\big.bmp", "bmp\\back\\hill.bmp",
+                                 "bmp\\back\\later.bmp", "colour.bmp"};
+    for (int i = 0; i < 5; ++i) {
         stage.m_vBack[i].m_bShown = 1;
         stage.m_vBack[i].m_bUseColor = 0;
         stage.m_vBack[i].m_strPicture.Set(names[i]);
     }
-    stage.m_vBack[3].m_bShown = 0;  // not in use
+    stage.m_vBack[3].m_bShown = 0;    // revealed later
+    stage.m_vBack[4].m_bUseColor = 1;  // a plain colour
     const auto isLarge = [](const char* pszFile) { return std::string(pszFile) == "bmp\\back\\big.bmp"; };
     SetStageBackRows(table, stage, true, isLarge);
     EXPECT_STREQ(table[55].szFileName, "bmp\\back\\sky.bmp");
     EXPECT_STREQ(table[56].szFileName, "bmp\\back\\big.bmp");
     EXPECT_STREQ(table[57].szFileName, "bmp\\back\\hill.bmp");
+    EXPECT_STREQ(table[58].szFileName, "bmp\\back\\later.bmp");
     EXPECT_EQ(table[55].nMemory, 0);
     EXPECT_EQ(table[56].nMemory, 1);
-    for (int n = 58; n <= 62; ++n) EXPECT_STREQ(table[n].szFileName, "") << n;
+    for (int n = 59; n <= 62; ++n) EXPECT_STREQ(table[n].szFileName, "") << n;
 
     // Direct3D leaves the memory kind alone.
     table[56].nMemory = 0;

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"BlanksAroundEquals", "Direct3D = 1\nWindowMode=1\nExit\n", 1, 0, 1, 0, 2, 1, ""},
         IniCase{"NoExit", "Direct3D=0\nWindowMode=1\n", 0, 0, 1, 0, 2, 1, ""},
         IniCase{"ExitWithoutLineFeed", "Direct3D=0\nExit", 0, 0, 0, 0, 2, 1, ""},
-        // A carriage return ends a value like a line feed.
-        IniCase{"CrLf", "WindowMode=1\r\nFreeStage=ab\r\nExit\r\n", 1, 1, 1, 0, 2, 1, "ab"},
+        // A carriage return ends a value (a value with one could never name a file).
+        IniCase{"CarriageReturnEndsTheValue", "WindowMode=1\r\nFreeStage=ab\r\nExit\r\n", 1, 1, 1, 0, 2, 1, "ab"},
         IniCase{"BlankInsideTheName", "Direct 3D=0\nW\tindowMode=1\nExit\n", 1, 0, 1, 0, 2, 1, ""},
         IniCase{"SignsAndNoDigits", "Bpp=-16\nVSync=x\nShowFps=+3\nExit\n", 1, 1, 0, -16, 0, 3, ""},
         IniCase{"NumbersClampedToInt", "Bpp=99999999999\nVSync=-99999999999\nExit\n", 1, 1, 0, 2147483647,

@@ -133,7 +133,6 @@ TEST_F(SetStageTest, PlacesThePlayerTheCharactersAndTheItems)
     EXPECT_EQ(m_Scene.m_nTime, 999);
     EXPECT_EQ(m_Scene.m_bNoTimeLimit, 1);
     EXPECT_EQ(m_Scene.m_StageVars.size(), 255u);
-    EXPECT_EQ(m_Scene.m_KeyGroupBlock.size(), 60u);
 }
 
 TEST_F(SetStageTest, ARetryUndoesCommandsButKeepsTheSummonedCells)

@@ -6,9 +6,9 @@
 
 #include "game_globals.h"
 #include "init_game.h"
-#include "placeholder_scenes.h"
 #include "replay_input.h"
 #include "scene.h"
+#include "scene_factory.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The play step through the Game's scene manager on test stages: what a death, the time and
-// the replay-save keys do to a frame.
+// the replay-save keys do to a frame, and the speed-change blocks under an inertial walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSoundPlayerDeath = 8;
 constexpr int kSoundEnemyDeath = 9;
+constexpr int kBlockActionSpeed = 3;  // "移動速度変更 X=％"
 
 // Player 1 over a pit at the left end, so that it falls out of the stage soon after the
 // start; a floor from column nFloorFrom on.
@@ -257,6 +258,42 @@ TEST(StagePlay, DecideOnContinueInThePauseMenuDoesNotMakeThePlayerJump)
     bool bJumped = false;
     for (int i = 0; i < 10; ++i) bJumped = bJumped || (play.Frame().nState == kStatePlay && play.Player().m_dY < dStandY - 16);
     EXPECT_TRUE(bJumped) << "a new press jumps";
+}
+
+// How far player 1, walking with inertia, gets in 120 frames (→ held for the first 30, then
+// coasting) over a floor of blocks with the speed change of nPercent (0: plain blocks).
+double InertialWalk(int nPercent)
+{
+    cEdStage stage = EmptyStage(80, 15);
+    stage.SetHitLevel(4);
+    AddFloor(stage, 12, 0, 79);
+    if (nPercent)
+        for (cEdBlock& block : stage.m_vBlock) {
+            block.m_nAction = kBlockActionSpeed;
+            block.m_nActionX = nPercent;
+        }
+    cEdChara player = WalkingPlayer(2, 11, 3);
+    player.m_nStopEase = 5;
+    cEdMove& walk = *player.m_vFlow[0].m_vCmd[0].m_pMove;
+    walk.m_nSpeed = 200;  // the push per second
+    walk.m_bInertia = 1;
+    walk.m_nInertiaMax = 40;
+    stage.m_vChara.push_back(player);
+    cStagePlay play;
+    play.m_Host.m_Script = {{30, kDirRight, 0}};
+    play.Start(stage);
+    play.Frame();  // the set-up
+    const double dStartX = play.Player().m_dX;
+    EXPECT_GT(play.PlayUntil([&] { return play.m_Host.m_nRead == 120; }, 200), 0);
+    return play.Player().m_dX - dStartX;
+}
+
+TEST(StagePlay, SpeedChangeBlocksSpeedUpAndBrakeAPlayerMovingWithInertia)
+{
+    const double dPlain = InertialWalk(0);
+    EXPECT_GT(dPlain, 64) << "the walk moves the player";
+    EXPECT_GT(InertialWalk(200), dPlain);
+    EXPECT_LT(InertialWalk(50), dPlain);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "placeholder_scenes.h"
+#include "scene_factory.h"
 
 #include <new>
 
