@@ -35,7 +35,7 @@ struct DDSURFACEDATA {
     int nWidth = 0;
     int nHeight = 0;
     char szFileName[MAX_PATH] = "";     // "E" for a surface created empty
-    int nMemory = 0;                    // 0 video memory, 1 system memory
+    int nMemory = 0;                    // 0 video memory, 1 system memory (every DirectDraw one)
     int nMirrorW = 0;                   // cells mirrored left to right when loaded
     int nMirrorH = 0;                   // cells mirrored top to bottom when loaded
     DDSURFACEDATA* lpAlias = nullptr;   // Direct3D: drawing uses that surface instead

@@ -96,7 +96,12 @@ BOOL CreateEmptyDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColo
     return TRUE;
 }
 
-BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemory)
+// Every DirectDraw offscreen surface is made in system memory, whatever its row asks: the
+// Game's drawing is many small keyed blits, text through device contexts and per-pixel
+// effects through locks, all done by the processor there without copies. In video memory at
+// 32 bits each of them became a round trip through the display driver (a keyed blit cost
+// forty times its cost at 16 bits, and every text a read-back of the whole surface).
+BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey)
 {
     if (!g_DD.pDirectDraw || nWidth <= 0 || nHeight <= 0) return FALSE;
     DDSURFACEDESC2 desc = {};
@@ -104,21 +109,16 @@ BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
     desc.dwWidth = static_cast<DWORD>(nWidth);
     desc.dwHeight = static_cast<DWORD>(nHeight);
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | (nMemory == 1 ? DDSCAPS_SYSTEMMEMORY : 0);
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
     DDReleaseObject(lpSD->lpDD->lpSurface);
-    if (FAILED(g_DD.pDirectDraw->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
-        if (nMemory != 0) return FALSE;
-        desc.ddsCaps.dwCaps |= DDSCAPS_SYSTEMMEMORY;
-        nMemory = 1;
-        if (FAILED(g_DD.pDirectDraw->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) return FALSE;
-    }
+    if (FAILED(g_DD.pDirectDraw->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) return FALSE;
     if (bColorKey == 1) {
         DDCOLORKEY key = {g_DD.dwColorKey, g_DD.dwColorKey};
         if (FAILED(lpSD->lpDD->lpSurface->SetColorKey(DDCKEY_SRCBLT, &key))) return FALSE;
     }
     lpSD->nWidth = nWidth;
     lpSD->nHeight = nHeight;
-    lpSD->nMemory = nMemory;
+    lpSD->nMemory = 1;
     DDFillSurface(lpSD, 0, 0, nWidth, nHeight, 0);
     return TRUE;
 }
@@ -174,7 +174,7 @@ BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorK
     if (!lpSD) return FALSE;
     lpSD->AllocParts();
     if (DDIsDirect3D()) return CreateEmptyDirect3D(lpSD, nWidth, nHeight, bColorKey, nMemory, bAlias, bRestore);
-    return CreateEmptyDirectDraw(lpSD, nWidth, nHeight, bColorKey, nMemory);
+    return CreateEmptyDirectDraw(lpSD, nWidth, nHeight, bColorKey);
 }
 
 int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bColorKey, int nBpp, int nMemory,

@@ -405,9 +405,9 @@ void CharaDrawDevice::LoseAndRestoreTheDisplay()
 }
 
 // A message window ("AB" at screen cell (2, 2): 34 x 18 at (64, 64), white letters on blue
-// in a green frame), drawn before and after the display was lost and restored with the
-// message surface's memory spoilt (restored memory keeps no contents): the message renders
-// its text again.
+// in a green frame), drawn before and after the display was lost and restored. Direct3D
+// makes its surfaces anew without contents (spoilt here): the message renders its text
+// again. DirectDraw's surfaces are in system memory, which a display loss leaves intact.
 void CharaDrawDevice::MessageAfterADisplayLoss()
 {
     DDSURFACEDATA window;
@@ -443,8 +443,12 @@ void CharaDrawDevice::MessageAfterADisplayLoss()
     LoseAndRestoreTheDisplay();
     ASSERT_TRUE(RestoreLostSurface(window));
     DDClearSurface(&window, kPalBlue);  // the Game's window picture comes back from its file
-    ASSERT_TRUE(msg.m_lpSurface->bContentsLost);
-    DDClearSurface(msg.m_lpSurface, kPalRed);
+    if (GetParam().nMode == kModeDirect3D) {
+        ASSERT_TRUE(msg.m_lpSurface->bContentsLost);
+        DDClearSurface(msg.m_lpSurface, kPalRed);
+    } else {
+        EXPECT_FALSE(msg.m_lpSurface->bContentsLost);
+    }
     drawAndCheck("after");
     EXPECT_FALSE(msg.m_lpSurface->bContentsLost);
     msg.ReleaseSurface();
