@@ -62,6 +62,9 @@ void cRecord::ResetFields()
 void cRecord::ReleaseFields()
 {
     if (!m_pLists) return;
+    // Handed back empty: a record whose registration adds nothing never sees another's.
+    m_pLists->fields.clear();
+    m_pLists->strings.clear();
     for (std::atomic<RECLISTS*>& slot : s_apSpareLists) {
         RECLISTS* pEmpty = nullptr;
         if (slot.compare_exchange_strong(pEmpty, m_pLists.get())) {
