@@ -49,24 +49,24 @@ public:
     // stay and are overwritten, new ones start as defaults.
     // Lists of plain bytes, shorts, ints and DWORDs are stored as their memory image and move
     // in one piece.
-    void Write(FILE* fp) const
+    void Write(cFileWriter& file) const
     {
-        WriteFileInt(fp, static_cast<int>(this->size()));
+        file.WriteInt(static_cast<int>(this->size()));
         if constexpr (kStoredAsImage) {
-            WriteFileBytes(fp, this->data(), this->size() * sizeof(T));
+            file.WriteBytes(this->data(), this->size() * sizeof(T));
         } else {
-            for (const T& element : *this) WriteElement(fp, element);
+            for (const T& element : *this) WriteElement(file, element);
         }
     }
-    void Read(FILE* fp)
+    void Read(cFileReader& file)
     {
         int nCount = 0;
-        if (!ReadListCount(fp, MinStoredSize(static_cast<T*>(nullptr)), &nCount)) return;
+        if (!file.ReadListCount(MinStoredSize(static_cast<T*>(nullptr)), &nCount)) return;
         this->resize(static_cast<size_t>(nCount));
         if constexpr (kStoredAsImage) {
-            ReadFileBytes(fp, this->data(), this->size() * sizeof(T));
+            file.ReadBytes(this->data(), this->size() * sizeof(T));
         } else {
-            for (T& element : *this) ReadElement(fp, element);
+            for (T& element : *this) ReadElement(file, element);
         }
     }
 

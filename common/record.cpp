@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 int g_nDummyInt = 0;
@@ -33,123 +34,132 @@ size_t FieldBytes(const RECFIELD& field)
     return static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount);
 }
 
-// The bytes of one record's fixed fields on their way to or from the file. Records are
-// read and written one at a time per thread; nested records use it only after their
-// parent's fields are done.
-std::vector<BYTE>& FieldBuffer()
-{
-    static thread_local std::vector<BYTE> s_buffer;
-    return s_buffer;
-}
+// Descriptor lists that records released, kept for the next registration of any record: a
+// few suffice, as a thread holds at most two records registered at once (while copying or
+// comparing). Slots are taken and filled atomically, so threads share them without a lock.
+constexpr size_t kSpareLists = 8;
+std::atomic<RECLISTS*> s_apSpareLists[kSpareLists];
 
 }  // namespace
 
+void cRecord::TakeLists()
+{
+    for (std::atomic<RECLISTS*>& slot : s_apSpareLists) {
+        if (RECLISTS* pLists = slot.exchange(nullptr)) {
+            m_pLists.reset(pLists);
+            return;
+        }
+    }
+    m_pLists.reset(new RECLISTS());
+}
+
 void cRecord::ResetFields()
 {
-    m_vFields.clear();
-    m_vStrings.clear();
+    Lists().fields.clear();
+    Lists().strings.clear();
 }
 
 void cRecord::ReleaseFields()
 {
-    std::vector<RECFIELD>().swap(m_vFields);
-    std::vector<RECSTRING>().swap(m_vStrings);
+    if (!m_pLists) return;
+    // Handed back empty: a record whose registration adds nothing never sees another's.
+    m_pLists->fields.clear();
+    m_pLists->strings.clear();
+    for (std::atomic<RECLISTS*>& slot : s_apSpareLists) {
+        RECLISTS* pEmpty = nullptr;
+        if (slot.compare_exchange_strong(pEmpty, m_pLists.get())) {
+            m_pLists.release();
+            return;
+        }
+    }
+    m_pLists.reset();
 }
 
-void cRecord::ReadFixedFields(FILE* fp)
+void cRecord::ReadFixedFields(cFileReader& file)
 {
     int nCount = 0;
-    if (!ReadFileInt(fp, &nCount)) return;
+    if (!file.ReadInt(&nCount)) return;
     if (nCount < 0) {
-        MarkFileDamaged(fp, "件数が不正です");
+        file.MarkDamaged("件数が不正です");
         return;
     }
-    // The stored fields are read in one piece, then handed out.
-    const size_t nRead = std::min(static_cast<size_t>(nCount), m_vFields.size());
+    // The stored fields are read whole or not at all.
+    const std::vector<RECFIELD>& fields = Lists().fields;
+    const size_t nRead = std::min(static_cast<size_t>(nCount), fields.size());
     size_t nBytes = 0;
-    for (size_t i = 0; i < nRead; ++i) nBytes += FieldBytes(m_vFields[i]);
-    std::vector<BYTE>& buffer = FieldBuffer();
-    buffer.resize(nBytes);
-    if (!ReadFileBytes(fp, buffer.data(), buffer.size())) return;
-    size_t nAt = 0;
-    for (size_t i = 0; i < nRead; ++i) {
-        memcpy(m_vFields[i].pData, &buffer[nAt], FieldBytes(m_vFields[i]));
-        nAt += FieldBytes(m_vFields[i]);
-    }
-    if (static_cast<size_t>(nCount) > m_vFields.size()) {
+    for (size_t i = 0; i < nRead; ++i) nBytes += FieldBytes(fields[i]);
+    if (!file.Require(nBytes)) return;
+    for (size_t i = 0; i < nRead; ++i) file.ReadBytes(fields[i].pData, FieldBytes(fields[i]));
+    if (static_cast<size_t>(nCount) > fields.size()) {
         // The sizes of the surplus fields are unknown, so nothing after them can be read.
-        ReportSurplus(m_vFields.size(), sizeof(RECFIELD));
-        MarkFileDamaged(fp, "項目が多すぎます");
+        ReportSurplus(fields.size(), sizeof(RECFIELD));
+        file.MarkDamaged("項目が多すぎます");
     }
 }
 
-void cRecord::ReadStrings(FILE* fp)
+void cRecord::ReadStrings(cFileReader& file)
 {
     int nCount = 0;
-    if (!ReadListCount(fp, 4, &nCount)) return;
+    if (!file.ReadListCount(4, &nCount)) return;
+    const std::vector<RECSTRING>& strings = Lists().strings;
     bool bSurplusReported = false;
     for (int i = 0; i < nCount; ++i) {
         cString str;
-        if (!ReadFileString(fp, &str)) return;
-        if (static_cast<size_t>(i) < m_vStrings.size()) {
-            *m_vStrings[static_cast<size_t>(i)].pString = str;
+        if (!file.ReadString(&str)) return;
+        if (static_cast<size_t>(i) < strings.size()) {
+            *strings[static_cast<size_t>(i)].pString = str;
         } else if (!bSurplusReported) {
-            ReportSurplus(m_vStrings.size(), sizeof(RECSTRING));
+            ReportSurplus(strings.size(), sizeof(RECSTRING));
             bSurplusReported = true;
         }
     }
 }
 
-void cRecord::Read(FILE* fp)
+void cRecord::Read(cFileReader& file)
 {
     RegisterFields(g_nReadVersion);
-    ReadFixedFields(fp);
-    ReadStrings(fp);
+    ReadFixedFields(file);
+    ReadStrings(file);
     if (g_bStripCR) {
-        for (RECSTRING& s : m_vStrings) StripCR(s.pString);
+        for (RECSTRING& s : Lists().strings) StripCR(s.pString);
     }
     ReleaseFields();
 }
 
-void cRecord::Write(FILE* fp)
+void cRecord::Write(cFileWriter& file)
 {
     RegisterFields(g_nAppVersion);
-    std::vector<BYTE>& buffer = FieldBuffer();
-    buffer.clear();
-    const int nCount = static_cast<int>(m_vFields.size());
-    buffer.insert(buffer.end(), reinterpret_cast<const BYTE*>(&nCount), reinterpret_cast<const BYTE*>(&nCount) + 4);
-    for (const RECFIELD& field : m_vFields) {
-        const BYTE* p = static_cast<const BYTE*>(field.pData);
-        buffer.insert(buffer.end(), p, p + FieldBytes(field));
-    }
-    WriteFileBytes(fp, buffer.data(), buffer.size());
-    WriteStrings(fp);
+    const std::vector<RECFIELD>& fields = Lists().fields;
+    file.WriteInt(static_cast<int>(fields.size()));
+    for (const RECFIELD& field : fields) file.WriteBytes(field.pData, FieldBytes(field));
+    WriteStrings(file);
     ReleaseFields();
 }
 
-void cRecord::WriteStrings(FILE* fp)
+void cRecord::WriteStrings(cFileWriter& file)
 {
-    WriteFileInt(fp, static_cast<int>(m_vStrings.size()));
-    for (RECSTRING& s : m_vStrings) {
+    const std::vector<RECSTRING>& strings = Lists().strings;
+    file.WriteInt(static_cast<int>(strings.size()));
+    for (const RECSTRING& s : strings) {
         s.pString->Refresh();
-        WriteFileString(fp, *s.pString);
+        file.WriteString(*s.pString);
     }
 }
 
 int cRecord::Load(const char* pszPath)
 {
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return 0;
-    Read(fp);
-    return CloseFile(fp);
+    cFileReader file;
+    if (!file.Open(pszPath)) return 0;
+    Read(file);
+    return file.Close();
 }
 
 int cRecord::Save(const char* pszPath)
 {
-    FILE* fp = OpenWriteFile(pszPath);
-    if (!fp) return 0;
-    Write(fp);
-    return CloseFile(fp);
+    cFileWriter file;
+    if (!file.Open(pszPath)) return 0;
+    Write(file);
+    return file.Close();
 }
 
 int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
@@ -162,9 +172,9 @@ int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
 void cRecord::Clear()
 {
     RegisterFields(g_nAppVersion);
-    for (const RECFIELD& field : m_vFields)
+    for (const RECFIELD& field : Lists().fields)
         memset(field.pData, 0, FieldBytes(field));
-    for (RECSTRING& s : m_vStrings) s.pString->Set("");
+    for (RECSTRING& s : Lists().strings) s.pString->Set("");
     ReleaseFields();
 }
 
@@ -173,13 +183,12 @@ void cRecord::CopyFields(const cRecord& src)
     cRecord& source = const_cast<cRecord&>(src);
     RegisterFields(g_nAppVersion);
     source.RegisterFields(g_nAppVersion);
-    const size_t nFields = std::min(m_vFields.size(), source.m_vFields.size());
-    for (size_t i = 0; i < nFields; ++i) {
-        const RECFIELD& field = m_vFields[i];
-        memcpy(field.pData, source.m_vFields[i].pData, FieldBytes(field));
-    }
-    const size_t nStrings = std::min(m_vStrings.size(), source.m_vStrings.size());
-    for (size_t i = 0; i < nStrings; ++i) *m_vStrings[i].pString = *source.m_vStrings[i].pString;
+    const RECLISTS& to = Lists();
+    const RECLISTS& from = source.Lists();
+    const size_t nFields = std::min(to.fields.size(), from.fields.size());
+    for (size_t i = 0; i < nFields; ++i) memcpy(to.fields[i].pData, from.fields[i].pData, FieldBytes(to.fields[i]));
+    const size_t nStrings = std::min(to.strings.size(), from.strings.size());
+    for (size_t i = 0; i < nStrings; ++i) *to.strings[i].pString = *from.strings[i].pString;
     ReleaseFields();
     source.ReleaseFields();
 }
@@ -197,14 +206,16 @@ int cRecord::IsEqual(const cRecord& other)
     return nEqual;
 }
 
-int cRecord::RegisteredEqual(const cRecord& o) const
+int cRecord::RegisteredEqual(cRecord& o)
 {
-    if (m_vFields.size() != o.m_vFields.size() || m_vStrings.size() != o.m_vStrings.size()) return 0;
-    for (size_t i = 0; i < m_vFields.size(); ++i) {
-        const void* a = m_vFields[i].pData;
-        const void* b = o.m_vFields[i].pData;
+    const RECLISTS& mine = Lists();
+    const RECLISTS& theirs = o.Lists();
+    if (mine.fields.size() != theirs.fields.size() || mine.strings.size() != theirs.strings.size()) return 0;
+    for (size_t i = 0; i < mine.fields.size(); ++i) {
+        const void* a = mine.fields[i].pData;
+        const void* b = theirs.fields[i].pData;
         bool bEqual = true;
-        switch (m_vFields[i].nSize) {
+        switch (mine.fields[i].nSize) {
         case 1: bEqual = *static_cast<const BYTE*>(a) == *static_cast<const BYTE*>(b); break;
         case 2: bEqual = *static_cast<const short*>(a) == *static_cast<const short*>(b); break;
         case 4: bEqual = *static_cast<const int*>(a) == *static_cast<const int*>(b); break;
@@ -212,8 +223,8 @@ int cRecord::RegisteredEqual(const cRecord& o) const
         }
         if (!bEqual) return 0;
     }
-    for (size_t i = 0; i < m_vStrings.size(); ++i) {
-        if (lstrcmpA(m_vStrings[i].pString->GetStr(), o.m_vStrings[i].pString->GetStr()) != 0) return 0;
+    for (size_t i = 0; i < mine.strings.size(); ++i) {
+        if (lstrcmpA(mine.strings[i].pString->GetStr(), theirs.strings[i].pString->GetStr()) != 0) return 0;
     }
     return 1;
 }
@@ -221,6 +232,6 @@ int cRecord::RegisteredEqual(const cRecord& o) const
 void cRecord::RemoveCR()
 {
     RegisterFields(g_nAppVersion);
-    for (RECSTRING& s : m_vStrings) StripCR(s.pString);
+    for (RECSTRING& s : Lists().strings) StripCR(s.pString);
     ReleaseFields();
 }

@@ -8,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "containers.h"
@@ -28,6 +29,12 @@ struct RECSTRING {
     cString* pString;
 };
 
+// The members a record registered, in registration order.
+struct RECLISTS {
+    std::vector<RECFIELD> fields;
+    std::vector<RECSTRING> strings;
+};
+
 // Sinks for members that older versions stored and the current one no longer keeps.
 extern int g_nDummyInt;
 extern short g_sDummyShort;
@@ -37,15 +44,15 @@ class cRecord {
 public:
     cRecord() = default;
     // The descriptor lists are working state, built for each operation and released after
-    // it, so that a record between operations holds none: never copied.
+    // it, so that a record between operations holds none (one null pointer): never copied.
     cRecord(const cRecord&) {}
     cRecord& operator=(const cRecord&) { return *this; }
     virtual ~cRecord() = default;
 
     virtual void OnVersion(int nVersion) {}
     virtual void RegisterFields(int nVersion) {}
-    virtual void Read(FILE* fp);
-    virtual void Write(FILE* fp);
+    virtual void Read(cFileReader& file);
+    virtual void Write(cFileWriter& file);
 
     // 1 on success; 0 when the file cannot be opened (the record is unchanged) or is damaged.
     int Load(const char* pszPath);
@@ -55,8 +62,8 @@ public:
     // none exists.
     int LoadNewest(const char* pszBase, const char* pszExt);
 
-    void ReadStrings(FILE* fp);
-    void WriteStrings(FILE* fp);
+    void ReadStrings(cFileReader& file);
+    void WriteStrings(cFileWriter& file);
     // Zeroes every fixed field and empties every string of the current layout.
     void Clear();
     // Copies every registered member of the current layout from src.
@@ -68,15 +75,15 @@ public:
     // Sub-lists of records: the same file form as cVector<T>::Write, but reading starts
     // from an empty list, so every element starts as a default record.
     template <class T>
-    static void ReadVector(cVector<T>& v, FILE* fp)
+    static void ReadVector(cVector<T>& v, cFileReader& file)
     {
         v.clear();
-        v.Read(fp);
+        v.Read(file);
     }
     template <class T>
-    static void WriteVector(const cVector<T>& v, FILE* fp)
+    static void WriteVector(const cVector<T>& v, cFileWriter& file)
     {
-        v.Write(fp);
+        v.Write(file);
     }
 
 protected:
@@ -85,16 +92,23 @@ protected:
     void AddShort(short* p, int nCount = 1) { AddField(p, nCount, 2); }
     void AddInt(int* p, int nCount = 1) { AddField(p, nCount, 4); }
     void AddDouble(double* p, int nCount = 1) { AddField(p, nCount, 8); }
-    void AddString(cString* p) { m_vStrings.push_back({this, p}); }
+    void AddString(cString* p) { Lists().strings.push_back({this, p}); }
 
 private:
-    void AddField(void* p, int nCount, int nSize) { m_vFields.push_back({this, p, nCount, nSize}); }
+    void AddField(void* p, int nCount, int nSize) { Lists().fields.push_back({this, p, nCount, nSize}); }
+    // The lists of the registration in progress: taken from the lists other records of the
+    // thread released (so that registering seldom allocates), and handed back on release.
+    RECLISTS& Lists()
+    {
+        if (!m_pLists) TakeLists();
+        return *m_pLists;
+    }
+    void TakeLists();
     void ReleaseFields();
-    void ReadFixedFields(FILE* fp);
-    int RegisteredEqual(const cRecord& o) const;
+    void ReadFixedFields(cFileReader& file);
+    int RegisteredEqual(cRecord& o);
 
-    std::vector<RECFIELD> m_vFields;
-    std::vector<RECSTRING> m_vStrings;
+    std::unique_ptr<RECLISTS> m_pLists;
 };
 
 // Equality of two records by IsEqual; comparing only walks the registration lists.
@@ -102,8 +116,8 @@ inline bool RecordsEqual(const cRecord& a, const cRecord& b) { return const_cast
 
 // Records as list elements. Writing only walks the registration lists, which are working
 // state, so a const record can be written.
-inline void ReadElement(FILE* fp, cRecord& r) { r.Read(fp); }
-inline void WriteElement(FILE* fp, const cRecord& r) { const_cast<cRecord&>(r).Write(fp); }
+inline void ReadElement(cFileReader& file, cRecord& r) { r.Read(file); }
+inline void WriteElement(cFileWriter& file, const cRecord& r) { const_cast<cRecord&>(r).Write(file); }
 inline size_t MinStoredSize(const cRecord*) { return 8; }  // the field and string counts
 
 // An optional owned record, stored as an int32 flag 1 followed by the record, or 0.
@@ -118,18 +132,18 @@ public:
     void reset(T* p) { m_p.reset(p); }
     const boost::shared_ptr<T>& shared() const { return m_p; }
 
-    void Write(FILE* fp) const
+    void Write(cFileWriter& file) const
     {
-        WriteFileInt(fp, m_p ? 1 : 0);
-        if (m_p) m_p->Write(fp);
+        file.WriteInt(m_p ? 1 : 0);
+        if (m_p) m_p->Write(file);
     }
-    void Read(FILE* fp)
+    void Read(cFileReader& file)
     {
         int nFlag = 0;
         m_p.reset();
-        if (!ReadFileInt(fp, &nFlag) || nFlag == 0) return;
+        if (!file.ReadInt(&nFlag) || nFlag == 0) return;
         m_p.reset(new T());
-        m_p->Read(fp);
+        m_p->Read(file);
     }
 
     bool operator==(const cOptPtr& o) const

@@ -3,10 +3,6 @@
 #include <io.h>
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <string>
-#include <vector>
 
 #include "paths.h"
 #include "report.h"
@@ -18,219 +14,190 @@ int g_bStripCR = 0;
 
 namespace {
 
-struct FileState {
-    bool bWrite = false;
-    std::string path;      // the file read, or the target of a write
-    std::string tempPath;  // write: the temporary file written first
-    long long nSize = 0;   // read: the file's length
-    long long nPos = 0;    // read: the position, kept here (asking the file costs a system call)
-    bool bFailed = false;  // read: damaged; write: a write failed
-};
-
-std::mutex s_mutex;
-std::map<FILE*, FileState> s_files;
-
-// Files opened elsewhere are read with the same bounds, from their length at first use.
-FileState& Lookup(FILE* fp)
-{
-    auto it = s_files.find(fp);
-    if (it != s_files.end()) return it->second;
-    FileState& file = s_files[fp];
-    file.nSize = _filelengthi64(_fileno(fp));
-    file.nPos = std::max(_ftelli64(fp), 0LL);
-    return file;
-}
-
-long long BytesLeftLocked(const FileState& file)
-{
-    return std::max(file.nSize - file.nPos, 0LL);
-}
-
-void MarkDamagedLocked(FILE* fp, FileState& file, const char* pszReason)
-{
-    if (file.bFailed) return;
-    file.bFailed = true;
-    WriteReport("ファイルが壊れています（%s）: %s", pszReason, file.path.c_str());
-    fseek(fp, 0, SEEK_END);
-    file.nPos = file.nSize;
-}
+// The most either side holds in memory at a time: a whole small file, or one piece of a
+// large one.
+constexpr size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
-FILE* OpenReadFile(const char* pszPath)
+bool cFileReader::Open(const char* pszPath)
 {
+    Close();
     if (!pszPath || !*pszPath) pszPath = "err";
-    FILE* fp = fopen(pszPath, "rb");
-    if (!fp) return nullptr;
-    {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        FileState& file = s_files[fp];
-        file = FileState();
-        file.path = pszPath;
-        file.nSize = _filelengthi64(_fileno(fp));
-    }
+    m_fp = fopen(pszPath, "rb");
+    if (!m_fp) return false;
+    m_path = pszPath;
+    m_nSize = _filelengthi64(_fileno(m_fp));
+    m_nPos = 0;
+    m_buffer.resize(static_cast<size_t>(std::min<long long>(std::max(m_nSize, 0LL), kBufferBytes)));
+    m_nBufferAt = m_nBufferEnd = 0;
+    m_bDamaged = false;
     int nVersion = 0;
-    if (ReadFileInt(fp, &nVersion)) g_nReadVersion = nVersion;
-    return fp;
+    if (ReadInt(&nVersion)) g_nReadVersion = nVersion;
+    return true;
 }
 
-FILE* OpenWriteFileRaw(const char* pszPath)
+int cFileReader::Close()
 {
-    if (!pszPath || !*pszPath) return nullptr;
-    char szTemp[MAX_PATH];
-    if (!GetTempFileNameA(GetFolderOfPath(pszPath).c_str(), "rec", 0, szTemp)) return nullptr;
-    FILE* fp = fopen(szTemp, "wb");
-    if (!fp) {
-        DeleteFileA(szTemp);
-        return nullptr;
-    }
-    {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        FileState& file = s_files[fp];
-        file = FileState();
-        file.bWrite = true;
-        file.path = pszPath;
-        file.tempPath = szTemp;
-    }
-    return fp;
+    if (m_fp) fclose(m_fp);
+    m_fp = nullptr;
+    std::vector<BYTE>().swap(m_buffer);
+    m_nBufferAt = m_nBufferEnd = 0;
+    return m_bDamaged ? 0 : 1;
 }
 
-FILE* OpenWriteFile(const char* pszPath)
+bool cFileReader::Require(size_t nBytes)
 {
-    FILE* fp = OpenWriteFileRaw(pszPath);
-    if (fp) WriteFileInt(fp, g_nAppVersion);
-    return fp;
+    if (m_bDamaged) return false;
+    if (BytesLeft() >= static_cast<long long>(nBytes)) return true;
+    MarkDamaged("途中で終わっています");
+    return false;
 }
 
-int CloseFile(FILE* fp)
+bool cFileReader::ReadBytesRefilling(void* pData, size_t nBytes)
 {
-    if (!fp) return 0;
-    FileState file;
-    {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        auto it = s_files.find(fp);
-        if (it != s_files.end()) {
-            file = it->second;
-            s_files.erase(it);
+    if (!Require(nBytes)) return false;
+    BYTE* pOut = static_cast<BYTE*>(pData);
+    const size_t nBuffered = m_nBufferEnd - m_nBufferAt;
+    memcpy(pOut, m_buffer.data() + m_nBufferAt, nBuffered);
+    const size_t nRest = nBytes - nBuffered;
+    m_nBufferAt = m_nBufferEnd = 0;
+    m_nPos += static_cast<long long>(nBuffered);
+    // A piece larger than the buffer goes straight to its place; a smaller one refills it.
+    if (nRest >= m_buffer.size()) {
+        if (fread(pOut + nBuffered, 1, nRest, m_fp) != nRest) {
+            MarkDamaged("途中で終わっています");
+            return false;
         }
+    } else {
+        const size_t nFill = static_cast<size_t>(std::min<long long>(BytesLeft(), m_buffer.size()));
+        if (fread(m_buffer.data(), 1, nFill, m_fp) != nFill) {
+            MarkDamaged("途中で終わっています");
+            return false;
+        }
+        memcpy(pOut + nBuffered, m_buffer.data(), nRest);
+        m_nBufferAt = nRest;
+        m_nBufferEnd = nFill;
     }
-    const bool bClosed = fclose(fp) == 0;
-    if (!file.bWrite) return file.bFailed ? 0 : 1;
-    if (bClosed && !file.bFailed &&
-        MoveFileExA(file.tempPath.c_str(), file.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 1;
-    DeleteFileA(file.tempPath.c_str());
-    WriteReport("ファイルの保存に失敗しました: %s", file.path.c_str());
-    return 0;
-}
-
-bool ReadFileBytes(FILE* fp, void* pData, size_t nBytes)
-{
-    std::lock_guard<std::mutex> lock(s_mutex);
-    FileState& file = Lookup(fp);
-    if (file.bFailed) return false;
-    if (BytesLeftLocked(file) < static_cast<long long>(nBytes) || fread(pData, 1, nBytes, fp) != nBytes) {
-        MarkDamagedLocked(fp, file, "途中で終わっています");
-        return false;
-    }
-    file.nPos += static_cast<long long>(nBytes);
+    m_nPos += static_cast<long long>(nRest);
     return true;
 }
 
-bool ReadFileInt(FILE* fp, int* pnValue)
-{
-    int nValue;
-    if (!ReadFileBytes(fp, &nValue, 4)) return false;
-    *pnValue = nValue;
-    return true;
-}
-
-bool ReadListCount(FILE* fp, size_t nMinElementBytes, int* pnCount)
+bool cFileReader::ReadListCount(size_t nMinElementBytes, int* pnCount)
 {
     int nCount;
-    if (!ReadFileInt(fp, &nCount)) return false;
-    std::lock_guard<std::mutex> lock(s_mutex);
-    FileState& file = Lookup(fp);
-    if (nCount < 0 || static_cast<long long>(nCount) * static_cast<long long>(nMinElementBytes) > BytesLeftLocked(file)) {
-        MarkDamagedLocked(fp, file, "件数が不正です");
+    if (!ReadInt(&nCount)) return false;
+    if (nCount < 0 || static_cast<long long>(nCount) * static_cast<long long>(nMinElementBytes) > BytesLeft()) {
+        MarkDamaged("件数が不正です");
         return false;
     }
     *pnCount = nCount;
     return true;
 }
 
-bool ReadFileString(FILE* fp, cString* pStr)
+bool cFileReader::ReadString(cString* pStr)
 {
     int nLength;
-    if (!ReadFileInt(fp, &nLength)) return false;
+    if (!ReadInt(&nLength)) return false;
     if (nLength == 1) {
         pStr->Set("");
         return true;
     }
-    {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        FileState& file = Lookup(fp);
-        if (nLength < 1 || nLength > BytesLeftLocked(file)) {
-            MarkDamagedLocked(fp, file, "文字列の長さが不正です");
-            return false;
-        }
+    if (nLength < 1 || nLength > BytesLeft()) {
+        MarkDamaged("文字列の長さが不正です");
+        return false;
     }
-    std::vector<char> buffer(static_cast<size_t>(nLength) + 1, '\0');
-    if (!ReadFileBytes(fp, buffer.data(), static_cast<size_t>(nLength))) return false;
-    pStr->Set(buffer.data());
+    std::string text(static_cast<size_t>(nLength), '\0');
+    if (!ReadBytes(&text[0], text.size())) return false;
+    text.resize(strlen(text.c_str()));
+    *pStr = cString(text);
     return true;
 }
 
-long long FileBytesLeft(FILE* fp)
+bool cFileReader::Seek(long long nPos)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    FileState& file = Lookup(fp);
-    return file.bFailed ? 0 : BytesLeftLocked(file);
-}
-
-bool SeekFile(FILE* fp, long long nPos)
-{
-    std::lock_guard<std::mutex> lock(s_mutex);
-    FileState& file = Lookup(fp);
-    if (file.bFailed || nPos < 0 || nPos > file.nSize || _fseeki64(fp, nPos, SEEK_SET) != 0) return false;
-    file.nPos = nPos;
+    if (m_bDamaged || nPos < 0 || nPos > m_nSize || _fseeki64(m_fp, nPos, SEEK_SET) != 0) return false;
+    m_nPos = nPos;
+    m_nBufferAt = m_nBufferEnd = 0;
     return true;
 }
 
-long long FileLength(FILE* fp)
+void cFileReader::MarkDamaged(const char* pszReason)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return Lookup(fp).nSize;
+    if (m_bDamaged) return;
+    m_bDamaged = true;
+    WriteReport("ファイルが壊れています（%s）: %s", pszReason, m_path.c_str());
+    m_nPos = m_nSize;
+    m_nBufferAt = m_nBufferEnd = 0;
 }
 
-void MarkFileDamaged(FILE* fp, const char* pszReason)
+cFileWriter::~cFileWriter()
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    MarkDamagedLocked(fp, Lookup(fp), pszReason);
+    if (!m_fp) return;
+    fclose(m_fp);
+    DeleteFileA(m_tempPath.c_str());
 }
 
-bool IsFileDamaged(FILE* fp)
+bool cFileWriter::OpenRaw(const char* pszPath)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return Lookup(fp).bFailed;
+    if (!pszPath || !*pszPath) return false;
+    char szTemp[MAX_PATH];
+    if (!GetTempFileNameA(GetFolderOfPath(pszPath).c_str(), "rec", 0, szTemp)) return false;
+    m_fp = fopen(szTemp, "wb");
+    if (!m_fp) {
+        DeleteFileA(szTemp);
+        return false;
+    }
+    m_path = pszPath;
+    m_tempPath = szTemp;
+    m_buffer.resize(kBufferBytes);
+    m_nBuffered = 0;
+    m_bFailed = false;
+    return true;
 }
 
-void WriteFileBytes(FILE* fp, const void* pData, size_t nBytes)
+bool cFileWriter::Open(const char* pszPath)
 {
-    const bool bWritten = nBytes == 0 || fwrite(pData, 1, nBytes, fp) == nBytes;
-    if (bWritten) return;
-    std::lock_guard<std::mutex> lock(s_mutex);
-    Lookup(fp).bFailed = true;
+    if (!OpenRaw(pszPath)) return false;
+    WriteInt(g_nAppVersion);
+    return true;
 }
 
-void WriteFileInt(FILE* fp, int nValue)
+int cFileWriter::Close()
 {
-    WriteFileBytes(fp, &nValue, 4);
+    if (!m_fp) return 0;
+    Flush();
+    const bool bClosed = fclose(m_fp) == 0;
+    m_fp = nullptr;
+    std::vector<BYTE>().swap(m_buffer);
+    if (bClosed && !m_bFailed &&
+        MoveFileExA(m_tempPath.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 1;
+    DeleteFileA(m_tempPath.c_str());
+    WriteReport("ファイルの保存に失敗しました: %s", m_path.c_str());
+    return 0;
 }
 
-void WriteFileString(FILE* fp, const cString& str)
+void cFileWriter::Flush()
+{
+    if (m_nBuffered && fwrite(m_buffer.data(), 1, m_nBuffered, m_fp) != m_nBuffered) m_bFailed = true;
+    m_nBuffered = 0;
+}
+
+void cFileWriter::WriteBytesFlushing(const void* pData, size_t nBytes)
+{
+    Flush();
+    if (nBytes < m_buffer.size()) {
+        memcpy(m_buffer.data(), pData, nBytes);
+        m_nBuffered = nBytes;
+    } else if (fwrite(pData, 1, nBytes, m_fp) != nBytes) {
+        m_bFailed = true;
+    }
+}
+
+void cFileWriter::WriteString(const cString& str)
 {
     const int nLength = static_cast<int>(strlen(str.GetStr())) + 1;
-    WriteFileInt(fp, nLength);
-    if (nLength != 1) WriteFileBytes(fp, str.GetStr(), static_cast<size_t>(nLength));
+    WriteInt(nLength);
+    if (nLength != 1) WriteBytes(str.GetStr(), static_cast<size_t>(nLength));
 }

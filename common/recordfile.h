@@ -4,13 +4,19 @@
 // file cannot hold or a bad string length marks the file damaged: one report line names
 // it, every later read of it fails at once, and the load that reads it fails.
 //
-// Writing goes to a temporary file in the same folder; CloseFile replaces the target only
+// Writing goes to a temporary file in the same folder; Close replaces the target only
 // when every write and the close succeeded, so a failed save leaves the old file intact.
+//
+// Both sides move the bytes through a buffer of their own, so that the many small reads and
+// writes of a record cost a copy each, not a call into the C runtime.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "cstring.h"
 
@@ -18,44 +24,106 @@ extern int g_nAppVersion;   // the version written at the head of every file
 extern int g_nReadVersion;  // the version of the file being read
 extern int g_bStripCR;      // reading strings drops every carriage return (Game 1, Editor 0)
 
-// Opens a file for reading and reads its version into g_nReadVersion; null when it cannot
-// be opened. A null or empty path tries the file "err".
-FILE* OpenReadFile(const char* pszPath);
-// Starts writing pszPath (through a temporary file) with g_nAppVersion at its head.
-FILE* OpenWriteFile(const char* pszPath);
-// The same for a file of another format: nothing is written at its head.
-FILE* OpenWriteFileRaw(const char* pszPath);
-// Closes a file of either kind. For a write file: 1 when every write succeeded and the
-// target was replaced, else 0 with the target untouched. For a read file: 1 unless damaged.
-int CloseFile(FILE* fp);
+class cFileReader {
+public:
+    cFileReader() = default;
+    cFileReader(const cFileReader&) = delete;
+    cFileReader& operator=(const cFileReader&) = delete;
+    ~cFileReader() { Close(); }
 
-// Reading. Each returns false, reading nothing, once the file is damaged.
-bool ReadFileBytes(FILE* fp, void* pData, size_t nBytes);
-bool ReadFileInt(FILE* fp, int* pnValue);
-// int32 length including the NUL (1 = empty), then the bytes; the text ends at its first NUL.
-bool ReadFileString(FILE* fp, cString* pStr);
-// int32 list count that the rest of the file can hold at nMinElementBytes an element.
-bool ReadListCount(FILE* fp, size_t nMinElementBytes, int* pnCount);
-long long FileBytesLeft(FILE* fp);
-long long FileLength(FILE* fp);
-// Moves the read position to nPos bytes from the start; false (nothing moved) outside the
-// file or once it is damaged.
-bool SeekFile(FILE* fp, long long nPos);
-void MarkFileDamaged(FILE* fp, const char* pszReason);
-bool IsFileDamaged(FILE* fp);
+    // Opens a file and reads its version into g_nReadVersion; false when it cannot be
+    // opened. A null or empty path tries the file "err".
+    bool Open(const char* pszPath);
+    // 1 unless the file is damaged.
+    int Close();
 
-// Writing. A failed write is remembered and fails the CloseFile.
-void WriteFileBytes(FILE* fp, const void* pData, size_t nBytes);
-void WriteFileInt(FILE* fp, int nValue);
-void WriteFileString(FILE* fp, const cString& str);
+    // Each read returns false, reading nothing, once the file is damaged.
+    bool ReadBytes(void* pData, size_t nBytes)
+    {
+        if (!m_bDamaged && nBytes <= m_nBufferEnd - m_nBufferAt) {
+            memcpy(pData, m_buffer.data() + m_nBufferAt, nBytes);
+            m_nBufferAt += nBytes;
+            m_nPos += static_cast<long long>(nBytes);
+            return true;
+        }
+        return ReadBytesRefilling(pData, nBytes);
+    }
+    bool ReadInt(int* pnValue) { return ReadBytes(pnValue, 4); }
+    // True when the next nBytes are in the file; else the file is damaged (cut short).
+    bool Require(size_t nBytes);
+    // int32 length including the NUL (1 = empty), then the bytes; the text ends at its first NUL.
+    bool ReadString(cString* pStr);
+    // int32 list count that the rest of the file can hold at nMinElementBytes an element.
+    bool ReadListCount(size_t nMinElementBytes, int* pnCount);
+    long long BytesLeft() const { return m_bDamaged ? 0 : m_nSize - m_nPos; }
+    long long Length() const { return m_nSize; }
+    // Moves the read position to nPos bytes from the start; false (nothing moved) outside
+    // the file or once it is damaged.
+    bool Seek(long long nPos);
+    void MarkDamaged(const char* pszReason);
+    bool IsDamaged() const { return m_bDamaged; }
+
+private:
+    bool ReadBytesRefilling(void* pData, size_t nBytes);
+
+    FILE* m_fp = nullptr;
+    std::string m_path;
+    long long m_nSize = 0;  // the file's length when opened
+    long long m_nPos = 0;   // the read position; the file's own is past the buffered bytes
+    std::vector<BYTE> m_buffer;
+    size_t m_nBufferAt = 0;   // the next buffered byte
+    size_t m_nBufferEnd = 0;  // the end of the buffered bytes
+    bool m_bDamaged = false;
+};
+
+class cFileWriter {
+public:
+    cFileWriter() = default;
+    cFileWriter(const cFileWriter&) = delete;
+    cFileWriter& operator=(const cFileWriter&) = delete;
+    // A writer never closed leaves the target untouched.
+    ~cFileWriter();
+
+    // Starts writing pszPath (through a temporary file) with g_nAppVersion at its head.
+    bool Open(const char* pszPath);
+    // The same for a file of another format: nothing is written at its head.
+    bool OpenRaw(const char* pszPath);
+    // 1 when every write succeeded and the target was replaced, else 0 with the target
+    // untouched.
+    int Close();
+
+    // A failed write is remembered and fails the Close.
+    void WriteBytes(const void* pData, size_t nBytes)
+    {
+        if (nBytes <= m_buffer.size() - m_nBuffered) {
+            memcpy(m_buffer.data() + m_nBuffered, pData, nBytes);
+            m_nBuffered += nBytes;
+            return;
+        }
+        WriteBytesFlushing(pData, nBytes);
+    }
+    void WriteInt(int nValue) { WriteBytes(&nValue, 4); }
+    void WriteString(const cString& str);
+
+private:
+    void WriteBytesFlushing(const void* pData, size_t nBytes);
+    void Flush();
+
+    FILE* m_fp = nullptr;
+    std::string m_path;      // the target
+    std::string m_tempPath;  // the temporary file written first
+    std::vector<BYTE> m_buffer;
+    size_t m_nBuffered = 0;
+    bool m_bFailed = false;
+};
 
 // Plain list elements on disk.
-inline void ReadElement(FILE* fp, int& n) { ReadFileInt(fp, &n); }
-inline void ReadElement(FILE* fp, BYTE& b) { ReadFileBytes(fp, &b, 1); }
-inline void WriteElement(FILE* fp, int n) { WriteFileInt(fp, n); }
-inline void WriteElement(FILE* fp, BYTE b) { WriteFileBytes(fp, &b, 1); }
-inline void ReadElement(FILE* fp, cString& s) { ReadFileString(fp, &s); }
-inline void WriteElement(FILE* fp, const cString& s) { WriteFileString(fp, s); }
+inline void ReadElement(cFileReader& file, int& n) { file.ReadInt(&n); }
+inline void ReadElement(cFileReader& file, BYTE& b) { file.ReadBytes(&b, 1); }
+inline void WriteElement(cFileWriter& file, int n) { file.WriteInt(n); }
+inline void WriteElement(cFileWriter& file, BYTE b) { file.WriteBytes(&b, 1); }
+inline void ReadElement(cFileReader& file, cString& s) { file.ReadString(&s); }
+inline void WriteElement(cFileWriter& file, const cString& s) { file.WriteString(s); }
 inline size_t MinStoredSize(const int*) { return 4; }
 inline size_t MinStoredSize(const cString*) { return 4; }
 inline size_t MinStoredSize(const BYTE*) { return 1; }

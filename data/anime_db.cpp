@@ -41,16 +41,16 @@ void cEdAnime::RegisterFields(int nVersion)
     }
 }
 
-void cEdAnime::Read(FILE* fp)
+void cEdAnime::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vFrames, fp);
+    cRecord::Read(file);
+    ReadVector(m_vFrames, file);
 }
 
-void cEdAnime::Write(FILE* fp)
+void cEdAnime::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vFrames, fp);
+    cRecord::Write(file);
+    WriteVector(m_vFrames, file);
 }
 
 bool cEdAnime::operator==(const cEdAnime& o) const
@@ -90,10 +90,10 @@ void cEdAnimeSet::RegisterFields(int nVersion)
     if (nVersion >= 119) AddInt(&m_nFlyShift);
 }
 
-void cEdAnimeSet::Read(FILE* fp)
+void cEdAnimeSet::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vStates, fp);
+    cRecord::Read(file);
+    ReadVector(m_vStates, file);
     if (g_nReadVersion < 119) m_vStates.resize(kAnimeStateCount);
     if (g_nReadVersion < 128) {
         m_vStates.resize(kAnimeStateCount);
@@ -105,10 +105,10 @@ void cEdAnimeSet::Read(FILE* fp)
     PadStates(m_vStates);
 }
 
-void cEdAnimeSet::Write(FILE* fp)
+void cEdAnimeSet::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vStates, fp);
+    cRecord::Write(file);
+    WriteVector(m_vStates, file);
 }
 
 bool cEdAnimeSet::operator==(const cEdAnimeSet& o) const

@@ -31,8 +31,8 @@ public:
     cEdAnime() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdAnime& o) const;
 };
 
@@ -51,7 +51,7 @@ public:
     cEdAnimeSet() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdAnimeSet& o) const;
 };

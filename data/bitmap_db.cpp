@@ -23,9 +23,9 @@ void cEdBmp_CharaExc::RegisterFields(int nVersion)
     }
 }
 
-void cEdBmp_CharaExc::Read(FILE* fp)
+void cEdBmp_CharaExc::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     ClearOldSameAsFileFlag(m_bSameAsFile);
 }
 
@@ -68,15 +68,15 @@ void cEdSwordType::RegisterFields(int nVersion)
     AddString(&m_strBmpRight);
 }
 
-void cEdSwordType::Read(FILE* fp)
+void cEdSwordType::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vPositions, fp);
+    cRecord::Read(file);
+    ReadVector(m_vPositions, file);
     ClearOldSameAsFileFlag(m_bSameAsFile);
 }
 
-void cEdSwordType::Write(FILE* fp)
+void cEdSwordType::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vPositions, fp);
+    cRecord::Write(file);
+    WriteVector(m_vPositions, file);
 }

@@ -15,7 +15,7 @@ public:
     cEdBmp_CharaExc() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     bool operator==(const cEdBmp_CharaExc& o) const { return RecordsEqual(*this, o); }
 };
 
@@ -49,7 +49,7 @@ public:
     cEdSwordType() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdSwordType& o) const { return RecordsEqual(*this, o) && m_vPositions == o.m_vPositions; }
 };

@@ -45,26 +45,26 @@ void cEdBlock::RegisterFields(int)
     AddByte(&m_bNoSummon);
 }
 
-void cEdBlock::Read(FILE* fp)
+void cEdBlock::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadCellPosition(fp, m_nX, m_nY);
+    cRecord::Read(file);
+    ReadCellPosition(file, m_nX, m_nY);
     m_bbInherit.clear();
-    m_bbInherit.Read(fp);
+    m_bbInherit.Read(file);
     PadFlags(m_bbInherit, kBlockGroupCount);
-    ReadVector(m_vCond, fp);
+    ReadVector(m_vCond, file);
     UpgradeShotGraphic(m_nGraphicSet, m_nGraphic);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
     Validate();
 }
 
-void cEdBlock::Write(FILE* fp)
+void cEdBlock::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteCellPosition(fp, m_nX, m_nY);
-    m_bbInherit.Write(fp);
-    WriteVector(m_vCond, fp);
+    cRecord::Write(file);
+    WriteCellPosition(file, m_nX, m_nY);
+    m_bbInherit.Write(file);
+    WriteVector(m_vCond, file);
 }
 
 void cEdBlock::Validate()

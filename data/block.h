@@ -37,8 +37,8 @@ public:
     void SetDefault();
     void InitEmpty() { SetDefault(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     void ValidateItemRef();
     void ApplyInherit();

@@ -94,15 +94,15 @@ void cEdChara::RegisterFields(int nVersion)
     AddByte(&m_nActJudge);
 }
 
-void cEdChara::Read(FILE* fp)
+void cEdChara::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadCellPosition(fp, m_nX, m_nY);
-    ReadFileInt(fp, &m_nDropItem);
+    cRecord::Read(file);
+    ReadCellPosition(file, m_nX, m_nY);
+    file.ReadInt(&m_nDropItem);
     m_bbInherit.clear();
-    m_bbInherit.Read(fp);
-    ReadVector(m_vCond, fp);
-    cEdFlow::ReadFlowList(m_vFlow, fp);
+    m_bbInherit.Read(file);
+    ReadVector(m_vCond, file);
+    cEdFlow::ReadFlowList(m_vFlow, file);
     if (g_nReadVersion < 410) Upgrade();
     PadFlags(m_bbInherit, kCharaGroupCount);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
@@ -130,15 +130,15 @@ void cEdChara::Upgrade()
     if (v < 285) m_nInvincibleFx = 1;
 }
 
-void cEdChara::Write(FILE* fp)
+void cEdChara::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteCellPosition(fp, m_nX, m_nY);
-    WriteFileInt(fp, m_nDropItem);
-    m_bbInherit.Write(fp);
-    WriteVector(m_vCond, fp);
-    WriteVector(m_vFlow, fp);
+    cRecord::Write(file);
+    WriteCellPosition(file, m_nX, m_nY);
+    file.WriteInt(m_nDropItem);
+    m_bbInherit.Write(file);
+    WriteVector(m_vCond, file);
+    WriteVector(m_vFlow, file);
 }
 
 void cEdChara::Validate()

@@ -83,8 +83,8 @@ public:
     void SetDefault();
     void SetEmpty() { SetDefault(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     void ValidateFlowRefs();
     void ApplyInherit();

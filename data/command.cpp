@@ -85,26 +85,26 @@ int cEdCommand::CharaKind() const
     return m_nKind <= kCharaCommandCount ? m_nKind : 0;
 }
 
-void cEdCommand::Read(FILE* fp)
+void cEdCommand::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_pMove.Read(fp);
-    m_pShot.Read(fp);
-    cEdFlow::ReadFlowList(m_vFlow, fp);
+    cRecord::Read(file);
+    m_pMove.Read(file);
+    m_pShot.Read(file);
+    cEdFlow::ReadFlowList(m_vFlow, file);
     m_vParam.clear();
-    m_vParam.Read(fp);
+    m_vParam.Read(file);
     if (g_nReadVersion < 410) Upgrade();
     Validate();
 }
 
-void cEdCommand::Write(FILE* fp)
+void cEdCommand::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    m_pMove.Write(fp);
-    m_pShot.Write(fp);
-    WriteVector(m_vFlow, fp);
-    m_vParam.Write(fp);
+    cRecord::Write(file);
+    m_pMove.Write(file);
+    m_pShot.Write(file);
+    WriteVector(m_vFlow, file);
+    m_vParam.Write(file);
 }
 
 namespace {

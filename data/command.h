@@ -36,8 +36,8 @@ public:
 
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     void ValidatePaletteRefs();
     bool operator==(const cEdCommand& o) const;

@@ -30,17 +30,17 @@ void cEdCond::RegisterFields(int nVersion)
     AddByte(&m_nShape);
 }
 
-void cEdCond::Read(FILE* fp)
+void cEdCond::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     if (g_nReadVersion < 410) Upgrade();
     Validate();
 }
 
-void cEdCond::Write(FILE* fp)
+void cEdCond::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
+    cRecord::Write(file);
 }
 
 namespace {
@@ -83,17 +83,17 @@ void cEdKeyCond::RegisterFields(int)
     AddByte(&m_nJudge);
 }
 
-void cEdKeyCond::Read(FILE* fp)
+void cEdKeyCond::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     m_vKey.clear();
-    m_vKey.Read(fp);
+    m_vKey.Read(file);
     // The Game tests every key by its position: a short list gets the missing keys untested.
     if (m_vKey.size() < kKeyCount) m_vKey.resize(kKeyCount, 0);
 }
 
-void cEdKeyCond::Write(FILE* fp)
+void cEdKeyCond::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    m_vKey.Write(fp);
+    cRecord::Write(file);
+    m_vKey.Write(file);
 }

@@ -26,8 +26,8 @@ public:
 
     cEdCond() { Clear(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     // Conditions need no checks; owners call it as they validate.
     void Validate() {}
     bool operator==(const cEdCond& o) const { return RecordsEqual(*this, o); }
@@ -48,7 +48,7 @@ public:
     cEdKeyCond() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdKeyCond& o) const { return RecordsEqual(*this, o) && m_vKey == o.m_vKey; }
 };

@@ -18,11 +18,11 @@
 template <class T>
 int LoadDatabaseFile(cVector<T>& v, const char* pszPath)
 {
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return 0;
+    cFileReader file;
+    if (!file.Open(pszPath)) return 0;
     cVector<T> read = v;
-    read.Read(fp);
-    if (!CloseFile(fp)) return 0;
+    read.Read(file);
+    if (!file.Close()) return 0;
     v.swap(read);
     return 1;
 }
@@ -31,10 +31,10 @@ int LoadDatabaseFile(cVector<T>& v, const char* pszPath)
 template <class T>
 int SaveDatabaseFile(const cVector<T>& v, const char* pszPath)
 {
-    FILE* fp = OpenWriteFile(pszPath);
-    if (!fp) return 0;
-    v.Write(fp);
-    return CloseFile(fp);
+    cFileWriter file;
+    if (!file.Open(pszPath)) return 0;
+    v.Write(file);
+    return file.Close();
 }
 
 class cEdDatabase : public cRecord {

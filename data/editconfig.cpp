@@ -54,11 +54,11 @@ void cEditConfig::RegisterFields(int v)
     AddString(&m_strConvOutputFolder);
 }
 
-void cEditConfig::Read(FILE* fp)
+void cEditConfig::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     if (g_nReadVersion >= 130) {
-        for (cEdWindowPos& pos : m_aWindowPos) pos.Read(fp);
+        for (cEdWindowPos& pos : m_aWindowPos) pos.Read(file);
     }
     if (g_nReadVersion < 198) m_nResizeHorzDir = m_nResizeVertDir = 0;
     if (g_nReadVersion < 288) {
@@ -68,11 +68,11 @@ void cEditConfig::Read(FILE* fp)
     ShareVisibleFlags();
 }
 
-void cEditConfig::Write(FILE* fp)
+void cEditConfig::Write(cFileWriter& file)
 {
     ShareVisibleFlags();
-    cRecord::Write(fp);
-    for (cEdWindowPos& pos : m_aWindowPos) pos.Write(fp);
+    cRecord::Write(file);
+    for (cEdWindowPos& pos : m_aWindowPos) pos.Write(file);
 }
 
 void cEditConfig::ShareVisibleFlags()

@@ -49,8 +49,8 @@ public:
     cEditConfig() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 
 private:
     // Whether the common palettes are shown, and whether the stage palettes are, is one

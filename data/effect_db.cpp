@@ -34,17 +34,17 @@ void cEdEffect::RegisterFields(int nVersion)
     AddInt(&m_bAllowEnlarge);
 }
 
-void cEdEffect::Read(FILE* fp)
+void cEdEffect::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vFrames, fp);
+    cRecord::Read(file);
+    ReadVector(m_vFrames, file);
     ClearOldSameAsFileFlag(m_bSameAsFile);
 }
 
-void cEdEffect::Write(FILE* fp)
+void cEdEffect::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vFrames, fp);
+    cRecord::Write(file);
+    WriteVector(m_vFrames, file);
 }
 
 void cEdTypedEffect::SetDefault()

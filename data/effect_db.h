@@ -29,8 +29,8 @@ public:
     cEdEffect() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdEffect& o) const { return RecordsEqual(*this, o) && m_vFrames == o.m_vFrames; }
 };
 

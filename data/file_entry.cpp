@@ -8,8 +8,8 @@ void cEdFileEntry::RegisterFields(int nVersion)
     AddString(&m_strPath);
 }
 
-void cEdFileEntry::Read(FILE* fp)
+void cEdFileEntry::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     ClearOldSameAsFileFlag(m_bSameAsFile);
 }

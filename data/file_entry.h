@@ -18,7 +18,7 @@ public:
 
     void SetDefault() { Clear(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     bool operator==(const cEdFileEntry& o) const { return RecordsEqual(*this, o); }
 
 protected:

@@ -21,12 +21,12 @@ void cEdFlow::RegisterFields(int)
     AddByte(&m_bHoldRepeat);
 }
 
-void cEdFlow::Read(FILE* fp)
+void cEdFlow::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vCond, fp);
-    ReadVector(m_vKeyCond, fp);
-    ReadVector(m_vCmd, fp);
+    cRecord::Read(file);
+    ReadVector(m_vCond, file);
+    ReadVector(m_vKeyCond, file);
+    ReadVector(m_vCmd, file);
     const int v = g_nReadVersion;
     if (v <= 131 && m_nTrigger >= 11) ++m_nTrigger;
     if (v < 163 && m_nTrigger != 0) m_nGroup = 0;
@@ -34,13 +34,13 @@ void cEdFlow::Read(FILE* fp)
     Validate();
 }
 
-void cEdFlow::Write(FILE* fp)
+void cEdFlow::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteVector(m_vCond, fp);
-    WriteVector(m_vKeyCond, fp);
-    WriteVector(m_vCmd, fp);
+    cRecord::Write(file);
+    WriteVector(m_vCond, file);
+    WriteVector(m_vKeyCond, file);
+    WriteVector(m_vCmd, file);
 }
 
 void cEdFlow::Validate()
@@ -65,8 +65,8 @@ void cEdFlow::RemoveTestOnly(cVector<cEdFlow>& vFlow)
                 vFlow.end());
 }
 
-void cEdFlow::ReadFlowList(cVector<cEdFlow>& vFlow, FILE* fp)
+void cEdFlow::ReadFlowList(cVector<cEdFlow>& vFlow, cFileReader& file)
 {
-    ReadVector(vFlow, fp);
+    ReadVector(vFlow, file);
     if (g_bDropTestOnlyFlows) RemoveTestOnly(vFlow);
 }

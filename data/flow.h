@@ -22,8 +22,8 @@ public:
     cEdFlow() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     void ValidatePaletteRefs();
     bool IsEmpty() const { return m_vCond.empty() && m_vKeyCond.empty() && m_vCmd.empty(); }
@@ -33,5 +33,5 @@ public:
     // Erases every test-play-only flow, keeping the order of the others.
     static void RemoveTestOnly(cVector<cEdFlow>& vFlow);
     // Reads a flow list, dropping test-play-only flows where the program does so.
-    static void ReadFlowList(cVector<cEdFlow>& vFlow, FILE* fp);
+    static void ReadFlowList(cVector<cEdFlow>& vFlow, cFileReader& file);
 };

@@ -7,14 +7,14 @@ void InsertFlag(cVector<BYTE>& vbFlags, size_t nSize, size_t nAt, BYTE nValue)
     vbFlags[nAt] = nValue;
 }
 
-void ReadCellPosition(FILE* fp, short& nX, short& nY)
+void ReadCellPosition(cFileReader& file, short& nX, short& nY)
 {
-    ReadFileBytes(fp, &nX, 2);
-    ReadFileBytes(fp, &nY, 2);
+    file.ReadBytes(&nX, 2);
+    file.ReadBytes(&nY, 2);
 }
 
-void WriteCellPosition(FILE* fp, short nX, short nY)
+void WriteCellPosition(cFileWriter& file, short nX, short nY)
 {
-    WriteFileBytes(fp, &nX, 2);
-    WriteFileBytes(fp, &nY, 2);
+    file.WriteBytes(&nX, 2);
+    file.WriteBytes(&nY, 2);
 }

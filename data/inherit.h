@@ -114,5 +114,5 @@ inline void PadFlags(cVector<BYTE>& vbFlags, size_t nGroups)
 void InsertFlag(cVector<BYTE>& vbFlags, size_t nSize, size_t nAt, BYTE nValue);
 
 // Reads the raw int16 cell coordinates of a placed entry.
-void ReadCellPosition(FILE* fp, short& nX, short& nY);
-void WriteCellPosition(FILE* fp, short nX, short nY);
+void ReadCellPosition(cFileReader& file, short& nX, short& nY);
+void WriteCellPosition(cFileWriter& file, short nX, short nY);

@@ -40,28 +40,28 @@ void cEdItem::RegisterFields(int)
     AddShort(&m_nSound);
 }
 
-void cEdItem::Read(FILE* fp)
+void cEdItem::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadCellPosition(fp, m_nX, m_nY);
+    cRecord::Read(file);
+    ReadCellPosition(file, m_nX, m_nY);
     m_bbInherit.clear();
-    m_bbInherit.Read(fp);
+    m_bbInherit.Read(file);
     PadFlags(m_bbInherit, kItemGroupCount);
-    ReadVector(m_vCond, fp);
-    ReadVector(m_vCmd, fp);
+    ReadVector(m_vCond, file);
+    ReadVector(m_vCmd, file);
     UpgradeShotGraphic(m_nGraphicSet, m_nGraphic);
     if (!cNoInheritOnRead::Active()) ApplyInherit();
     Validate();
 }
 
-void cEdItem::Write(FILE* fp)
+void cEdItem::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteCellPosition(fp, m_nX, m_nY);
-    m_bbInherit.Write(fp);
-    WriteVector(m_vCond, fp);
-    WriteVector(m_vCmd, fp);
+    cRecord::Write(file);
+    WriteCellPosition(file, m_nX, m_nY);
+    m_bbInherit.Write(file);
+    WriteVector(m_vCond, file);
+    WriteVector(m_vCmd, file);
 }
 
 void cEdItem::Validate()

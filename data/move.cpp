@@ -51,9 +51,9 @@ void cEdMove::RegisterFields(int nVersion)
     if (nVersion >= 162) AddByte(&m_bNoMoveAnime);
 }
 
-void cEdMove::Read(FILE* fp)
+void cEdMove::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     // Fields an older file lacks get the behaviour of that build, not the new defaults.
     const int v = g_nReadVersion;
     if (v < 158) m_bMirrorTurn = 0;

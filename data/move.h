@@ -42,7 +42,7 @@ public:
     cEdMove() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     bool operator==(const cEdMove& o) const { return RecordsEqual(*this, o); }
     bool operator!=(const cEdMove& o) const { return !(*this == o); }
 };

@@ -33,14 +33,14 @@ void cEdPalette::SetDefault()
     m_vItem.assign(1, cEdItem());
 }
 
-void cEdPalette::Read(FILE* fp)
+void cEdPalette::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     {
         const cNoInheritOnRead noInherit;
-        ReadVector(m_vBlock, fp);
-        ReadVector(m_vChara, fp);
-        ReadVector(m_vItem, fp);
+        ReadVector(m_vBlock, file);
+        ReadVector(m_vChara, file);
+        ReadVector(m_vItem, file);
     }
     ResetReservedAndFlags(m_vBlock);
     ResetReservedAndFlags(m_vChara);
@@ -48,13 +48,13 @@ void cEdPalette::Read(FILE* fp)
     Validate();
 }
 
-void cEdPalette::Write(FILE* fp)
+void cEdPalette::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteVector(m_vBlock, fp);
-    WriteVector(m_vChara, fp);
-    WriteVector(m_vItem, fp);
+    cRecord::Write(file);
+    WriteVector(m_vBlock, file);
+    WriteVector(m_vChara, file);
+    WriteVector(m_vItem, file);
 }
 
 void cEdPalette::Validate()

@@ -17,8 +17,8 @@ public:
     cEdPalette() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int) override { ResetFields(); }
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     // Every list holds at least two entries (entry 1 of a short list is the default entry of
     // its kind); every entry validates itself and its references into the palettes.
     void Validate();

@@ -79,26 +79,26 @@ void cEdPrjOption::RegisterFields(int nVersion)
     if (nVersion >= 142) AddInt(&m_nOldStageFile);
 }
 
-void cEdPrjOption::Read(FILE* fp)
+void cEdPrjOption::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     const int v = g_nReadVersion;
     if (v >= 120) {
         const cNoInheritOnRead noInherit;
-        m_DefaultBlock.Read(fp);
-        m_DefaultChara.Read(fp);
-        m_DefaultItem.Read(fp);
+        m_DefaultBlock.Read(file);
+        m_DefaultChara.Read(file);
+        m_DefaultItem.Read(file);
     }
     if (v >= 71 && v < 130) {
         // Window placements of older builds; they are kept in the Editor settings now.
-        for (int i = 0; i < kWindowPosCountBefore130; ++i) cEdWindowPos().Read(fp);
+        for (int i = 0; i < kWindowPosCountBefore130; ++i) cEdWindowPos().Read(file);
     }
     for (int s = 0; s < kInheritSettingCount; ++s) {
         const bool bStored = s == kInheritCommonToPlaced ? v >= 70 : v >= 50;
         if (!bStored) continue;
         for (int k = 0; k < kEntryKindCount; ++k) {
             InheritFlags(s, k).clear();
-            InheritFlags(s, k).Read(fp);
+            InheritFlags(s, k).Read(file);
         }
     }
     if (v < 410) Upgrade();
@@ -141,11 +141,11 @@ void cEdPrjOption::Upgrade()
     if (v < 210) insert(kEntryChara, 21);
 }
 
-void cEdPrjOption::Write(FILE* fp)
+void cEdPrjOption::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    m_DefaultBlock.Write(fp);
-    m_DefaultChara.Write(fp);
-    m_DefaultItem.Write(fp);
-    for (const cVector<BYTE>& flags : m_vbInherit) flags.Write(fp);
+    cRecord::Write(file);
+    m_DefaultBlock.Write(file);
+    m_DefaultChara.Write(file);
+    m_DefaultItem.Write(file);
+    for (const cVector<BYTE>& flags : m_vbInherit) flags.Write(file);
 }

@@ -28,8 +28,8 @@ public:
     cEdPrjOption() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 
     int& InheritSrc(int nSetting, int nKind) { return m_anInheritSrc[nSetting * kEntryKindCount + nKind]; }
     cVector<BYTE>& InheritFlags(int nSetting, int nKind) { return m_vbInherit[nSetting * kEntryKindCount + nKind]; }

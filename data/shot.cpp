@@ -80,9 +80,9 @@ void cEdShot::RegisterFields(int nVersion)
     AddByte(&m_bFaceOpposite);
 }
 
-void cEdShot::Read(FILE* fp)
+void cEdShot::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     const int v = g_nReadVersion;
     if (v < 158) m_bMirrorTurn = 0;
     // The single old flag guarded both cases.
@@ -96,10 +96,10 @@ void cEdShot::Read(FILE* fp)
     Validate();
 }
 
-void cEdShot::Write(FILE* fp)
+void cEdShot::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
+    cRecord::Write(file);
 }
 
 void cEdShot::Validate()

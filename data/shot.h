@@ -68,8 +68,8 @@ public:
     cEdShot() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     // Every field, the formation and movement parameters with all three of their values:
     // a changed second or third parameter is a change.

@@ -39,9 +39,9 @@ constexpr size_t MinPlacedBytes(const cEdItem*) { return 28; }
 // A palette list of a stage or stage palette file; entry 0 is reserved and always a fresh
 // default entry, whatever the file held.
 template <class T>
-void ReadPaletteList(cVector<T>& v, FILE* fp)
+void ReadPaletteList(cVector<T>& v, cFileReader& file)
 {
-    cRecord::ReadVector(v, fp);
+    cRecord::ReadVector(v, file);
     if (!v.empty()) v[0] = T();
 }
 
@@ -93,14 +93,14 @@ void ForEachEntry(cEdStage& stage, F f)
 
 // Placed entries as lists: int32 count, then per entry an int32 cell index 0 and the entry.
 template <class T>
-void WritePlacedList(const cVector<T>& v, FILE* fp)
+void WritePlacedList(const cVector<T>& v, cFileWriter& file)
 {
     const int nCount = static_cast<int>(std::count_if(v.begin(), v.end(), IsPlaced<T>));
-    WriteFileInt(fp, nCount);
+    file.WriteInt(nCount);
     for (const T& entry : v) {
         if (!IsPlaced(entry)) continue;
-        WriteFileInt(fp, 0);
-        WriteElement(fp, entry);
+        file.WriteInt(0);
+        WriteElement(file, entry);
     }
 }
 
@@ -299,69 +299,69 @@ bool cEdStage::IsCellInside(int nCell) const
     return nCell >= 0 && (nCell & (m_nPitch - 1)) < m_nWidth && (nCell >> m_nPitchShift) < m_nHeight;
 }
 
-void cEdStage::Read(FILE* fp)
+void cEdStage::Read(cFileReader& file)
 {
     const cStagePaletteScope scope(this);
-    cRecord::Read(fp);
-    m_vnRanking.Read(fp);
-    for (cEdVanishRange& range : m_aVanish) range.Read(fp);
-    if (IsFileDamaged(fp)) return;
+    cRecord::Read(file);
+    m_vnRanking.Read(file);
+    for (cEdVanishRange& range : m_aVanish) range.Read(file);
+    if (file.IsDamaged()) return;
     if (m_nWidth < kMinStageWidth || m_nWidth > kMaxStageWidth || m_nHeight < kMinStageHeight ||
         m_nHeight > kMaxStageHeight) {
-        MarkFileDamaged(fp, "ステージの大きさが不正です");
+        file.MarkDamaged("ステージの大きさが不正です");
         return;
     }
     {
         // Inheritance is applied once everything is read, in dependency order (Validate).
         const cNoInheritOnRead noInherit;
-        ReadPaletteList(m_vPltBlock, fp);
-        ReadPaletteList(m_vPltChara, fp);
-        ReadPaletteList(m_vPltItem, fp);
+        ReadPaletteList(m_vPltBlock, file);
+        ReadPaletteList(m_vPltChara, file);
+        ReadPaletteList(m_vPltItem, file);
         if (GetStageForm() == eStageForm::Grids) {
             m_vBlock.clear();
             m_vChara.clear();
             m_vItem.clear();
         }
         SetSize(m_nWidth, m_nHeight, 0, 0);  // the pitch follows the width; grids start empty
-        ReadPlaced(m_vBlock, fp);
-        ReadPlaced(m_vChara, fp);
-        ReadPlaced(m_vItem, fp);
+        ReadPlaced(m_vBlock, file);
+        ReadPlaced(m_vChara, file);
+        ReadPlaced(m_vItem, file);
     }
-    ReadVector(m_vBack, fp);
-    ReadVector(m_vValInfo, fp);
+    ReadVector(m_vBack, file);
+    ReadVector(m_vValInfo, file);
     if (g_nReadVersion >= 173) {
         int nMarker = 0;
-        if (ReadFileInt(fp, &nMarker) && nMarker != kStageEndMarker) MarkFileDamaged(fp, "終端マークがありません");
+        if (file.ReadInt(&nMarker) && nMarker != kStageEndMarker) file.MarkDamaged("終端マークがありません");
     }
-    if (IsFileDamaged(fp)) return;
+    if (file.IsDamaged()) return;
     if (g_nReadVersion < 410) Upgrade();
     Validate();
 }
 
 template <class T>
-void cEdStage::ReadPlaced(cVector<T>& placed, FILE* fp)
+void cEdStage::ReadPlaced(cVector<T>& placed, cFileReader& file)
 {
     int nCount = 0;
-    if (!ReadListCount(fp, MinPlacedBytes(static_cast<T*>(nullptr)), &nCount)) return;
+    if (!file.ReadListCount(MinPlacedBytes(static_cast<T*>(nullptr)), &nCount)) return;
     const bool bGrids = GetStageForm() == eStageForm::Grids;
     if (!bGrids) Recreate(placed, static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
         int nCell = 0;
-        if (!ReadFileInt(fp, &nCell)) return;
+        if (!file.ReadInt(&nCell)) return;
         if (bGrids) {
             if (!IsCellInside(nCell)) {
-                MarkFileDamaged(fp, "セルの位置が不正です");
+                file.MarkDamaged("セルの位置が不正です");
                 return;
             }
-            placed[static_cast<size_t>(nCell)].Read(fp);
+            placed[static_cast<size_t>(nCell)].Read(file);
             continue;
         }
         // The Game takes each entry's cell from the entry itself.
         T& entry = placed[static_cast<size_t>(i)];
-        entry.Read(fp);
-        if (IsFileDamaged(fp)) return;
+        entry.Read(file);
+        if (file.IsDamaged()) return;
         if (entry.m_nX < 0 || entry.m_nX >= m_nWidth || entry.m_nY < 0 || entry.m_nY >= m_nHeight) {
-            MarkFileDamaged(fp, "セルの位置が不正です");
+            file.MarkDamaged("セルの位置が不正です");
             return;
         }
     }
@@ -400,58 +400,58 @@ void cEdStage::Upgrade()
     if (v < 225) m_bShowReady = 0;
 }
 
-void cEdStage::Write(FILE* fp)
+void cEdStage::Write(cFileWriter& file)
 {
-    WriteBody(fp, *this, GetStageForm() == eStageForm::Grids);
+    WriteBody(file, *this, GetStageForm() == eStageForm::Grids);
 }
 
-void cEdStage::WriteReplayStage(FILE* fp, const cEdStage& settings)
+void cEdStage::WriteReplayStage(cFileWriter& file, const cEdStage& settings)
 {
-    WriteBody(fp, const_cast<cEdStage&>(settings), false);
+    WriteBody(file, const_cast<cEdStage&>(settings), false);
 }
 
-void cEdStage::WriteBody(FILE* fp, cEdStage& settings, bool bGrids)
+void cEdStage::WriteBody(cFileWriter& file, cEdStage& settings, bool bGrids)
 {
     const cStagePaletteScope scope(this);
     Validate();
-    settings.cRecord::Write(fp);
-    settings.m_vnRanking.Write(fp);
-    for (cEdVanishRange& range : settings.m_aVanish) range.Write(fp);
-    WriteVector(m_vPltBlock, fp);
-    WriteVector(m_vPltChara, fp);
-    WriteVector(m_vPltItem, fp);
+    settings.cRecord::Write(file);
+    settings.m_vnRanking.Write(file);
+    for (cEdVanishRange& range : settings.m_aVanish) range.Write(file);
+    WriteVector(m_vPltBlock, file);
+    WriteVector(m_vPltChara, file);
+    WriteVector(m_vPltItem, file);
     if (bGrids) {
         SetDropItemLinks();
-        WritePlacedGrid(m_vBlock, fp);
-        WritePlacedGrid(m_vChara, fp);
-        WritePlacedGrid(m_vItem, fp);
+        WritePlacedGrid(m_vBlock, file);
+        WritePlacedGrid(m_vChara, file);
+        WritePlacedGrid(m_vItem, file);
     } else {
-        WritePlacedList(m_vBlock, fp);
-        WritePlacedList(m_vChara, fp);
-        WritePlacedList(m_vItem, fp);
+        WritePlacedList(m_vBlock, file);
+        WritePlacedList(m_vChara, file);
+        WritePlacedList(m_vItem, file);
     }
-    WriteVector(settings.m_vBack, fp);
-    WriteVector(settings.m_vValInfo, fp);
-    WriteFileInt(fp, kStageEndMarker);
+    WriteVector(settings.m_vBack, file);
+    WriteVector(settings.m_vValInfo, file);
+    file.WriteInt(kStageEndMarker);
 }
 
 // Only the cells holding an entry are stored, in scan order, each entry knowing its cell.
 template <class T>
-void cEdStage::WritePlacedGrid(cVector<T>& grid, FILE* fp)
+void cEdStage::WritePlacedGrid(cVector<T>& grid, cFileWriter& file)
 {
     int nCount = 0;
     ScanCells(grid.size(), [&](size_t i) {
         if (IsPlaced(grid[i])) ++nCount;
         return true;
     });
-    WriteFileInt(fp, nCount);
+    file.WriteInt(nCount);
     ScanCells(grid.size(), [&](size_t i) {
         T& entry = grid[i];
         if (!IsPlaced(entry)) return true;
         entry.m_nX = static_cast<short>(i & static_cast<size_t>(m_nPitch - 1));
         entry.m_nY = static_cast<short>(i >> m_nPitchShift);
-        WriteFileInt(fp, static_cast<int>(i));
-        entry.Write(fp);
+        file.WriteInt(static_cast<int>(i));
+        entry.Write(file);
         return true;
     });
 }
@@ -557,15 +557,15 @@ void cEdStage::ApplyStageInheritItems()
 int cEdStage::LoadPalette(const char* pszPath, BOOL bStripCR)
 {
     const cStagePaletteScope scope(this);
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return 0;
+    cFileReader file;
+    if (!file.Open(pszPath)) return 0;
     cVector<cEdBlock> vBlock;
     cVector<cEdChara> vChara;
     cVector<cEdItem> vItem;
-    ReadPaletteList(vBlock, fp);
-    ReadPaletteList(vChara, fp);
-    ReadPaletteList(vItem, fp);
-    if (!CloseFile(fp)) return 0;
+    ReadPaletteList(vBlock, file);
+    ReadPaletteList(vChara, file);
+    ReadPaletteList(vItem, file);
+    if (!file.Close()) return 0;
     if (bStripCR) {
         for (cEdBlock& e : vBlock) e.RemoveCR();
         for (cEdChara& e : vChara) e.RemoveCR();
@@ -583,12 +583,12 @@ int cEdStage::LoadPalette(const char* pszPath, BOOL bStripCR)
 int cEdStage::SavePalette(const char* pszPath)
 {
     const cStagePaletteScope scope(this);
-    FILE* fp = OpenWriteFile(pszPath);
-    if (!fp) return 0;
-    WriteVector(m_vPltBlock, fp);
-    WriteVector(m_vPltChara, fp);
-    WriteVector(m_vPltItem, fp);
-    return CloseFile(fp);
+    cFileWriter file;
+    if (!file.Open(pszPath)) return 0;
+    WriteVector(m_vPltBlock, file);
+    WriteVector(m_vPltChara, file);
+    WriteVector(m_vPltItem, file);
+    return file.Close();
 }
 
 int cEdStage::FindPlayer(int* pnColumn, int* pnRow) const

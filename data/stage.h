@@ -173,8 +173,8 @@ public:
 
     cEdStage();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     // Reads a stage file into a new record and takes it over only when the whole file was
     // read: 0 when it cannot be opened or is damaged, this stage then unchanged.
     int LoadFile(const char* pszPath);
@@ -217,7 +217,7 @@ public:
     void SetHitLevel(int nLevel);
     // A stage file body (after the version word) with the settings part of settings and
     // the palette and placed lists of this stage, placed lists in the list form.
-    void WriteReplayStage(FILE* fp, const cEdStage& settings);
+    void WriteReplayStage(cFileWriter& file, const cEdStage& settings);
 
     // Resizing and resetting (stage_size.cpp).
     // New size in cells; columns are added or cut on the right (nHorzDir 0) or the left (1),
@@ -244,11 +244,11 @@ private:
     template <class F>
     void ScanCells(size_t nSize, F f) const;
     template <class T>
-    void ReadPlaced(cVector<T>& placed, FILE* fp);
+    void ReadPlaced(cVector<T>& placed, cFileReader& file);
     // The file body with the settings part of settings and the entries of this stage.
-    void WriteBody(FILE* fp, cEdStage& settings, bool bGrids);
+    void WriteBody(cFileWriter& file, cEdStage& settings, bool bGrids);
     template <class T>
-    void WritePlacedGrid(cVector<T>& grid, FILE* fp);
+    void WritePlacedGrid(cVector<T>& grid, cFileWriter& file);
     void SetDropItemLinks();
 };
 

@@ -26,20 +26,20 @@ enum class eMarker {
 // file is no stage file to check (its read fails).
 eMarker ReadMarker(const char* pszPath)
 {
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return eMarker::NotChecked;
-    const long long nLength = FileLength(fp);
+    cFileReader file;
+    if (!file.Open(pszPath)) return eMarker::NotChecked;
+    const long long nLength = file.Length();
     eMarker state = eMarker::NotChecked;
     int nMarker = 0;
     if (nLength < 4)
         state = eMarker::TooShort;
     else if (g_nReadVersion < 174 || g_nReadVersion > 999)
         state = eMarker::NotChecked;
-    else if (nLength < 8 || !SeekFile(fp, nLength - 4) || !ReadFileInt(fp, &nMarker))
+    else if (nLength < 8 || !file.Seek(nLength - 4) || !file.ReadInt(&nMarker))
         state = eMarker::TooShort;
     else
         state = nMarker == kStageEndMarker ? eMarker::Present : eMarker::Missing;
-    CloseFile(fp);
+    file.Close();
     return state;
 }
 

@@ -14,9 +14,9 @@ void cEdSysStatusItem::RegisterFields(int nVersion)
     if (nVersion >= 204) AddInt(&m_bShowNumber);
 }
 
-void cEdSysStatusItem::Read(FILE* fp)
+void cEdSysStatusItem::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     if (g_nReadVersion < 204) m_bShowNumber = 1;
 }
 
@@ -35,16 +35,16 @@ void cEdSysRanking::RegisterFields(int)
     AddInt(&m_bOn);
 }
 
-void cEdSysRanking::Read(FILE* fp)
+void cEdSysRanking::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_vbColumns.Read(fp);
+    cRecord::Read(file);
+    m_vbColumns.Read(file);
 }
 
-void cEdSysRanking::Write(FILE* fp)
+void cEdSysRanking::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    m_vbColumns.Write(fp);
+    cRecord::Write(file);
+    m_vbColumns.Write(file);
 }
 
 void cEdSysIniItem::RegisterFields(int)
@@ -118,44 +118,44 @@ void cEdSystem::RegisterFields(int nVersion)
     if (nVersion >= 289) AddInt(&m_bColorAnimation);
 }
 
-void cEdSystem::Read(FILE* fp)
+void cEdSystem::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_vbStock.Read(fp);
-    ReadVector(m_vStatus, fp);
-    m_vnLives.Read(fp);
-    if (g_nReadVersion >= 191) m_vbInfiniteLives.Read(fp);
-    if (g_nReadVersion >= 186) ReadVector(m_vRanking, fp);
-    m_vstrTerms.Read(fp);
-    m_vstrSE.Read(fp);
-    m_vnBgm.Read(fp);
-    if (g_nReadVersion >= 202) m_vbBgmLoop.Read(fp);
-    ReadVector(m_vTitleMenu, fp);
-    ReadVector(m_vMapMenu, fp);
-    ReadVector(m_vOptionMenu, fp);
-    ReadVector(m_vIni, fp);
+    cRecord::Read(file);
+    m_vbStock.Read(file);
+    ReadVector(m_vStatus, file);
+    m_vnLives.Read(file);
+    if (g_nReadVersion >= 191) m_vbInfiniteLives.Read(file);
+    if (g_nReadVersion >= 186) ReadVector(m_vRanking, file);
+    m_vstrTerms.Read(file);
+    m_vstrSE.Read(file);
+    m_vnBgm.Read(file);
+    if (g_nReadVersion >= 202) m_vbBgmLoop.Read(file);
+    ReadVector(m_vTitleMenu, file);
+    ReadVector(m_vMapMenu, file);
+    ReadVector(m_vOptionMenu, file);
+    ReadVector(m_vIni, file);
     if (g_nReadVersion < 410) Upgrade();
     PadListsToTheirSizes();
     CheckBgm();
 }
 
-void cEdSystem::Write(FILE* fp)
+void cEdSystem::Write(cFileWriter& file)
 {
     CheckBgm();
-    cRecord::Write(fp);
-    m_vbStock.Write(fp);
-    WriteVector(m_vStatus, fp);
-    m_vnLives.Write(fp);
-    m_vbInfiniteLives.Write(fp);
-    WriteVector(m_vRanking, fp);
-    m_vstrTerms.Write(fp);
-    m_vstrSE.Write(fp);
-    m_vnBgm.Write(fp);
-    m_vbBgmLoop.Write(fp);
-    WriteVector(m_vTitleMenu, fp);
-    WriteVector(m_vMapMenu, fp);
-    WriteVector(m_vOptionMenu, fp);
-    WriteVector(m_vIni, fp);
+    cRecord::Write(file);
+    m_vbStock.Write(file);
+    WriteVector(m_vStatus, file);
+    m_vnLives.Write(file);
+    m_vbInfiniteLives.Write(file);
+    WriteVector(m_vRanking, file);
+    m_vstrTerms.Write(file);
+    m_vstrSE.Write(file);
+    m_vnBgm.Write(file);
+    m_vbBgmLoop.Write(file);
+    WriteVector(m_vTitleMenu, file);
+    WriteVector(m_vMapMenu, file);
+    WriteVector(m_vOptionMenu, file);
+    WriteVector(m_vIni, file);
 }
 
 void cEdSystem::CheckBgm()

@@ -15,7 +15,7 @@ public:
 
     cEdSysStatusItem() { Clear(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     bool operator==(const cEdSysStatusItem& o) const { return RecordsEqual(*this, o); }
 };
 
@@ -42,8 +42,8 @@ public:
 
     cEdSysRanking();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdSysRanking& o) const { return RecordsEqual(*this, o) && m_vbColumns == o.m_vbColumns; }
 };
 
@@ -114,8 +114,8 @@ public:
     cEdSystem() { SetDefault(); }
     void SetDefault();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     // A BGM choice past the end of the Bgm database becomes 0 (none).
     void CheckBgm();
 

@@ -19,9 +19,9 @@ void cEdWindowPos::RegisterFields(int nVersion)
     if (nVersion > 121) AddInt(&m_bVisible);
 }
 
-void cEdWindowPos::Read(FILE* fp)
+void cEdWindowPos::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     m_nX = std::max(0, std::min(m_nX, GetSystemMetrics(SM_CXFULLSCREEN)));
     m_nY = std::max(0, std::min(m_nY, GetSystemMetrics(SM_CYFULLSCREEN)));
 }

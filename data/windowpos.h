@@ -18,7 +18,7 @@ public:
     void RegisterFields(int nVersion) override;
     // After the generic read, x is clamped into [0, full-screen width] and y into
     // [0, full-screen height].
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     void Set(int nX, int nY, int nWidth, int nHeight);
     bool operator==(const cEdWindowPos& o) const { return RecordsEqual(*this, o); }
 };

@@ -45,9 +45,9 @@ void cEdWorldEventPage::RegisterFields(int nVersion)
     AddString(&m_strStartStage);
 }
 
-void cEdWorldEventPage::Read(FILE* fp)
+void cEdWorldEventPage::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
+    cRecord::Read(file);
     if (g_nReadVersion <= 208) m_nRequiredTotalScore = 0;
 }
 
@@ -65,16 +65,16 @@ void cEdWorldEvent::RegisterFields(int)
     AddString(&m_strName);
 }
 
-void cEdWorldEvent::Read(FILE* fp)
+void cEdWorldEvent::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vPages, fp);
+    cRecord::Read(file);
+    ReadVector(m_vPages, file);
 }
 
-void cEdWorldEvent::Write(FILE* fp)
+void cEdWorldEvent::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vPages, fp);
+    cRecord::Write(file);
+    WriteVector(m_vPages, file);
 }
 
 cEdWorldMap::cEdWorldMap()
@@ -113,21 +113,21 @@ void cEdWorldMap::RegisterFields(int)
     AddString(&m_strBackPicture);
 }
 
-void cEdWorldMap::Read(FILE* fp)
+void cEdWorldMap::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vChips, fp);
-    m_vnCells.Read(fp);
-    ReadVector(m_vEvents, fp);
-    ReadVector(m_vTemplates, fp);
-    if (IsFileDamaged(fp)) return;
+    cRecord::Read(file);
+    ReadVector(m_vChips, file);
+    m_vnCells.Read(file);
+    ReadVector(m_vEvents, file);
+    ReadVector(m_vTemplates, file);
+    if (file.IsDamaged()) return;
     // The grid must be the one its size describes: a file whose size and cells disagree is
     // damaged, since every user indexes the cells by row and column.
     int nShift = 0;
     const int nPitch = m_nWidth > 0 ? CalcPitch(m_nWidth, &nShift) : 0;
     if (m_nWidth <= 0 || m_nHeight <= 0 ||
         static_cast<long long>(nPitch) * m_nHeight != static_cast<long long>(m_vnCells.size())) {
-        MarkFileDamaged(fp, "マップの大きさが不正です");
+        file.MarkDamaged("マップの大きさが不正です");
         return;
     }
     m_nPitch = nPitch;
@@ -135,14 +135,14 @@ void cEdWorldMap::Read(FILE* fp)
     Validate();
 }
 
-void cEdWorldMap::Write(FILE* fp)
+void cEdWorldMap::Write(cFileWriter& file)
 {
     Validate();
-    cRecord::Write(fp);
-    WriteVector(m_vChips, fp);
-    m_vnCells.Write(fp);
-    WriteVector(m_vEvents, fp);
-    WriteVector(m_vTemplates, fp);
+    cRecord::Write(file);
+    WriteVector(m_vChips, file);
+    m_vnCells.Write(file);
+    WriteVector(m_vEvents, file);
+    WriteVector(m_vTemplates, file);
 }
 
 void cEdWorldMap::Validate()

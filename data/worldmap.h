@@ -41,7 +41,7 @@ public:
 
     cEdWorldEventPage() { Clear(); }
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
+    void Read(cFileReader& file) override;
     bool operator==(const cEdWorldEventPage& o) const { return RecordsEqual(*this, o); }
 };
 
@@ -54,8 +54,8 @@ public:
 
     cEdWorldEvent();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     bool operator==(const cEdWorldEvent& o) const { return RecordsEqual(*this, o) && m_vPages == o.m_vPages; }
 };
 
@@ -78,8 +78,8 @@ public:
 
     cEdWorldMap();
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     void Validate();
     int SetSize(int nWidth, int nHeight);
     void ClearCells();

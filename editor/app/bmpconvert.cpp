@@ -117,10 +117,10 @@ eBmpConvert ConvertBitmapFile(const char* pszIn, const char* pszOut, const RGBQU
         for (int x = 0; x < layout.nWidth; ++x) pRow[x] = map[pRow[x]];
     }
 
-    FILE* fp = OpenWriteFileRaw(pszOut);
-    if (!fp) return eBmpConvert::WriteFailed;
-    WriteFileBytes(fp, out.data(), out.size());
-    return CloseFile(fp) ? eBmpConvert::Ok : eBmpConvert::WriteFailed;
+    cFileWriter file;
+    if (!file.OpenRaw(pszOut)) return eBmpConvert::WriteFailed;
+    file.WriteBytes(out.data(), out.size());
+    return file.Close() ? eBmpConvert::Ok : eBmpConvert::WriteFailed;
 }
 
 cString ConvertFailureText(eBmpConvert result, const char* pszIn, const char* pszOut)

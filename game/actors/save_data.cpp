@@ -25,16 +25,16 @@ void cSaveStock::RegisterFields(int)
     AddInt(&m_nBgm);
 }
 
-void cSaveStock::Read(FILE* fp)
+void cSaveStock::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_Chara.Read(fp);
+    cRecord::Read(file);
+    m_Chara.Read(file);
 }
 
-void cSaveStock::Write(FILE* fp)
+void cSaveStock::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    m_Chara.Write(fp);
+    cRecord::Write(file);
+    m_Chara.Write(file);
 }
 
 void cStageBest::RegisterFields(int)
@@ -90,16 +90,16 @@ void cSaveData::RegisterFields(int nVersion)
     AddString(&m_strPlayerName);
 }
 
-void cSaveData::Read(FILE* fp)
+void cSaveData::Read(cFileReader& file)
 {
     const int nVersion = g_nReadVersion;
-    cRecord::Read(fp);
-    ReadFileBytes(fp, &m_SaveTime, sizeof(m_SaveTime));
-    ReadVector(m_vStock, fp);
-    ReadVector(m_vBest, fp);
-    ReadVector(m_vWorldResults, fp);
-    ReadVector(m_vWorldCleared, fp);
-    ReadVector(m_vCommonVars, fp);
+    cRecord::Read(file);
+    file.ReadBytes(&m_SaveTime, sizeof(m_SaveTime));
+    ReadVector(m_vStock, file);
+    ReadVector(m_vBest, file);
+    ReadVector(m_vWorldResults, file);
+    ReadVector(m_vWorldCleared, file);
+    ReadVector(m_vCommonVars, file);
     if (nVersion < 166) m_bBgmLoop = 1;
     if (nVersion < 169) m_bAutoSave = 0;
     if (nVersion < 182) m_nResultHP = m_nResultSP = 0;
@@ -109,17 +109,17 @@ void cSaveData::Read(FILE* fp)
     Validate();
 }
 
-void cSaveData::Write(FILE* fp)
+void cSaveData::Write(cFileWriter& file)
 {
     Validate();
     m_nPageSlot = 0;
-    cRecord::Write(fp);
-    WriteFileBytes(fp, &m_SaveTime, sizeof(m_SaveTime));
-    WriteVector(m_vStock, fp);
-    WriteVector(m_vBest, fp);
-    WriteVector(m_vWorldResults, fp);
-    WriteVector(m_vWorldCleared, fp);
-    WriteVector(m_vCommonVars, fp);
+    cRecord::Write(file);
+    file.WriteBytes(&m_SaveTime, sizeof(m_SaveTime));
+    WriteVector(m_vStock, file);
+    WriteVector(m_vBest, file);
+    WriteVector(m_vWorldResults, file);
+    WriteVector(m_vWorldCleared, file);
+    WriteVector(m_vCommonVars, file);
 }
 
 void cSaveData::Validate()
@@ -353,11 +353,11 @@ void cSaveData::ApplyLivesRule(int nGameMode)
 
 eSaveLoad cSaveData::ReadFile(const char* pszPath, cSaveData* pOut)
 {
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return kSaveMissing;
+    cFileReader file;
+    if (!file.Open(pszPath)) return kSaveMissing;
     cSaveData temp;
-    temp.Read(fp);
-    const bool bWhole = CloseFile(fp) == 1;
+    temp.Read(file);
+    const bool bWhole = file.Close() == 1;
     if (bWhole) *pOut = temp;
     return bWhole ? kSaveLoaded : kSaveDamaged;
 }

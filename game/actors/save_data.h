@@ -28,8 +28,8 @@ public:
     int m_nBgm = 0;
 
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 };
 
 // The best result score of one story stage, by its stage stem.
@@ -107,8 +107,8 @@ public:
     cSaveData() { Reset(); }
 
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
     // Brings stored values into what the world map, the System record and the lists allow.
     void Validate();
     // A new game: every saved value 0, one default stock, the world flags with world 0

@@ -69,16 +69,16 @@ void cRankList::RegisterFields(int)
     AddInt(&m_nOrder);
 }
 
-void cRankList::Read(FILE* fp)
+void cRankList::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_vEntries.Read(fp);
+    cRecord::Read(file);
+    m_vEntries.Read(file);
 }
 
-void cRankList::Write(FILE* fp)
+void cRankList::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vEntries, fp);
+    cRecord::Write(file);
+    WriteVector(m_vEntries, file);
 }
 
 int cRankList::FindPos(int nValue) const
@@ -137,20 +137,20 @@ void cRankList::Draw(DDSURFACEDATA* lpDst, int x, int y, int nKind, int nMark) c
     if (nMark != -1) DrawMarker(lpDst, x, y + 16 * (nMark + 1));
 }
 
-void cRanking::Read(FILE* fp)
+void cRanking::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    ReadVector(m_vLists, fp);
+    cRecord::Read(file);
+    ReadVector(m_vLists, file);
     if (g_nReadVersion > kLastOldListVersion) return;
     m_vLists.resize(kRankLists);
     m_vLists[3].m_nOrder = 1;
     m_vLists[4].m_nOrder = 1;
 }
 
-void cRanking::Write(FILE* fp)
+void cRanking::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    WriteVector(m_vLists, fp);
+    cRecord::Write(file);
+    WriteVector(m_vLists, file);
 }
 
 void cRanking::Clear()
@@ -166,14 +166,14 @@ void cRanking::Clear()
 BOOL cRanking::LoadFor(int nMode, const char* pszStage)
 {
     char szPath[MAX_PATH];
-    FILE* fp = MakeRankingPath(szPath, nMode, pszStage) ? OpenReadFile(szPath) : nullptr;
-    if (!fp) {
+    cFileReader file;
+    if (!MakeRankingPath(szPath, nMode, pszStage) || !file.Open(szPath)) {
         Clear();
         return FALSE;
     }
     cRanking read;
-    read.Read(fp);
-    if (CloseFile(fp) == 1) {
+    read.Read(file);
+    if (file.Close() == 1) {
         *this = read;
         return TRUE;
     }

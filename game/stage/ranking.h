@@ -30,8 +30,8 @@ public:
     cRankList() : m_vEntries(kRankPlaces, cRankEntry()) {}
 
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 
     // The place nValue would take (an empty place always takes it; a tie ranks below the
     // results already there); -1 when it does not enter.
@@ -51,8 +51,8 @@ class cRanking : public cRecord {
 public:
     cRanking() { Clear(); }
 
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 
     // Five lists of twenty empty places, larger first except the clear time.
     void Clear();

@@ -48,25 +48,25 @@ void cReplayInput::RegisterFields(int)
     AddInt(&m_nSeed);
 }
 
-void cReplayInput::Read(FILE* fp)
+void cReplayInput::Read(cFileReader& file)
 {
-    cRecord::Read(fp);
-    m_vDirValues.Read(fp);
-    m_vButtonValues.Read(fp);
-    m_vDirCounts.Read(fp);
-    m_vButtonCounts.Read(fp);
-    if (IsFileDamaged(fp)) return;
+    cRecord::Read(file);
+    m_vDirValues.Read(file);
+    m_vButtonValues.Read(file);
+    m_vDirCounts.Read(file);
+    m_vButtonCounts.Read(file);
+    if (file.IsDamaged()) return;
     if (m_vDirValues.size() != m_vDirCounts.size() || m_vButtonValues.size() != m_vButtonCounts.size())
-        MarkFileDamaged(fp, "リプレイの入力の値と長さの数が合いません");
+        file.MarkDamaged("リプレイの入力の値と長さの数が合いません");
 }
 
-void cReplayInput::Write(FILE* fp)
+void cReplayInput::Write(cFileWriter& file)
 {
-    cRecord::Write(fp);
-    m_vDirValues.Write(fp);
-    m_vButtonValues.Write(fp);
-    m_vDirCounts.Write(fp);
-    m_vButtonCounts.Write(fp);
+    cRecord::Write(file);
+    m_vDirValues.Write(file);
+    m_vButtonValues.Write(file);
+    m_vDirCounts.Write(file);
+    m_vButtonCounts.Write(file);
 }
 
 void cReplayInput::Reset()
@@ -104,27 +104,27 @@ int cReplayInput::PlayFrame(short words[2])
 
 int cReplayInput::SaveReplay(const char* pszPath, cEdStage* pStage, cEdStage* pSettings, cSaveData* pStart)
 {
-    FILE* fp = OpenWriteFile(pszPath);
-    if (!fp) return 0;
-    pStage->WriteReplayStage(fp, *pSettings);
-    Write(fp);
-    pStart->Write(fp);
-    return CloseFile(fp);
+    cFileWriter file;
+    if (!file.Open(pszPath)) return 0;
+    pStage->WriteReplayStage(file, *pSettings);
+    Write(file);
+    pStart->Write(file);
+    return file.Close();
 }
 
 eReplayLoad cReplayInput::LoadReplay(const char* pszPath, cEdStage* pStage, cEdStage* pSettings, cSaveData* pSave)
 {
-    FILE* fp = OpenReadFile(pszPath);
-    if (!fp) return kReplayMissing;
+    cFileReader file;
+    if (!file.Open(pszPath)) return kReplayMissing;
     cEdStage stage;
-    stage.Read(fp);
+    stage.Read(file);
     cReplayInput input;
-    input.Read(fp);
+    input.Read(file);
     const bool bSnapshot = g_nReadVersion >= 173;
     // Read over a copy, as over the live record: what the file does not hold stays.
     cSaveData save = *pSave;
-    if (bSnapshot) save.Read(fp);
-    if (!CloseFile(fp)) return kReplayDamaged;
+    if (bSnapshot) save.Read(file);
+    if (!file.Close()) return kReplayDamaged;
     if (!stage.HasPlayer()) return kReplayNoPlayer;
     pSettings->CopySettings(stage, TRUE);
     pStage->TakeOver(stage);

@@ -40,8 +40,8 @@ public:
     cReplayInput& operator=(const cReplayInput& other);
 
     void RegisterFields(int nVersion) override;
-    void Read(FILE* fp) override;
-    void Write(FILE* fp) override;
+    void Read(cFileReader& file) override;
+    void Write(cFileWriter& file) override;
 
     // Nothing recorded, the seed 0, playback at the start.
     void Reset();

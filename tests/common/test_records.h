@@ -40,9 +40,9 @@ public:
         AddString(&m_strName);
         if (nVersion >= 200) AddString(&m_strNew);
     }
-    void Read(FILE* fp) override
+    void Read(cFileReader& file) override
     {
-        cRecord::Read(fp);
+        cRecord::Read(file);
         if (g_nReadVersion < 200) m_nA *= 10;
     }
     bool operator==(const cVersionedRecord& o) const { return RecordsEqual(*this, o); }
@@ -64,22 +64,22 @@ public:
         ResetFields();
         AddInt(&m_nValue);
     }
-    void Read(FILE* fp) override
+    void Read(cFileReader& file) override
     {
-        cRecord::Read(fp);
-        ReadVector(m_vFresh, fp);
-        m_vInPlace.Read(fp);
-        m_optBlock.Read(fp);
-        m_vn.Read(fp);
-        m_vb.Read(fp);
+        cRecord::Read(file);
+        ReadVector(m_vFresh, file);
+        m_vInPlace.Read(file);
+        m_optBlock.Read(file);
+        m_vn.Read(file);
+        m_vb.Read(file);
     }
-    void Write(FILE* fp) override
+    void Write(cFileWriter& file) override
     {
-        cRecord::Write(fp);
-        WriteVector(m_vFresh, fp);
-        m_vInPlace.Write(fp);
-        m_optBlock.Write(fp);
-        m_vn.Write(fp);
-        m_vb.Write(fp);
+        cRecord::Write(file);
+        WriteVector(m_vFresh, file);
+        m_vInPlace.Write(file);
+        m_optBlock.Write(file);
+        m_vn.Write(file);
+        m_vb.Write(file);
     }
 };

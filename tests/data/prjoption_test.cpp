@@ -15,25 +15,26 @@ Bytes OldPrjOptionFile(cEdPrjOption& o, int nVersion)
     const std::string path = folder / "old.dat";
     const int nAppVersion = g_nAppVersion;
     g_nAppVersion = nVersion;
-    FILE* fp = OpenWriteFile(path.c_str());
-    o.cRecord::Write(fp);
+    cFileWriter file;
+    file.Open(path.c_str());
+    o.cRecord::Write(file);
     if (nVersion >= 120) {
-        o.m_DefaultBlock.Write(fp);
-        o.m_DefaultChara.Write(fp);
-        o.m_DefaultItem.Write(fp);
+        o.m_DefaultBlock.Write(file);
+        o.m_DefaultChara.Write(file);
+        o.m_DefaultItem.Write(file);
     }
     if (nVersion >= 71 && nVersion < 130) {
         for (int i = 0; i < 11; ++i) {
             cEdWindowPos pos;
             pos.Set(i, i, 100, 100);
-            pos.Write(fp);
+            pos.Write(file);
         }
     }
     for (int s = 0; s < kInheritSettingCount; ++s) {
         if (s == kInheritCommonToPlaced ? nVersion < 70 : nVersion < 50) continue;
-        for (int k = 0; k < kEntryKindCount; ++k) o.InheritFlags(s, k).Write(fp);
+        for (int k = 0; k < kEntryKindCount; ++k) o.InheritFlags(s, k).Write(file);
     }
-    CloseFile(fp);
+    file.Close();
     g_nAppVersion = nAppVersion;
     const Bytes all = ReadAllBytes(path);
     return Bytes(all.begin() + 4, all.end());

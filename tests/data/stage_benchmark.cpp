@@ -1,10 +1,12 @@
 // Benchmark of the stage file: the largest stage (512 x 512 cells) with an entry placed in
-// every cell of all three grids is saved and loaded back; the file is then read raw, so the
-// record layer's cost shows beside the cost of the bytes alone.
+// every cell of all three grids is saved and loaded back; the same bytes are then read and
+// written raw, so the record layer's cost shows beside the cost of the bytes alone. Each
+// figure is the best of five rounds.
 //   stage_benchmark.exe [folder]   (default: the current folder; the file is removed after)
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -49,6 +51,37 @@ void FillEveryCell(cEdStage& stage)
     stage.m_vChara[0].m_nControl = 0;  // one player
 }
 
+// Reads the whole file in one piece into new memory, as a load reads into new records; the
+// seconds it took.
+double RawRead(const std::string& path, std::vector<char>* pBytes)
+{
+    std::vector<char>().swap(*pBytes);
+    const double dStart = Seconds();
+    FILE* fp = fopen(path.c_str(), "rb");
+    if (fp) {
+        fseek(fp, 0, SEEK_END);
+        pBytes->resize(static_cast<size_t>(ftell(fp)));
+        fseek(fp, 0, SEEK_SET);
+        if (fread(pBytes->data(), 1, pBytes->size(), fp) != pBytes->size()) pBytes->clear();
+        fclose(fp);
+    }
+    return Seconds() - dStart;
+}
+
+// Writes the bytes to a new file in one piece, then removes it; the seconds it took.
+double RawWrite(const std::string& path, const std::vector<char>& bytes)
+{
+    const double dStart = Seconds();
+    FILE* fp = fopen(path.c_str(), "wb");
+    if (fp) {
+        fwrite(bytes.data(), 1, bytes.size(), fp);
+        fclose(fp);
+    }
+    const double dWrite = Seconds() - dStart;
+    DeleteFileA(path.c_str());
+    return dWrite;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -60,42 +93,43 @@ int main(int argc, char** argv)
     FillEveryCell(stage);
     PrintMemory("built");
 
-    const double dSave0 = Seconds();
-    if (!stage.Save(path.c_str())) {
-        printf("save failed: %s\n", path.c_str());
-        return 1;
-    }
-    const double dSave = Seconds() - dSave0;
-    PrintMemory("saved");
-
-    // Loading keeps the stage it replaces until the file is read, as the Editor's does.
-    const double dLoad0 = Seconds();
-    const int nLoaded = stage.LoadFile(path.c_str());
-    const double dLoad = Seconds() - dLoad0;
-    PrintMemory("loaded");
-    if (!nLoaded) {
-        printf("load failed: %s\n", path.c_str());
-        return 1;
-    }
-
-    const double dRaw0 = Seconds();
-    FILE* fp = fopen(path.c_str(), "rb");
+    // Each figure is the best of a few rounds, so that other work on the machine weighs less.
+    constexpr int kRounds = 5;
+    double dSave = 1e9, dLoad = 1e9, dRaw = 1e9, dRawWrite = 1e9;
     std::vector<char> bytes;
-    if (fp) {
-        fseek(fp, 0, SEEK_END);
-        bytes.resize(static_cast<size_t>(ftell(fp)));
-        fseek(fp, 0, SEEK_SET);
-        if (fread(bytes.data(), 1, bytes.size(), fp) != bytes.size()) bytes.clear();
-        fclose(fp);
+    for (int nRound = 0; nRound < kRounds; ++nRound) {
+        const double dSave0 = Seconds();
+        if (!stage.Save(path.c_str())) {
+            printf("save failed: %s\n", path.c_str());
+            return 1;
+        }
+        dSave = std::min(dSave, Seconds() - dSave0);
+        if (nRound == 0) PrintMemory("saved");
+
+        // Loading keeps the stage it replaces until the file is read, as the Editor's does.
+        const double dLoad0 = Seconds();
+        const int nLoaded = stage.LoadFile(path.c_str());
+        dLoad = std::min(dLoad, Seconds() - dLoad0);
+        if (nRound == 0) PrintMemory("loaded");
+        if (!nLoaded) {
+            printf("load failed: %s\n", path.c_str());
+            return 1;
+        }
+
+        // The same bytes read and written in one piece each, as the floor of a load and a save.
+        dRaw = std::min(dRaw, RawRead(path, &bytes));
+        dRawWrite = std::min(dRawWrite, RawWrite(folder + "\\benchmark.raw", bytes));
     }
-    const double dRaw = Seconds() - dRaw0;
 
     printf("file  %8.1f MB (%zu bytes), %zu placed entries\n", MegaBytes(bytes.size()), bytes.size(),
            stage.m_vBlock.size() + stage.m_vChara.size() + stage.m_vItem.size());
-    printf("save  %8.3f s\n", dSave);
-    printf("load  %8.3f s\n", dLoad);
-    printf("raw   %8.3f s\n", dRaw);
-    printf("load / raw read: %.1f\n", dRaw > 0 ? dLoad / dRaw : 0.0);
+    printf("best of %d rounds:\n", kRounds);
+    printf("save       %8.3f s\n", dSave);
+    printf("load       %8.3f s\n", dLoad);
+    printf("raw read   %8.3f s\n", dRaw);
+    printf("raw write  %8.3f s\n", dRawWrite);
+    printf("load / raw read:  %.1f\n", dLoad / dRaw);
+    printf("save / raw write: %.1f\n", dSave / dRawWrite);
     // A load builds the three empty grids before it reads into them.
     const double dGrids0 = Seconds();
     {

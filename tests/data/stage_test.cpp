@@ -453,10 +453,10 @@ TEST_F(StageTest, TheGameKeepsThePlacedEntriesAsLists)
     played.m_vBack.clear();
     played.m_vBlock.pop_back();
     const std::string path = m_folder / "r.rpl4_410";
-    FILE* fp = OpenWriteFile(path.c_str());
-    ASSERT_NE(fp, nullptr);
-    played.WriteReplayStage(fp, loaded);
-    ASSERT_EQ(CloseFile(fp), 1);
+    cFileWriter file;
+    ASSERT_TRUE(file.Open(path.c_str()));
+    played.WriteReplayStage(file, loaded);
+    ASSERT_EQ(file.Close(), 1);
     cEdStage replayed;
     ASSERT_EQ(replayed.LoadFile(path.c_str()), 1);
     EXPECT_EQ(replayed.m_nTimeLimit, 321);

@@ -50,11 +50,11 @@ int AnswerBoxes(const std::string& caption)
 // A condition's record as a palette file holds it.
 Bytes CondRecord(const cEdCond& cond, const std::string& scratch)
 {
-    FILE* fp = fopen(scratch.c_str(), "wb");
-    if (!fp) return {};
+    cFileWriter file;
+    if (!file.OpenRaw(scratch.c_str())) return {};
     cEdCond copy = cond;
-    copy.Write(fp);
-    fclose(fp);
+    copy.Write(file);
+    if (!file.Close()) return {};
     return ReadAllBytes(scratch);
 }
 

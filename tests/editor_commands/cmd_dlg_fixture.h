@@ -35,11 +35,15 @@ inline void Named(cVector<T>& list, int nCount, const char* pszBase)
 
 inline std::string Bytes(const cEdCommand& cmd)
 {
-    FILE* fp = tmpfile();
-    const_cast<cEdCommand&>(cmd).Write(fp);
-    std::string bytes(static_cast<size_t>(ftell(fp)), '\0');
-    rewind(fp);
-    fread(&bytes[0], 1, bytes.size(), fp);
+    TempFolder folder;
+    const std::string path = folder / "cmd.dat";
+    EXPECT_EQ(const_cast<cEdCommand&>(cmd).Save(path.c_str()), 1);
+    std::string bytes;
+    FILE* fp = fopen(path.c_str(), "rb");
+    if (!fp) return bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), fp)) > 0) bytes.append(buffer, n);
     fclose(fp);
     return bytes;
 }

@@ -239,11 +239,11 @@ TEST_F(CondDlgTest, EveryTypeIsInsertedFromTheFlowPageAndReadsAsItsPageShowedIt)
     EXPECT_EQ(1, status.m_bPercent);
     // Its record as the palette file holds it.
     {
-        FILE* fp = fopen("cond.bin", "wb");
-        ASSERT_NE(nullptr, fp);
+        cFileWriter file;
+        ASSERT_TRUE(file.OpenRaw("cond.bin"));
         cEdCond copy = status;
-        copy.Write(fp);
-        fclose(fp);
+        copy.Write(file);
+        ASSERT_EQ(1, file.Close());
         const Bytes kRecord = {0x11, 0x00, 0x00, 0x00, 0x04, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00,
                                0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};

@@ -105,9 +105,10 @@ protected:
     Bytes WrittenBytes(F write)
     {
         const std::string path = m_folder / "part.bin";
-        FILE* fp = OpenWriteFileRaw(path.c_str());
-        write(fp);
-        EXPECT_EQ(CloseFile(fp), 1);
+        cFileWriter file;
+        EXPECT_TRUE(file.OpenRaw(path.c_str()));
+        write(file);
+        EXPECT_EQ(file.Close(), 1);
         return ReadAllBytes(path);
     }
     cReplayInput ThreeFrames()
@@ -135,8 +136,8 @@ TEST_F(ReplayFiles, TheFileHoldsTheStageAsLoadedTheInputAndTheSnapshot)
     const std::string path = m_folder / "a.rpl4_410";
     ASSERT_EQ(input.SaveReplay(path.c_str(), &g_Stage, &g_StageLoaded, &start), 1);
 
-    const Bytes stage = WrittenBytes([&](FILE* fp) { g_Stage.WriteReplayStage(fp, g_StageLoaded); });
-    const Bytes snapshot = WrittenBytes([&](FILE* fp) { start.Write(fp); });
+    const Bytes stage = WrittenBytes([&](cFileWriter& file) { g_Stage.WriteReplayStage(file, g_StageLoaded); });
+    const Bytes snapshot = WrittenBytes([&](cFileWriter& file) { start.Write(file); });
     ASSERT_GE(stage.size(), 4u);
     EXPECT_EQ(Bytes(stage.end() - 4, stage.end()), (Bytes{0x15, 0xCD, 0x5B, 0x07}));
     const Bytes expected = ByteWriter()
@@ -176,8 +177,8 @@ TEST_F(ReplayFiles, AReplayOlderThan173HasNoSnapshot)
     LoadGameStage(55);
     cReplayInput input = ThreeFrames();
     g_nAppVersion = 172;
-    const Bytes stage = WrittenBytes([&](FILE* fp) { g_Stage.WriteReplayStage(fp, g_StageLoaded); });
-    const Bytes inputBytes = WrittenBytes([&](FILE* fp) { input.Write(fp); });
+    const Bytes stage = WrittenBytes([&](cFileWriter& file) { g_Stage.WriteReplayStage(file, g_StageLoaded); });
+    const Bytes inputBytes = WrittenBytes([&](cFileWriter& file) { input.Write(file); });
     g_nAppVersion = 410;
     // Before 173 a stage has no end marker.
     const std::string path = m_folder / "old.rpl4_172";
@@ -204,8 +205,8 @@ TEST_F(ReplayFiles, DamagedReplaysAreRefusedAndChangeNothing)
     ASSERT_EQ(input.SaveReplay(goodPath.c_str(), &g_Stage, &g_StageLoaded, &start), 1);
     const Bytes good = ReadAllBytes(goodPath);
     const size_t nStageEnd =
-        4 + WrittenBytes([&](FILE* fp) { g_Stage.WriteReplayStage(fp, g_StageLoaded); }).size();
-    const Bytes snapshot = WrittenBytes([&](FILE* fp) { start.Write(fp); });
+        4 + WrittenBytes([&](cFileWriter& file) { g_Stage.WriteReplayStage(file, g_StageLoaded); }).size();
+    const Bytes snapshot = WrittenBytes([&](cFileWriter& file) { start.Write(file); });
 
     struct Case {
         const char* pszName;
