@@ -86,13 +86,7 @@ protected:
     static void ClickReal(HWND hWnd, int nId, int nRow = -1, bool bRight = false)
     {
         HWND hCtrl = GetDlgItem(hWnd, nId);
-        POINT pt = Centre(hCtrl);
-        if (nRow >= 0) {
-            RECT rc = {};
-            SendBounded(hCtrl, LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
-            const RECT client = ClientRectOnScreen(hCtrl);
-            pt = POINT{client.left + 20, client.top + (rc.top + rc.bottom) / 2};
-        }
+        const POINT pt = nRow >= 0 ? ListRowPoint(hCtrl, nRow) : Centre(hCtrl);
         HWND hTop = GetAncestor(hWnd, GA_ROOT);
         SetForegroundWindow(hTop);
         MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
