@@ -86,44 +86,6 @@ bool WriteUnplayableFiles(const TestProject& project)
     return stage.Save("data\\stg4\\NoHero.stg4_410") != 0;
 }
 
-bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
-{
-    // The cursor's row read from the screen, not any change of it: at 8 bits a fade, late on
-    // a loaded machine, changes the screen while keys are not yet taken.
-    auto cursorRow = [&] { return TitleCursorRow(game.Capture().pixels); };
-    if (!game.WaitFor("title cursor shown", [&] { return cursorRow() == nFrom; })) return false;
-    // Each move is repeated until the cursor shows it: a key held while a frame is late is
-    // not seen.
-    for (int nRow = nFrom; nRow != nTo;) {
-        const int nBefore = nRow;
-        if (!game.PressUntil("title cursor", nTo > nRow ? VK_DOWN : VK_UP, [&] {
-                nRow = cursorRow();
-                return nRow >= 0 && nRow != nBefore;
-            }))
-            return false;
-    }
-    return true;
-}
-
-int QuitFromTitle(GameDriver& game, int nFrom)
-{
-    HWND hWnd = game.Window();
-    if (!MoveTitleCursor(game, nFrom, kTitleQuit) ||
-        !game.PressUntil("quit from the title", 'Z', [&] { return !IsWindow(hWnd); }))
-        return -1;
-    return game.WaitExit();
-}
-
-HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
-{
-    if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
-    game.PressUntil(pszTitle, 'Z', [&] { return game.FindDialog(pszTitle) != nullptr; });
-    // A decide typed while the dialog opened reaches its name field late: let it land before
-    // the dialog is answered.
-    PumpFor(500);
-    return game.FindDialog(pszTitle);
-}
-
 bool PlayToTheClear(GameDriver& game)
 {
     // Held as a keyboard holds a key, repeating its key-down: the system takes a key that

@@ -23,14 +23,6 @@ bool EditSystemFile(const std::function<void(cEdSystem&)>& edit);
 // "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.
 bool WriteUnplayableFiles(const TestProject& project);
 
-// The title menu's cursor from one entry to another (every entry shown), each move seen.
-bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo);
-// The cursor moved from the entry to "しゅうりょう" and decide pressed until the window is
-// gone: the exit code (-1 when the Game does not end).
-int QuitFromTitle(GameDriver& game, int nFrom);
-// The cursor moved to the entry and decide pressed until the entry's file dialog shows; the
-// dialog, or null.
-HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle);
 // Holds right from the stage's start until the result panel shows.
 bool PlayToTheClear(GameDriver& game);
 // The result panel of the cleared stage with all five ranking items: its window.

@@ -99,3 +99,11 @@ private:
 
 // The title menu's entries by number, as the sample's System record lists them.
 enum eTitleEntry { kTitleNewGame, kTitleContinue, kTitleChallenge, kTitleFree, kTitleReplay, kTitleOptions, kTitleQuit };
+// The title menu's cursor from one entry to another (every entry shown), each move seen.
+bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo);
+// The cursor moved from the entry to "しゅうりょう" and decide pressed until the window is
+// gone: the exit code (-1 when the Game does not end).
+int QuitFromTitle(GameDriver& game, int nFrom);
+// The cursor moved to the entry and decide pressed until the entry's file dialog shows; the
+// dialog, or null.
+HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle);
