@@ -11,11 +11,14 @@ struct Search {
 BOOL CALLBACK Collect(HWND hWnd, LPARAM lParam)
 {
     Search* pSearch = reinterpret_cast<Search*>(lParam);
+    // Each query of another process's window is a round trip to the window server: the
+    // class is asked only of the process's own windows.
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(hWnd, &dwProcessId);
+    if (dwProcessId != pSearch->dwProcessId) return TRUE;
     char szClass[64] = {};
     GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (dwProcessId == pSearch->dwProcessId && lstrcmpA(szClass, pSearch->pszClass) == 0) pSearch->found.push_back(hWnd);
+    if (lstrcmpA(szClass, pSearch->pszClass) == 0) pSearch->found.push_back(hWnd);
     return TRUE;
 }
 
