@@ -195,6 +195,12 @@ void cFileWriter::WriteBytesFlushing(const void* pData, size_t nBytes)
     }
 }
 
+void cFileWriter::MakeRoom(size_t nBytes)
+{
+    Flush();
+    if (nBytes > m_buffer.size()) m_buffer.resize(nBytes);
+}
+
 void cFileWriter::WriteString(const cString& str)
 {
     const int nLength = static_cast<int>(strlen(str.GetStr())) + 1;
