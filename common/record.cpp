@@ -23,6 +23,9 @@ struct RECLAYOUT {
     int nVersion;
     std::vector<RECFIELD> fields;
     std::vector<RECSTRING> strings;
+    // The fixed fields again as runs of fields that lie one after the other in the record too,
+    // each run moved in one piece when the whole record is written or read.
+    std::vector<RECFIELD> runs;
     size_t nFixedBytes = 0;             // the bytes of all fixed fields
     const RECLAYOUT* pNext = nullptr;  // the layout registered before this one
 };
@@ -61,16 +64,30 @@ cString& StringOf(cRecord& record, const RECSTRING& string)
     return *reinterpret_cast<cString*>(reinterpret_cast<BYTE*>(&record) + string.nOffset);
 }
 
-// A field's bytes, the usual sizes moved whole.
-void CopyFieldBytes(void* pTo, const void* pFrom, size_t nBytes)
+// nBytes from sizeof(T) to twice that as two moves of a T, which overlap when fewer.
+template <class T>
+void CopyHeadAndTail(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
 {
-    switch (nBytes) {
-    case 1: memcpy(pTo, pFrom, 1); break;
-    case 2: memcpy(pTo, pFrom, 2); break;
-    case 4: memcpy(pTo, pFrom, 4); break;
-    case 8: memcpy(pTo, pFrom, 8); break;
-    default: memcpy(pTo, pFrom, nBytes); break;
-    }
+    T head, tail;
+    memcpy(&head, pFrom, sizeof(T));
+    memcpy(&tail, pFrom + nBytes - sizeof(T), sizeof(T));
+    memcpy(pTo, &head, sizeof(T));
+    memcpy(pTo + nBytes - sizeof(T), &tail, sizeof(T));
+}
+
+// The bytes of a run of fields; up to 16 without a call.
+void CopyRunBytes(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
+{
+    if (nBytes >= 8 && nBytes <= 16)
+        CopyHeadAndTail<uint64_t>(pTo, pFrom, nBytes);
+    else if (nBytes >= 4 && nBytes < 8)
+        CopyHeadAndTail<uint32_t>(pTo, pFrom, nBytes);
+    else if (nBytes >= 2 && nBytes < 4)
+        CopyHeadAndTail<uint16_t>(pTo, pFrom, nBytes);
+    else if (nBytes == 1)
+        *pTo = *pFrom;
+    else
+        memcpy(pTo, pFrom, nBytes);
 }
 
 // Every layout registered, newest first; kept for the program's life, so a layout found is
@@ -132,7 +149,14 @@ const RECLAYOUT& cRecord::Layout(int nVersion) const
     s_pRegistering = pLayout.get();
     const_cast<cRecord*>(this)->RegisterFields(nVersion);
     s_pRegistering = nullptr;
-    for (const RECFIELD& field : pLayout->fields) pLayout->nFixedBytes += FieldBytes(field);
+    for (const RECFIELD& field : pLayout->fields) {
+        pLayout->nFixedBytes += FieldBytes(field);
+        RECFIELD* pRun = pLayout->runs.empty() ? nullptr : &pLayout->runs.back();
+        if (pRun && !pRun->pSink && !field.pSink && pRun->nOffset + pRun->nCount == field.nOffset)
+            pRun->nCount += static_cast<int>(FieldBytes(field));
+        else
+            pLayout->runs.push_back({field.nOffset, field.pSink, static_cast<int>(FieldBytes(field)), 1});
+    }
     pLayout->pNext = s_pLayouts;
     s_pLayouts = pLayout.release();
     AddToIndex(s_pLayouts);
@@ -183,11 +207,11 @@ void cRecord::ReadFixedFields(cFileReader& file, const RECLAYOUT& layout)
     }
 }
 
-void cRecord::ReadStrings(cFileReader& file)
+void cRecord::ReadStrings(cFileReader& file, const RECLAYOUT& layout)
 {
     int nCount = 0;
     if (!file.ReadListCount(4, &nCount)) return;
-    const std::vector<RECSTRING>& strings = Layout(g_nReadVersion).strings;
+    const std::vector<RECSTRING>& strings = layout.strings;
     bool bSurplusReported = false;
     for (int i = 0; i < nCount; ++i) {
         cString str;
@@ -205,7 +229,7 @@ void cRecord::Read(cFileReader& file)
 {
     const RECLAYOUT& layout = Layout(g_nReadVersion);
     ReadFixedFields(file, layout);
-    ReadStrings(file);
+    ReadStrings(file, layout);
     if (g_bStripCR) {
         for (const RECSTRING& s : layout.strings) StripCR(&StringOf(*this, s));
     }
@@ -219,19 +243,18 @@ void cRecord::Write(cFileWriter& file)
     const int nFields = static_cast<int>(layout.fields.size());
     memcpy(pOut, &nFields, 4);
     pOut += 4;
-    for (const RECFIELD& field : layout.fields) {
-        const size_t nBytes = FieldBytes(field);
-        CopyFieldBytes(pOut, FieldData(*this, field), nBytes);
+    for (const RECFIELD& run : layout.runs) {
+        const size_t nBytes = FieldBytes(run);
+        CopyRunBytes(pOut, FieldData(*this, run), nBytes);
         pOut += nBytes;
     }
-    WriteStrings(file);
+    WriteStrings(file, layout);
 }
 
-void cRecord::WriteStrings(cFileWriter& file)
+void cRecord::WriteStrings(cFileWriter& file, const RECLAYOUT& layout)
 {
-    const std::vector<RECSTRING>& strings = Layout(g_nAppVersion).strings;
-    file.WriteInt(static_cast<int>(strings.size()));
-    for (const RECSTRING& s : strings) {
+    file.WriteInt(static_cast<int>(layout.strings.size()));
+    for (const RECSTRING& s : layout.strings) {
         cString& str = StringOf(*this, s);
         str.Refresh();
         file.WriteString(str);

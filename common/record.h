@@ -57,8 +57,6 @@ public:
     // none exists.
     int LoadNewest(const char* pszBase, const char* pszExt);
 
-    void ReadStrings(cFileReader& file);
-    void WriteStrings(cFileWriter& file);
     // Zeroes every fixed field and empties every string of the current layout.
     void Clear();
     // Copies every registered member of the current layout from src.
@@ -96,6 +94,8 @@ private:
     // This record's kind's layout for nVersion, registered on first use.
     const RECLAYOUT& Layout(int nVersion) const;
     void ReadFixedFields(cFileReader& file, const RECLAYOUT& layout);
+    void ReadStrings(cFileReader& file, const RECLAYOUT& layout);
+    void WriteStrings(cFileWriter& file, const RECLAYOUT& layout);
 };
 
 // Equality of two records by IsEqual.

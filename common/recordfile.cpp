@@ -16,7 +16,7 @@ namespace {
 
 // The most either side holds in memory at a time: a whole small file, or one piece of a
 // large one.
-constexpr size_t kBufferBytes = 1 << 16;
+constexpr size_t kBufferBytes = 1 << 20;
 
 }  // namespace
 
