@@ -24,7 +24,7 @@ struct RECLAYOUT {
     std::vector<RECFIELD> fields;
     std::vector<RECSTRING> strings;
     // The fixed fields again as runs of fields that lie one after the other in the record too,
-    // each run moved in one piece when the whole record is written or read.
+    // each run one field of bytes, moved in one piece when the record is written or cleared.
     std::vector<RECFIELD> runs;
     size_t nFixedBytes = 0;             // the bytes of all fixed fields
     const RECLAYOUT* pNext = nullptr;  // the layout registered before this one
@@ -129,6 +129,20 @@ void AddToIndex(const RECLAYOUT* pLayout)
     ++s_nIndexed;
 }
 
+// The fixed bytes and the runs of a layout whose fields are registered.
+void MeasureLayout(RECLAYOUT& layout)
+{
+    for (const RECFIELD& field : layout.fields) {
+        const size_t nBytes = FieldBytes(field);
+        layout.nFixedBytes += nBytes;
+        RECFIELD* pRun = layout.runs.empty() ? nullptr : &layout.runs.back();
+        if (pRun && !pRun->pSink && !field.pSink && pRun->nOffset + pRun->nCount == field.nOffset)
+            pRun->nCount += static_cast<int>(nBytes);
+        else
+            layout.runs.push_back({field.nOffset, field.pSink, static_cast<int>(nBytes), 1});
+    }
+}
+
 }  // namespace
 
 const RECLAYOUT& cRecord::Layout(int nVersion) const
@@ -149,14 +163,7 @@ const RECLAYOUT& cRecord::Layout(int nVersion) const
     s_pRegistering = pLayout.get();
     const_cast<cRecord*>(this)->RegisterFields(nVersion);
     s_pRegistering = nullptr;
-    for (const RECFIELD& field : pLayout->fields) {
-        pLayout->nFixedBytes += FieldBytes(field);
-        RECFIELD* pRun = pLayout->runs.empty() ? nullptr : &pLayout->runs.back();
-        if (pRun && !pRun->pSink && !field.pSink && pRun->nOffset + pRun->nCount == field.nOffset)
-            pRun->nCount += static_cast<int>(FieldBytes(field));
-        else
-            pLayout->runs.push_back({field.nOffset, field.pSink, static_cast<int>(FieldBytes(field)), 1});
-    }
+    MeasureLayout(*pLayout);
     pLayout->pNext = s_pLayouts;
     s_pLayouts = pLayout.release();
     AddToIndex(s_pLayouts);
@@ -287,7 +294,7 @@ int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
 void cRecord::Clear()
 {
     const RECLAYOUT& layout = Layout(g_nAppVersion);
-    for (const RECFIELD& field : layout.fields) memset(FieldData(*this, field), 0, FieldBytes(field));
+    for (const RECFIELD& run : layout.runs) memset(FieldData(*this, run), 0, FieldBytes(run));
     for (const RECSTRING& s : layout.strings) StringOf(*this, s).Set("");
 }
 
