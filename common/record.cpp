@@ -1,16 +1,34 @@
 #include "record.h"
 
 #include "paths.h"
+#include "version.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
 
 int g_nDummyInt = 0;
 short g_sDummyShort = 0;
 cString g_strDummy;
+
+// The members a record kind registers for one version, in registration order.
+struct RECLAYOUT {
+    const std::type_info* pKind;
+    int nVersion;
+    std::vector<RECFIELD> fields;
+    std::vector<RECSTRING> strings;
+    // The fixed fields again as runs of fields that lie one after the other in the record too,
+    // each run one field of bytes, moved in one piece when the record is written or cleared.
+    std::vector<RECFIELD> runs;
+    size_t nFixedBytes = 0;             // the bytes of all fixed fields
+    const RECLAYOUT* pNext = nullptr;  // the layout registered before this one
+};
 
 namespace {
 
@@ -34,48 +52,147 @@ size_t FieldBytes(const RECFIELD& field)
     return static_cast<size_t>(field.nSize) * static_cast<size_t>(field.nCount);
 }
 
-// Descriptor lists that records released, kept for the next registration of any record: a
-// few suffice, as a thread holds at most two records registered at once (while copying or
-// comparing). Slots are taken and filled atomically, so threads share them without a lock.
-constexpr size_t kSpareLists = 8;
-std::atomic<RECLISTS*> s_apSpareLists[kSpareLists];
+BYTE* FieldData(cRecord& record, const RECFIELD& field)
+{
+    if (field.pSink) return static_cast<BYTE*>(field.pSink);
+    return reinterpret_cast<BYTE*>(&record) + field.nOffset;
+}
+
+cString& StringOf(cRecord& record, const RECSTRING& string)
+{
+    if (string.pSink) return *string.pSink;
+    return *reinterpret_cast<cString*>(reinterpret_cast<BYTE*>(&record) + string.nOffset);
+}
+
+// nBytes from sizeof(T) to twice that as two moves of a T, which overlap when fewer.
+template <class T>
+void CopyHeadAndTail(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
+{
+    T head, tail;
+    memcpy(&head, pFrom, sizeof(T));
+    memcpy(&tail, pFrom + nBytes - sizeof(T), sizeof(T));
+    memcpy(pTo, &head, sizeof(T));
+    memcpy(pTo + nBytes - sizeof(T), &tail, sizeof(T));
+}
+
+// The bytes of a run of fields; up to 16 without a call.
+void CopyRunBytes(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
+{
+    if (nBytes >= 8 && nBytes <= 16)
+        CopyHeadAndTail<uint64_t>(pTo, pFrom, nBytes);
+    else if (nBytes >= 4 && nBytes < 8)
+        CopyHeadAndTail<uint32_t>(pTo, pFrom, nBytes);
+    else if (nBytes >= 2 && nBytes < 4)
+        CopyHeadAndTail<uint16_t>(pTo, pFrom, nBytes);
+    else if (nBytes == 1)
+        *pTo = *pFrom;
+    else
+        memcpy(pTo, pFrom, nBytes);
+}
+
+// Every layout registered, newest first; kept for the program's life, so a layout found is
+// never released under its user. Registering takes the lock.
+std::mutex s_registerLock;
+const RECLAYOUT* s_pLayouts = nullptr;
+RECLAYOUT* s_pRegistering = nullptr;  // the layout the registration in progress fills
+
+// The layouts by kind and version, found without the lock: slots are filled under it and
+// never emptied, up to three quarters of them, so every search meets an empty slot.
+constexpr size_t kIndexSlots = 1024;
+std::atomic<const RECLAYOUT*> s_apIndex[kIndexSlots];
+size_t s_nIndexed = 0;
+
+size_t FirstIndexSlot(const std::type_info& kind, int nVersion)
+{
+    size_t nHash = (reinterpret_cast<uintptr_t>(&kind) >> 4) * 31 + static_cast<size_t>(nVersion);
+    nHash ^= nHash >> 13;
+    nHash *= 0x5BD1E995u;
+    nHash ^= nHash >> 15;
+    return nHash % kIndexSlots;
+}
+
+const RECLAYOUT* FindIndexed(const std::type_info& kind, int nVersion)
+{
+    for (size_t nSlot = FirstIndexSlot(kind, nVersion);; nSlot = (nSlot + 1) % kIndexSlots) {
+        const RECLAYOUT* pLayout = s_apIndex[nSlot].load(std::memory_order_acquire);
+        if (!pLayout) return nullptr;
+        if (pLayout->pKind == &kind && pLayout->nVersion == nVersion) return pLayout;
+    }
+}
+
+void AddToIndex(const RECLAYOUT* pLayout)
+{
+    if (s_nIndexed >= kIndexSlots / 4 * 3) return;
+    size_t nSlot = FirstIndexSlot(*pLayout->pKind, pLayout->nVersion);
+    while (s_apIndex[nSlot].load(std::memory_order_relaxed)) nSlot = (nSlot + 1) % kIndexSlots;
+    s_apIndex[nSlot].store(pLayout, std::memory_order_release);
+    ++s_nIndexed;
+}
+
+// The fixed bytes and the runs of a layout whose fields are registered.
+void MeasureLayout(RECLAYOUT& layout)
+{
+    for (const RECFIELD& field : layout.fields) {
+        const size_t nBytes = FieldBytes(field);
+        layout.nFixedBytes += nBytes;
+        RECFIELD* pRun = layout.runs.empty() ? nullptr : &layout.runs.back();
+        if (pRun && !pRun->pSink && !field.pSink && pRun->nOffset + pRun->nCount == field.nOffset)
+            pRun->nCount += static_cast<int>(nBytes);
+        else
+            layout.runs.push_back({field.nOffset, field.pSink, static_cast<int>(nBytes), 1});
+    }
+}
 
 }  // namespace
 
-void cRecord::TakeLists()
+const RECLAYOUT& cRecord::Layout(int nVersion) const
 {
-    for (std::atomic<RECLISTS*>& slot : s_apSpareLists) {
-        if (RECLISTS* pLists = slot.exchange(nullptr)) {
-            m_pLists.reset(pLists);
-            return;
-        }
+    // Every version gate of a registration names a build from 1 to this one, so a version
+    // outside them registers as the nearest of them does, and the layouts kept stay few.
+    nVersion = std::min(std::max(nVersion, 0), kBuildVersion);
+    const std::type_info& kind = typeid(*this);
+    if (const RECLAYOUT* pLayout = FindIndexed(kind, nVersion)) return *pLayout;
+
+    std::lock_guard<std::mutex> lock(s_registerLock);
+    for (const RECLAYOUT* pLayout = s_pLayouts; pLayout; pLayout = pLayout->pNext) {
+        if (pLayout->nVersion == nVersion && *pLayout->pKind == kind) return *pLayout;
     }
-    m_pLists.reset(new RECLISTS());
+    std::unique_ptr<RECLAYOUT> pLayout(new RECLAYOUT());
+    pLayout->pKind = &kind;
+    pLayout->nVersion = nVersion;
+    s_pRegistering = pLayout.get();
+    const_cast<cRecord*>(this)->RegisterFields(nVersion);
+    s_pRegistering = nullptr;
+    MeasureLayout(*pLayout);
+    pLayout->pNext = s_pLayouts;
+    s_pLayouts = pLayout.release();
+    AddToIndex(s_pLayouts);
+    return *s_pLayouts;
 }
 
 void cRecord::ResetFields()
 {
-    Lists().fields.clear();
-    Lists().strings.clear();
+    s_pRegistering->fields.clear();
+    s_pRegistering->strings.clear();
 }
 
-void cRecord::ReleaseFields()
+void cRecord::AddField(void* p, int nCount, int nSize)
 {
-    if (!m_pLists) return;
-    // Handed back empty: a record whose registration adds nothing never sees another's.
-    m_pLists->fields.clear();
-    m_pLists->strings.clear();
-    for (std::atomic<RECLISTS*>& slot : s_apSpareLists) {
-        RECLISTS* pEmpty = nullptr;
-        if (slot.compare_exchange_strong(pEmpty, m_pLists.get())) {
-            m_pLists.release();
-            return;
-        }
-    }
-    m_pLists.reset();
+    if (p == &g_nDummyInt || p == &g_sDummyShort)
+        s_pRegistering->fields.push_back({0, p, nCount, nSize});
+    else
+        s_pRegistering->fields.push_back({static_cast<BYTE*>(p) - reinterpret_cast<BYTE*>(this), nullptr, nCount, nSize});
 }
 
-void cRecord::ReadFixedFields(cFileReader& file)
+void cRecord::AddString(cString* p)
+{
+    if (p == &g_strDummy)
+        s_pRegistering->strings.push_back({0, p});
+    else
+        s_pRegistering->strings.push_back({reinterpret_cast<BYTE*>(p) - reinterpret_cast<BYTE*>(this), nullptr});
+}
+
+void cRecord::ReadFixedFields(cFileReader& file, const RECLAYOUT& layout)
 {
     int nCount = 0;
     if (!file.ReadInt(&nCount)) return;
@@ -84,12 +201,12 @@ void cRecord::ReadFixedFields(cFileReader& file)
         return;
     }
     // The stored fields are read whole or not at all.
-    const std::vector<RECFIELD>& fields = Lists().fields;
+    const std::vector<RECFIELD>& fields = layout.fields;
     const size_t nRead = std::min(static_cast<size_t>(nCount), fields.size());
     size_t nBytes = 0;
     for (size_t i = 0; i < nRead; ++i) nBytes += FieldBytes(fields[i]);
     if (!file.Require(nBytes)) return;
-    for (size_t i = 0; i < nRead; ++i) file.ReadBytes(fields[i].pData, FieldBytes(fields[i]));
+    for (size_t i = 0; i < nRead; ++i) file.ReadBytes(FieldData(*this, fields[i]), FieldBytes(fields[i]));
     if (static_cast<size_t>(nCount) > fields.size()) {
         // The sizes of the surplus fields are unknown, so nothing after them can be read.
         ReportSurplus(fields.size(), sizeof(RECFIELD));
@@ -97,17 +214,17 @@ void cRecord::ReadFixedFields(cFileReader& file)
     }
 }
 
-void cRecord::ReadStrings(cFileReader& file)
+void cRecord::ReadStrings(cFileReader& file, const RECLAYOUT& layout)
 {
     int nCount = 0;
     if (!file.ReadListCount(4, &nCount)) return;
-    const std::vector<RECSTRING>& strings = Lists().strings;
+    const std::vector<RECSTRING>& strings = layout.strings;
     bool bSurplusReported = false;
     for (int i = 0; i < nCount; ++i) {
         cString str;
         if (!file.ReadString(&str)) return;
         if (static_cast<size_t>(i) < strings.size()) {
-            *strings[static_cast<size_t>(i)].pString = str;
+            StringOf(*this, strings[static_cast<size_t>(i)]) = str;
         } else if (!bSurplusReported) {
             ReportSurplus(strings.size(), sizeof(RECSTRING));
             bSurplusReported = true;
@@ -117,32 +234,37 @@ void cRecord::ReadStrings(cFileReader& file)
 
 void cRecord::Read(cFileReader& file)
 {
-    RegisterFields(g_nReadVersion);
-    ReadFixedFields(file);
-    ReadStrings(file);
+    const RECLAYOUT& layout = Layout(g_nReadVersion);
+    ReadFixedFields(file, layout);
+    ReadStrings(file, layout);
     if (g_bStripCR) {
-        for (RECSTRING& s : Lists().strings) StripCR(s.pString);
+        for (const RECSTRING& s : layout.strings) StripCR(&StringOf(*this, s));
     }
-    ReleaseFields();
 }
 
 void cRecord::Write(cFileWriter& file)
 {
-    RegisterFields(g_nAppVersion);
-    const std::vector<RECFIELD>& fields = Lists().fields;
-    file.WriteInt(static_cast<int>(fields.size()));
-    for (const RECFIELD& field : fields) file.WriteBytes(field.pData, FieldBytes(field));
-    WriteStrings(file);
-    ReleaseFields();
+    const RECLAYOUT& layout = Layout(g_nAppVersion);
+    // The field count and the fixed fields go straight into the writer's buffer.
+    BYTE* pOut = file.Claim(4 + layout.nFixedBytes);
+    const int nFields = static_cast<int>(layout.fields.size());
+    memcpy(pOut, &nFields, 4);
+    pOut += 4;
+    for (const RECFIELD& run : layout.runs) {
+        const size_t nBytes = FieldBytes(run);
+        CopyRunBytes(pOut, FieldData(*this, run), nBytes);
+        pOut += nBytes;
+    }
+    WriteStrings(file, layout);
 }
 
-void cRecord::WriteStrings(cFileWriter& file)
+void cRecord::WriteStrings(cFileWriter& file, const RECLAYOUT& layout)
 {
-    const std::vector<RECSTRING>& strings = Lists().strings;
-    file.WriteInt(static_cast<int>(strings.size()));
-    for (const RECSTRING& s : strings) {
-        s.pString->Refresh();
-        file.WriteString(*s.pString);
+    file.WriteInt(static_cast<int>(layout.strings.size()));
+    for (const RECSTRING& s : layout.strings) {
+        cString& str = StringOf(*this, s);
+        str.Refresh();
+        file.WriteString(str);
     }
 }
 
@@ -171,26 +293,21 @@ int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
 
 void cRecord::Clear()
 {
-    RegisterFields(g_nAppVersion);
-    for (const RECFIELD& field : Lists().fields)
-        memset(field.pData, 0, FieldBytes(field));
-    for (RECSTRING& s : Lists().strings) s.pString->Set("");
-    ReleaseFields();
+    const RECLAYOUT& layout = Layout(g_nAppVersion);
+    for (const RECFIELD& run : layout.runs) memset(FieldData(*this, run), 0, FieldBytes(run));
+    for (const RECSTRING& s : layout.strings) StringOf(*this, s).Set("");
 }
 
 void cRecord::CopyFields(const cRecord& src)
 {
     cRecord& source = const_cast<cRecord&>(src);
-    RegisterFields(g_nAppVersion);
-    source.RegisterFields(g_nAppVersion);
-    const RECLISTS& to = Lists();
-    const RECLISTS& from = source.Lists();
+    const RECLAYOUT& to = Layout(g_nAppVersion);
+    const RECLAYOUT& from = source.Layout(g_nAppVersion);
     const size_t nFields = std::min(to.fields.size(), from.fields.size());
-    for (size_t i = 0; i < nFields; ++i) memcpy(to.fields[i].pData, from.fields[i].pData, FieldBytes(to.fields[i]));
+    for (size_t i = 0; i < nFields; ++i)
+        memcpy(FieldData(*this, to.fields[i]), FieldData(source, from.fields[i]), FieldBytes(to.fields[i]));
     const size_t nStrings = std::min(to.strings.size(), from.strings.size());
-    for (size_t i = 0; i < nStrings; ++i) *to.strings[i].pString = *from.strings[i].pString;
-    ReleaseFields();
-    source.ReleaseFields();
+    for (size_t i = 0; i < nStrings; ++i) StringOf(*this, to.strings[i]) = StringOf(source, from.strings[i]);
 }
 
 int cRecord::IsEqual(const cRecord& other)
@@ -198,22 +315,12 @@ int cRecord::IsEqual(const cRecord& other)
     cRecord& o = const_cast<cRecord&>(other);
     OnVersion(g_nAppVersion);
     o.OnVersion(g_nAppVersion);
-    RegisterFields(g_nAppVersion);
-    o.RegisterFields(g_nAppVersion);
-    const int nEqual = RegisteredEqual(o);
-    ReleaseFields();
-    o.ReleaseFields();
-    return nEqual;
-}
-
-int cRecord::RegisteredEqual(cRecord& o)
-{
-    const RECLISTS& mine = Lists();
-    const RECLISTS& theirs = o.Lists();
+    const RECLAYOUT& mine = Layout(g_nAppVersion);
+    const RECLAYOUT& theirs = o.Layout(g_nAppVersion);
     if (mine.fields.size() != theirs.fields.size() || mine.strings.size() != theirs.strings.size()) return 0;
     for (size_t i = 0; i < mine.fields.size(); ++i) {
-        const void* a = mine.fields[i].pData;
-        const void* b = theirs.fields[i].pData;
+        const void* a = FieldData(*this, mine.fields[i]);
+        const void* b = FieldData(o, theirs.fields[i]);
         bool bEqual = true;
         switch (mine.fields[i].nSize) {
         case 1: bEqual = *static_cast<const BYTE*>(a) == *static_cast<const BYTE*>(b); break;
@@ -224,14 +331,12 @@ int cRecord::RegisteredEqual(cRecord& o)
         if (!bEqual) return 0;
     }
     for (size_t i = 0; i < mine.strings.size(); ++i) {
-        if (lstrcmpA(mine.strings[i].pString->GetStr(), theirs.strings[i].pString->GetStr()) != 0) return 0;
+        if (lstrcmpA(StringOf(*this, mine.strings[i]).GetStr(), StringOf(o, theirs.strings[i]).GetStr()) != 0) return 0;
     }
     return 1;
 }
 
 void cRecord::RemoveCR()
 {
-    RegisterFields(g_nAppVersion);
-    for (RECSTRING& s : Lists().strings) StripCR(s.pString);
-    ReleaseFields();
+    for (const RECSTRING& s : Layout(g_nAppVersion).strings) StripCR(&StringOf(*this, s));
 }

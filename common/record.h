@@ -3,37 +3,37 @@
 //   int32 field count, each fixed field's bytes, int32 string count, per string an int32
 //   length including the NUL (1 = empty, no bytes) and the bytes.
 // Older files are read by registering the layout their version had.
+//
+// A record kind registers the same members for a version every time, so its registration runs
+// once per kind and version: the layout it gives (where each member lies in the record) is
+// kept for the program's life and every later operation of that kind walks it.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "containers.h"
 #include "cstring.h"
 #include "recordfile.h"
 
-class cRecord;
-
+// One fixed field of a layout: a member at an offset from its record, or a sink.
 struct RECFIELD {
-    cRecord* pRecord;
-    void* pData;  // first element of the member
-    int nCount;   // element count, at least 1
-    int nSize;    // element size: 1, 2, 4 or 8
+    ptrdiff_t nOffset;  // the member's first element, bytes from the record's start
+    void* pSink;        // a dropped member's sink instead, else null
+    int nCount;         // element count, at least 1
+    int nSize;          // element size: 1, 2, 4 or 8
 };
 
+// One string field of a layout.
 struct RECSTRING {
-    cRecord* pRecord;
-    cString* pString;
+    ptrdiff_t nOffset;  // the cString member, bytes from the record's start
+    cString* pSink;     // the dropped string's sink instead, else null
 };
 
-// The members a record registered, in registration order.
-struct RECLISTS {
-    std::vector<RECFIELD> fields;
-    std::vector<RECSTRING> strings;
-};
+struct RECLAYOUT;
 
 // Sinks for members that older versions stored and the current one no longer keeps.
 extern int g_nDummyInt;
@@ -42,11 +42,6 @@ extern cString g_strDummy;
 
 class cRecord {
 public:
-    cRecord() = default;
-    // The descriptor lists are working state, built for each operation and released after
-    // it, so that a record between operations holds none (one null pointer): never copied.
-    cRecord(const cRecord&) {}
-    cRecord& operator=(const cRecord&) { return *this; }
     virtual ~cRecord() = default;
 
     virtual void OnVersion(int nVersion) {}
@@ -62,8 +57,6 @@ public:
     // none exists.
     int LoadNewest(const char* pszBase, const char* pszExt);
 
-    void ReadStrings(cFileReader& file);
-    void WriteStrings(cFileWriter& file);
     // Zeroes every fixed field and empties every string of the current layout.
     void Clear();
     // Copies every registered member of the current layout from src.
@@ -87,35 +80,29 @@ public:
     }
 
 protected:
+    // Registration, called only from RegisterFields: members of the record itself, or the
+    // sinks above in a dropped member's place.
     void ResetFields();
     void AddByte(void* p, int nCount = 1) { AddField(p, nCount, 1); }
     void AddShort(short* p, int nCount = 1) { AddField(p, nCount, 2); }
     void AddInt(int* p, int nCount = 1) { AddField(p, nCount, 4); }
     void AddDouble(double* p, int nCount = 1) { AddField(p, nCount, 8); }
-    void AddString(cString* p) { Lists().strings.push_back({this, p}); }
+    void AddString(cString* p);
 
 private:
-    void AddField(void* p, int nCount, int nSize) { Lists().fields.push_back({this, p, nCount, nSize}); }
-    // The lists of the registration in progress: taken from the lists other records of the
-    // thread released (so that registering seldom allocates), and handed back on release.
-    RECLISTS& Lists()
-    {
-        if (!m_pLists) TakeLists();
-        return *m_pLists;
-    }
-    void TakeLists();
-    void ReleaseFields();
-    void ReadFixedFields(cFileReader& file);
-    int RegisteredEqual(cRecord& o);
-
-    std::unique_ptr<RECLISTS> m_pLists;
+    void AddField(void* p, int nCount, int nSize);
+    // This record's kind's layout for nVersion, registered on first use.
+    const RECLAYOUT& Layout(int nVersion) const;
+    void ReadFixedFields(cFileReader& file, const RECLAYOUT& layout);
+    void ReadStrings(cFileReader& file, const RECLAYOUT& layout);
+    void WriteStrings(cFileWriter& file, const RECLAYOUT& layout);
 };
 
-// Equality of two records by IsEqual; comparing only walks the registration lists.
+// Equality of two records by IsEqual.
 inline bool RecordsEqual(const cRecord& a, const cRecord& b) { return const_cast<cRecord&>(a).IsEqual(b) == 1; }
 
-// Records as list elements. Writing only walks the registration lists, which are working
-// state, so a const record can be written.
+// Records as list elements; Write is not const, as entries validate themselves before they
+// are written.
 inline void ReadElement(cFileReader& file, cRecord& r) { r.Read(file); }
 inline void WriteElement(cFileWriter& file, const cRecord& r) { const_cast<cRecord&>(r).Write(file); }
 inline size_t MinStoredSize(const cRecord*) { return 8; }  // the field and string counts

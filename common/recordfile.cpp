@@ -16,7 +16,7 @@ namespace {
 
 // The most either side holds in memory at a time: a whole small file, or one piece of a
 // large one.
-constexpr size_t kBufferBytes = 1 << 16;
+constexpr size_t kBufferBytes = 1 << 20;
 
 }  // namespace
 
@@ -193,6 +193,12 @@ void cFileWriter::WriteBytesFlushing(const void* pData, size_t nBytes)
     } else if (fwrite(pData, 1, nBytes, m_fp) != nBytes) {
         m_bFailed = true;
     }
+}
+
+void cFileWriter::MakeRoom(size_t nBytes)
+{
+    Flush();
+    if (nBytes > m_buffer.size()) m_buffer.resize(nBytes);
 }
 
 void cFileWriter::WriteString(const cString& str)

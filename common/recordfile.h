@@ -104,9 +104,19 @@ public:
     }
     void WriteInt(int nValue) { WriteBytes(&nValue, 4); }
     void WriteString(const cString& str);
+    // The next nBytes of the file, for the caller to fill in place before any other write.
+    BYTE* Claim(size_t nBytes)
+    {
+        if (nBytes > m_buffer.size() - m_nBuffered) MakeRoom(nBytes);
+        BYTE* pBytes = m_buffer.data() + m_nBuffered;
+        m_nBuffered += nBytes;
+        return pBytes;
+    }
 
 private:
     void WriteBytesFlushing(const void* pData, size_t nBytes);
+    // Empties the buffer, and enlarges it when nBytes would not fit in it.
+    void MakeRoom(size_t nBytes);
     void Flush();
 
     FILE* m_fp = nullptr;

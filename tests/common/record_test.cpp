@@ -77,6 +77,36 @@ TEST_F(RecordScheme, OlderFileKeepsDefaultsUpgradesAndSavesInTheCurrentLayout)
               ByteWriter().Int(410).Int(2).Int(30).Double(2.5).Int(2).Str("x").Str("new").Get());
 }
 
+TEST_F(RecordScheme, LayoutsOfEachVersionStayApartAndVersionsBeyondTheBuildsReadAsTheNearest)
+{
+    const Bytes oldBody = ByteWriter().Int(2).Int(3).Int(77).Int(1).Str("x").Get();
+    const Bytes newBody = ByteWriter().Int(2).Int(4).Double(-1.5).Int(2).Str("y").Str("z").Get();
+    struct Case {
+        int nVersion;
+        const Bytes& body;
+        int nA;
+        double dNew;
+        const char* pszName;
+        const char* pszNew;
+    };
+    // Older and newer layouts in turn, each file read into a fresh record of the same kind.
+    const Case cases[] = {
+        {150, oldBody, 30, 2.5, "x", "new"}, {410, newBody, 4, -1.5, "y", "z"},  {-3, oldBody, 30, 2.5, "x", "new"},
+        {5000, newBody, 4, -1.5, "y", "z"},  {150, oldBody, 30, 2.5, "x", "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nVersion);
+        WriteAllBytes(Path("v.dat"), ByteWriter().Int(c.nVersion).Raw(c.body).Get());
+        cVersionedRecord record;
+        ASSERT_EQ(record.Load(Path("v.dat").c_str()), 1);
+        EXPECT_EQ(record.m_nA, c.nA);
+        EXPECT_EQ(record.m_dNew, c.dNew);
+        EXPECT_STREQ(record.m_strName.GetStr(), c.pszName);
+        EXPECT_STREQ(record.m_strNew.GetStr(), c.pszNew);
+    }
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 TEST_F(RecordScheme, FewerFieldsThanRegisteredLeaveTheRestAndStillReadStrings)
 {
     WriteAllBytes(Path("short.dat"), ByteWriter().Int(410).Int(1).Int(9).Int(2).Str("a").Str("b").Get());

@@ -1,7 +1,8 @@
 // Benchmark of the stage file: the largest stage (512 x 512 cells) with an entry placed in
 // every cell of all three grids is saved and loaded back; the same bytes are then read and
-// written raw, so the record layer's cost shows beside the cost of the bytes alone. Each
-// figure is the best of five rounds.
+// written raw, so the record layer's cost shows beside the cost of the bytes alone. A save
+// replaces the previous file, which costs the file system more than writing a new one, so
+// the raw write is also timed replacing the file. Each figure is the best of five rounds.
 //   stage_benchmark.exe [folder]   (default: the current folder; the file is removed after)
 #include <windows.h>
 #include <psapi.h>
@@ -82,6 +83,20 @@ double RawWrite(const std::string& path, const std::vector<char>& bytes)
     return dWrite;
 }
 
+// Writes the bytes to a new file that then replaces the file at path, as a save replaces the
+// previous file; the seconds it took.
+double RawReplace(const std::string& path, const std::string& newPath, const std::vector<char>& bytes)
+{
+    const double dStart = Seconds();
+    FILE* fp = fopen(newPath.c_str(), "wb");
+    if (fp) {
+        fwrite(bytes.data(), 1, bytes.size(), fp);
+        fclose(fp);
+    }
+    MoveFileExA(newPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Seconds() - dStart;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -95,7 +110,7 @@ int main(int argc, char** argv)
 
     // Each figure is the best of a few rounds, so that other work on the machine weighs less.
     constexpr int kRounds = 5;
-    double dSave = 1e9, dLoad = 1e9, dRaw = 1e9, dRawWrite = 1e9;
+    double dSave = 1e9, dLoad = 1e9, dRaw = 1e9, dRawWrite = 1e9, dRawReplace = 1e9;
     std::vector<char> bytes;
     for (int nRound = 0; nRound < kRounds; ++nRound) {
         const double dSave0 = Seconds();
@@ -119,6 +134,7 @@ int main(int argc, char** argv)
         // The same bytes read and written in one piece each, as the floor of a load and a save.
         dRaw = std::min(dRaw, RawRead(path, &bytes));
         dRawWrite = std::min(dRawWrite, RawWrite(folder + "\\benchmark.raw", bytes));
+        dRawReplace = std::min(dRawReplace, RawReplace(path, folder + "\\benchmark.raw", bytes));
     }
 
     printf("file  %8.1f MB (%zu bytes), %zu placed entries\n", MegaBytes(bytes.size()), bytes.size(),
@@ -128,8 +144,10 @@ int main(int argc, char** argv)
     printf("load       %8.3f s\n", dLoad);
     printf("raw read   %8.3f s\n", dRaw);
     printf("raw write  %8.3f s\n", dRawWrite);
+    printf("raw write replacing the file %8.3f s\n", dRawReplace);
     printf("load / raw read:  %.1f\n", dLoad / dRaw);
     printf("save / raw write: %.1f\n", dSave / dRawWrite);
+    printf("save / raw write replacing the file: %.1f\n", dSave / dRawReplace);
     // A load builds the three empty grids before it reads into them.
     const double dGrids0 = Seconds();
     {
