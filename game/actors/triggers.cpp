@@ -25,8 +25,7 @@ const cInputState* StartInputOf(const cChara& chara)
 void cChara::FireTrigger(char nTrigger)
 {
     cSceneStage& scene = *g_pStageScene;
-    const unsigned nBit = std::min<unsigned>(static_cast<unsigned char>(nTrigger), 31);
-    if (!(m_nFlowTriggers >> nBit & 1)) {
+    if (!HasFlowsOn(nTrigger)) {
         scene.ClearFlowContext();
         return;
     }
