@@ -155,6 +155,7 @@ int cSceneStage::CharasAgainstCharas()
     m_Grids.NewHitPass();
     for (int i = 0; i < kForceCount; ++i) {
         for (int j = i + 1; j < kForceCount; ++j) {
+            if (!forceReacts(i) && !forceReacts(j)) continue;  // no touch between them does anything
             cList<cChara*>& seconds = m_CharaGroups.At(j);
             for (cChara* pA : m_CharaGroups.At(i)) {
                 cChara& a = *pA;
