@@ -1,7 +1,6 @@
 // Body contact of characters with block characters: landing and riding on them, head bumps,
 // side pushes, ceilings and the squeeze that kills.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "actor_globals.h"
@@ -473,18 +472,13 @@ int cSceneStage::IsEmbedded(cChara& k, const CONTACTBOX& start)
     const double sx[4] = {start.x, start.right, start.x, start.right};
     const double sy[4] = {start.y, start.y, start.bottom - 1, start.bottom - 1};
     // For each corner some block character holds one of its two points: the corners held
-    // are gathered over the blocks that overlap the box around the points (a point that is
-    // not a number is in no box).
+    // are gathered over the blocks that overlap the box around the points. The bounds leave
+    // out a coordinate that is not a number: no box holds its point.
     constexpr double kInf = std::numeric_limits<double>::infinity();
     CONTACTBOX around = {kInf, kInf, -kInf, -kInf};
-    const auto include = [&around](double px, double py) {
-        if (std::isnan(px) || std::isnan(py)) return;
-        around = {std::min(around.x, px), std::min(around.y, py), std::max(around.right, px),
-                  std::max(around.bottom, py)};
-    };
     for (int i = 0; i < 4; ++i) {
-        include(ax[i], ay[i]);
-        include(sx[i], sy[i]);
+        around = {std::min({around.x, ax[i], sx[i]}), std::min({around.y, ay[i], sy[i]}),
+                  std::max({around.right, ax[i], sx[i]}), std::max({around.bottom, ay[i], sy[i]})};
     }
     constexpr int kAllCorners = 15;
     int nHeld = 0;
