@@ -1,6 +1,5 @@
 // Flow triggers: starting a character's idle flows of one trigger when their conditions
 // hold and their key conditions match, with the flow groups and the held-key edge rule.
-#include <algorithm>
 
 #include "actor_globals.h"
 #include "conditions.h"
