@@ -178,6 +178,12 @@ public:
     void ResetGroupStarts();
 
     // Triggers and keys
+    // Whether one of the flows starts on trigger nTrigger (from 31 up: on one of them).
+    bool HasFlowsOn(char nTrigger) const
+    {
+        const unsigned nBit = static_cast<unsigned char>(nTrigger) < 31 ? static_cast<unsigned char>(nTrigger) : 31;
+        return (m_nFlowTriggers >> nBit & 1) != 0;
+    }
     void FireTrigger(char nTrigger);
     int CheckKeysForStart(cFlowInst& inst);
 

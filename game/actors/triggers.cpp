@@ -1,6 +1,5 @@
 // Flow triggers: starting a character's idle flows of one trigger when their conditions
 // hold and their key conditions match, with the flow groups and the held-key edge rule.
-#include <algorithm>
 
 #include "actor_globals.h"
 #include "conditions.h"
@@ -25,8 +24,7 @@ const cInputState* StartInputOf(const cChara& chara)
 void cChara::FireTrigger(char nTrigger)
 {
     cSceneStage& scene = *g_pStageScene;
-    const unsigned nBit = std::min<unsigned>(static_cast<unsigned char>(nTrigger), 31);
-    if (!(m_nFlowTriggers >> nBit & 1)) {
+    if (!HasFlowsOn(nTrigger)) {
         scene.ClearFlowContext();
         return;
     }

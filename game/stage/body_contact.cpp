@@ -1,6 +1,7 @@
 // Body contact of characters with block characters: landing and riding on them, head bumps,
 // side pushes, ceilings and the squeeze that kills.
 #include <algorithm>
+#include <limits>
 
 #include "actor_globals.h"
 #include "object_boxes.h"
@@ -471,12 +472,17 @@ int cSceneStage::IsEmbedded(cChara& k, const CONTACTBOX& start)
     const double sx[4] = {start.x, start.right, start.x, start.right};
     const double sy[4] = {start.y, start.y, start.bottom - 1, start.bottom - 1};
     // For each corner some block character holds one of its two points: the corners held
-    // are gathered over the blocks near both boxes.
-    const CONTACTBOX both = {std::min(k.m_dX, start.x), std::min(k.m_dY, start.y), std::max(k.m_dX2, start.right),
-                             std::max(k.m_dY2, start.bottom)};
+    // are gathered over the blocks that overlap the box around the points. The bounds leave
+    // out a coordinate that is not a number: no box holds its point.
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    CONTACTBOX around = {kInf, kInf, -kInf, -kInf};
+    for (int i = 0; i < 4; ++i) {
+        around = {std::min({around.x, ax[i], sx[i]}), std::min({around.y, ay[i], sy[i]}),
+                  std::max({around.right, ax[i], sx[i]}), std::max({around.bottom, ay[i], sy[i]})};
+    }
     constexpr int kAllCorners = 15;
     int nHeld = 0;
-    ForBlocksNear(*this, g_CharaList, both, [&](cComChara& b) {
+    ForBlocksNear(*this, g_CharaList, around, [&](cComChara& b) {
         if (!IsCandidate(b, k)) return false;
         const CONTACTBOX box = BoxOf(b);
         for (int i = 0; i < 4; ++i) {

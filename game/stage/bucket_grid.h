@@ -1,7 +1,7 @@
 // A uniform grid of buckets over the boxes of a list of objects, so that a hit or contact test
 // visits only the objects near a box instead of every object. A query hands over the objects
-// whose boxes may overlap the box, in the order they were added and each once; the caller
-// still makes its own exact test, the grid only leaves out objects that cannot pass it.
+// whose boxes as added overlap the box, in the order they were added and each once: a test
+// that would reject every other object never touches them.
 #pragma once
 
 #include <algorithm>
@@ -27,9 +27,9 @@ public:
     int Count() const { return static_cast<int>(m_Objects.size()); }
     T* At(int nOrdinal) const { return m_Objects[nOrdinal].pObj; }
 
-    // Calls fn(T&) for each object whose box may overlap box, in the order of Add; stops when
-    // fn answers true. fn may query the grid again, and may rebuild it: the objects of this
-    // query are taken before the first call.
+    // Calls fn(T&) for each object whose box overlaps box (BoxesOverlap), in the order of Add;
+    // stops when fn answers true. fn may query the grid again, and may rebuild it: the objects
+    // of this query are taken before the first call.
     template <class Fn>
     void ForEach(const CONTACTBOX& box, Fn fn);
 
@@ -143,30 +143,30 @@ template <class Fn>
 void cBucketGrid<T>::ForEach(const CONTACTBOX& box, Fn fn)
 {
     m_Ordinals.clear();
-    if (std::isnan(box.x) || std::isnan(box.y) || std::isnan(box.right) || std::isnan(box.bottom)) {
-        for (int i = 0; i < Count(); ++i) m_Ordinals.push_back(i);  // nothing can be left out
-    } else {
-        // Each bucket is in order already: only several of them need sorting.
-        int nSources = m_Large.empty() ? 0 : 1;
-        m_Ordinals.insert(m_Ordinals.end(), m_Large.begin(), m_Large.end());
-        // A box beyond every bucketed box meets none of them.
-        const bool bReaches = std::max(box.x, box.right) >= m_dX && std::min(box.x, box.right) <= m_dRight &&
-                              std::max(box.y, box.bottom) >= m_dY && std::min(box.y, box.bottom) <= m_dBottom;
-        if (m_nCols > 0 && bReaches) {
-            const RANGE rg = RangeOf(box);
-            for (int y = rg.nY0; y <= rg.nY1; ++y) {
-                for (int x = rg.nX0; x <= rg.nX1; ++x) {
-                    const int n = y * m_nCols + x;
-                    if (m_First[n] == m_First[n + 1]) continue;
-                    ++nSources;
-                    m_Ordinals.insert(m_Ordinals.end(), m_Entries.begin() + m_First[n], m_Entries.begin() + m_First[n + 1]);
-                }
+    // Each bucket is in order already: only the objects of several buckets need sorting.
+    int nSources = 0;
+    const auto take = [&](int i) {
+        if (BoxesOverlap(box, m_Objects[i].box)) m_Ordinals.push_back(i);
+    };
+    for (int i : m_Large) take(i);
+    if (!m_Ordinals.empty()) ++nSources;
+    // A box beyond every bucketed box meets none of them (nor does one that is not a number).
+    const bool bReaches = std::max(box.x, box.right) >= m_dX && std::min(box.x, box.right) <= m_dRight &&
+                          std::max(box.y, box.bottom) >= m_dY && std::min(box.y, box.bottom) <= m_dBottom;
+    if (m_nCols > 0 && bReaches) {
+        const RANGE rg = RangeOf(box);
+        for (int y = rg.nY0; y <= rg.nY1; ++y) {
+            for (int x = rg.nX0; x <= rg.nX1; ++x) {
+                const int n = y * m_nCols + x;
+                const size_t nBefore = m_Ordinals.size();
+                for (int e = m_First[n]; e < m_First[n + 1]; ++e) take(m_Entries[e]);
+                if (m_Ordinals.size() != nBefore) ++nSources;
             }
         }
-        if (nSources > 1) {
-            std::sort(m_Ordinals.begin(), m_Ordinals.end());
-            m_Ordinals.erase(std::unique(m_Ordinals.begin(), m_Ordinals.end()), m_Ordinals.end());
-        }
+    }
+    if (nSources > 1) {
+        std::sort(m_Ordinals.begin(), m_Ordinals.end());
+        m_Ordinals.erase(std::unique(m_Ordinals.begin(), m_Ordinals.end()), m_Ordinals.end());
     }
     if (m_Found.size() <= static_cast<size_t>(m_nDepth)) m_Found.resize(m_nDepth + 1);
     std::vector<T*>& found = m_Found[m_nDepth];

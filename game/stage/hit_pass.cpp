@@ -1,5 +1,8 @@
 // The hits between forces in one sub-step: shots against characters, characters against
 // characters, and shots against shots. Objects of one force never hit each other.
+#include <algorithm>
+#include <iterator>
+
 #include "actor_globals.h"
 #include "object_boxes.h"
 #include "item.h"
@@ -29,6 +32,13 @@ int AttackerKey(const cShotObj& shot)
 bool HasContactAttack(const cChara& chara)
 {
     return chara.m_Entry.m_nBodyPower > 0;
+}
+
+// A touch between two characters that neither start a flow on it nor deal contact damage
+// changes nothing.
+bool ReactsToTouch(const cChara& chara)
+{
+    return HasContactAttack(chara) || chara.HasFlowsOn(kTrigCharaHit);
 }
 
 bool DoesNothingOnHit(const cShotObj& shot)
@@ -126,13 +136,30 @@ int cSceneStage::CharasAgainstCharas()
         victim.RememberHit(AttackerKey(attacker));
         return true;
     };
+    // Per force, whether one of its characters reacts to a touch (-1: not known yet). A death
+    // runs commands that may change any character's flows and statuses.
+    signed char anReacts[kForceCount];
+    std::fill(std::begin(anReacts), std::end(anReacts), -1);
+    const auto forceReacts = [&](int nForce) {
+        if (anReacts[nForce] < 0) {
+            const cList<cChara*>& group = m_CharaGroups.At(nForce);
+            anReacts[nForce] = std::any_of(group.begin(), group.end(), [](const cChara* p) { return ReactsToTouch(*p); });
+        }
+        return anReacts[nForce] != 0;
+    };
+    const auto kill = [&](cChara& victim) {
+        const int r = Kill(victim);
+        std::fill(std::begin(anReacts), std::end(anReacts), -1);
+        return r;
+    };
     m_Grids.NewHitPass();
     for (int i = 0; i < kForceCount; ++i) {
         for (int j = i + 1; j < kForceCount; ++j) {
+            if (!forceReacts(i) && !forceReacts(j)) continue;  // no touch between them does anything
             cList<cChara*>& seconds = m_CharaGroups.At(j);
             for (cChara* pA : m_CharaGroups.At(i)) {
                 cChara& a = *pA;
-                if (!takesPart(a)) continue;
+                if (!takesPart(a) || (!ReactsToTouch(a) && !forceReacts(j))) continue;
                 int nResult = 0;
                 // A against one character of force j: true when the pass ends with nResult.
                 const auto meet = [&](cChara& b) {
@@ -147,7 +174,7 @@ int cSceneStage::CharasAgainstCharas()
                     for (cChara* pVictim : {&a, &b}) {
                         if (!(pVictim == &a ? bZeroA : bZeroB)) continue;
                         if (pVictim->m_bCom) RequestSE(kSeEnemyDeath);
-                        if ((nResult = Kill(*pVictim)) != 0) return true;
+                        if ((nResult = kill(*pVictim)) != 0) return true;
                     }
                     return false;
                 };

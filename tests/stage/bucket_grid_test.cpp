@@ -1,4 +1,4 @@
-// The grid of buckets: a query offers every object whose box overlaps, in the order the
+// The grid of buckets: a query offers exactly the objects whose boxes overlap, in the order the
 // objects were added and each once, whatever the boxes (large, reversed, outside, not finite).
 #include <gtest/gtest.h>
 
@@ -49,18 +49,14 @@ void Build(cBucketGrid<OBJ>& grid, std::vector<OBJ>& objs)
     grid.End();
 }
 
-// Every overlapping object is offered, the offers rise in order with no repeats.
+// The overlapping objects and only they are offered, in order with no repeats.
 void ExpectFindsAllInOrder(cBucketGrid<OBJ>& grid, std::vector<OBJ>& objs, const CONTACTBOX& q)
 {
-    const std::vector<int> offered = Offered(grid, objs, q);
-    for (size_t i = 1; i < offered.size(); ++i) ASSERT_LT(offered[i - 1], offered[i]);
-    size_t n = 0;
+    std::vector<int> overlapping;
     for (size_t i = 0; i < objs.size(); ++i) {
-        if (!BoxesOverlap(objs[i].box, q)) continue;
-        while (n < offered.size() && offered[n] < static_cast<int>(i)) ++n;
-        ASSERT_TRUE(n < offered.size() && offered[n] == static_cast<int>(i))
-            << "object " << i << " missed for the box at " << q.x << ", " << q.y;
+        if (BoxesOverlap(objs[i].box, q)) overlapping.push_back(static_cast<int>(i));
     }
+    EXPECT_EQ(Offered(grid, objs, q), overlapping) << "for the box at " << q.x << ", " << q.y;
 }
 
 TEST(BucketGrid, OffersEveryOverlappingObjectInOrderOnce)
@@ -83,9 +79,9 @@ TEST(BucketGrid, OffersEveryOverlappingObjectInOrderOnce)
                                                        {-inf, -inf, inf, inf}}) {
         ExpectFindsAllInOrder(grid, objs, q);
     }
-    // A query that is not a number leaves nothing out.
+    // A query that is not a number overlaps nothing.
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(Offered(grid, objs, {nan, 0, 10, 10}).size(), objs.size());
+    ExpectFindsAllInOrder(grid, objs, {nan, 0, 10, 10});
 }
 
 TEST(BucketGrid, EmptyAndSinglePlaceGrids)
@@ -110,9 +106,7 @@ TEST(BucketGrid, AQueryKeepsItsObjectsWhileTheCallbackQueriesAndRebuilds)
     grid.ForEach({0, 0, 200, 15}, [&](OBJ& o) {
         outer.push_back(static_cast<int>(&o - objs.data()));
         if (outer.size() == 3) {
-            for (int i : Offered(grid, objs, {100, 0, 100, 0})) {
-                if (BoxesOverlap(objs[i].box, {100, 0, 100, 0})) inner.push_back(i);
-            }
+            inner = Offered(grid, objs, {100, 0, 100, 0});
             objs[19].box = {-1000, -1000, -990, -990};
             Build(grid, objs);  // the objects are the same, their boxes moved
         }

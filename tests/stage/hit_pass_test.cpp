@@ -232,6 +232,22 @@ TEST_F(HitPassTest, KillsByShotsAndContact)
     EXPECT_EQ(0, m_pPlayer->m_bDead);
 }
 
+TEST_F(HitPassTest, WithoutContactDamageATouchFiresTheTriggerOfTheOneWithAFlowOnIt)
+{
+    Place(*m_pPlayer, 100.0, 100.0);
+    // In one pair the character of the lower force has the flow, in the other the higher.
+    cComChara& lowWatching = AddChara(1, 300.0, 300.0);
+    AddChara(2, 310.0, 300.0);
+    AddChara(3, 500.0, 300.0);
+    cComChara& highWatching = AddChara(4, 510.0, 300.0);
+    WatchTriggers(lowWatching, {4});
+    WatchTriggers(highWatching, {4});
+    EXPECT_EQ(0, Scene().HitPass());
+    EXPECT_EQ("4", FiredTriggers(lowWatching));
+    EXPECT_EQ("4", FiredTriggers(highWatching));
+    EXPECT_EQ("", Sounds());
+}
+
 TEST_F(HitPassTest, ContactDamageBothWaysAndTheImmunityAfterIt)
 {
     g_Stage.m_nPlayerInvincible = 2;
