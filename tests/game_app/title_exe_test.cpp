@@ -48,11 +48,13 @@ TEST_F(TitleOnTheGame, QuitClosesTheGame)
     // From the first row up to the last, "しゅうりょう": the menu wraps.
     GameDriver& game = *m_game;
     ASSERT_TRUE(game.WaitFor("title cursor shown", [&] { return TitleCursorRow(game.Capture().pixels) == kTitleNewGame; }));
-    ASSERT_TRUE(game.PressUntil("cursor wrapped", VK_UP, [&] { return TitleCursorRow(game.Capture().pixels) >= 0 && TitleCursorRow(game.Capture().pixels) != kTitleNewGame; }));
-    ASSERT_EQ(TitleCursorRow(game.Capture().pixels), kTitleQuit);
-    HWND hWnd = game.Window();
-    ASSERT_TRUE(game.PressUntil("quit", 'Z', [&] { return !IsWindow(hWnd); }));
-    EXPECT_EQ(game.WaitExit(), 0) << "the Game did not close";
+    int nRow = kTitleNewGame;
+    ASSERT_TRUE(game.PressUntil("cursor wrapped", VK_UP, [&] {
+        nRow = TitleCursorRow(game.Capture().pixels);
+        return nRow >= 0 && nRow != kTitleNewGame;
+    }));
+    ASSERT_EQ(nRow, kTitleQuit);
+    EXPECT_EQ(QuitFromTitle(game, kTitleQuit), 0) << "the Game did not close";
 }
 
 TEST_F(TitleOnTheGame, FreePlayOpensTheStageDialogAndItsCancelKeepsTheMenu)
