@@ -78,6 +78,6 @@ void MessageBoxWatcher::Watch()
             }
             PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nAnswer, BN_CLICKED), 0);
         }
-        Sleep(20);
+        Sleep(50);
     }
 }
