@@ -1,8 +1,15 @@
-// One worker thread of a program: started with a thread function, suspended, resumed,
-// joined, and stopped by asking it to quit (WM_QUIT to its message queue).
+// One worker thread of a program. Each Create hands the thread a function to run (a run);
+// the owner suspends, resumes, joins (Wait) or stops (Exit) it. A run is asked to quit with
+// WM_QUIT to the thread's message queue.
+//
+// The thread is kept between runs and only Exit ends it: the platform's drawing gives every
+// thread that draws a context of its own, freed only with the display device, so a new thread
+// for every pause of the stage would grow the process by megabytes each time.
 #pragma once
 
 #include <windows.h>
+
+#include <atomic>
 
 // How Exit ends a thread that does not quit when asked.
 enum class eThreadStop {
@@ -17,34 +24,50 @@ class cThread {
 public:
     typedef unsigned(__stdcall* THREADPROC)(void*);
 
-    explicit cThread(eThreadStop stop = eThreadStop::TerminateAfterPolls) : m_stop(stop) {}
-    ~cThread() { Exit(); }
+    explicit cThread(eThreadStop stop = eThreadStop::TerminateAfterPolls);
+    ~cThread();
     cThread(const cThread&) = delete;
     cThread& operator=(const cThread&) = delete;
 
-    // Starts pfn(pParam) at once; 0 when the thread cannot be started.
+    // Runs pfn(pParam) at once on the thread, which is started first when there is none;
+    // 0 when the thread cannot be started or a run is still in progress.
     int Create(THREADPROC pfn, void* pParam);
     // 1 when there is no thread or the call succeeded.
     int Resume();
     int Suspend();
-    // Waits until the thread has ended, then closes its handle. No time-out.
+    // Waits until the run has ended (or the thread was ended). No time-out.
     void Wait();
-    // Resumes the thread fully, asks it to quit, waits for it (see eThreadStop), closes it.
+    // Resumes the thread fully, asks the run and the thread to quit, waits for the thread's
+    // end (see eThreadStop) and closes it.
     void Exit();
+    // Exit's request without the wait: the thread ends once its run has returned. The
+    // thread's handle to wait on, or null when there is no thread.
+    HANDLE AskToEnd();
 
     // 1 when a posted message arrived (the thread has a message queue).
     int PostThreadMsg(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
     // Posts uMsg until the thread's message queue exists (Sleep(1) between tries); nothing
-    // when there is no thread or it has ended.
+    // when no run is in progress or it has ended.
     void PostUntilReceived(UINT uMsg);
 
     DWORD GetId() const { return m_nThreadId; }
-    HANDLE GetHandle() const { return m_hThread; }
+    // The thread's handle from Create until Wait or Exit, else null.
+    HANDLE GetHandle() const { return m_bRunning ? m_hThread.load() : nullptr; }
+    // Signalled once the current run has ended (the run's function returned).
+    HANDLE RunEndHandle() const { return m_hRunEnd; }
 
 private:
+    static unsigned __stdcall ThreadProc(void* pParam);
+    bool RunInProgress() const;
     void CloseThread();
 
     eThreadStop m_stop;
-    unsigned m_nThreadId = 0;
-    HANDLE m_hThread = nullptr;
+    HANDLE m_hRunStart;  // auto-reset: a run was handed over, or the thread is to end
+    HANDLE m_hRunEnd;    // manual reset: the run's function returned
+    THREADPROC m_pfn = nullptr;
+    void* m_pParam = nullptr;
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bEnding{false};
+    std::atomic<DWORD> m_nThreadId{0};
+    std::atomic<HANDLE> m_hThread{nullptr};
 };

@@ -82,7 +82,7 @@ void RepairFromWorkCopy(const char* pszPath)
 // thread and answers false.
 bool WaitForLoader()
 {
-    HANDLE hThread = thLoad.GetHandle();
+    HANDLE hRunEnd = thLoad.RunEndHandle();
     for (;;) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -95,9 +95,9 @@ bool WaitForLoader()
                 TranslateMessage(&msg);
                 DispatchMessageA(&msg);
             }
-            if (WaitForSingleObject(hThread, 0) != WAIT_TIMEOUT) return true;
+            if (WaitForSingleObject(hRunEnd, 0) != WAIT_TIMEOUT) return true;
         }
-        if (MsgWaitForMultipleObjects(1, &hThread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return true;
+        if (MsgWaitForMultipleObjects(1, &hRunEnd, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return true;
     }
 }
 

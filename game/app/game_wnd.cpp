@@ -56,10 +56,8 @@ constexpr DWORD kWorkerGraceMs = 10000;
 // after the grace the thread's own stop rule applies.
 void StopWorker(cThread& thread)
 {
-    HANDLE hThread = thread.GetHandle();
+    HANDLE hThread = thread.AskToEnd();
     if (hThread) {
-        thread.Resume();
-        thread.PostThreadMsg(WM_QUIT);
         const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
         for (;;) {
             const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());

@@ -2,7 +2,6 @@
 
 #include "mainwnd.h"
 #include "sound_request.h"
-#include "thread.h"
 
 namespace {
 
@@ -37,11 +36,10 @@ void MainWindowRecorder::Pump()
 DWORD MainWindowRecorder::OnGameThread(std::function<void()> job)
 {
     const DWORD dwStart = GetTickCount();
-    cThread game;
-    if (!game.Create(RunJob, &job)) return 0;
-    HANDLE h = game.GetHandle();
+    if (!m_GameThread.Create(RunJob, &job)) return 0;
+    HANDLE h = m_GameThread.RunEndHandle();
     while (MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) Pump();
-    game.Wait();
+    m_GameThread.Wait();
     return GetTickCount() - dwStart;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_window.h"
+#include "thread.h"
 
 class MainWindowRecorder {
 public:
@@ -18,8 +19,9 @@ public:
 
     // Handles what was posted to the window.
     void Pump();
-    // Runs job on a game thread of its own while this thread serves the windows, as the
-    // Game's window thread does; the time it took in milliseconds.
+    // Runs job on the recorder's game thread (one for its life, as the Game has) while this
+    // thread serves the windows, as the Game's window thread does; the time it took in
+    // milliseconds.
     DWORD OnGameThread(std::function<void()> job);
 
     std::vector<WPARAM> m_Sounds;
@@ -28,4 +30,5 @@ public:
 private:
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     TestWindow m_Window;
+    cThread m_GameThread;
 };

@@ -108,20 +108,79 @@ TEST(Thread, WaitJoinsAFinishedThread)
 
 namespace {
 
-// A worker that returns at once, before it ever has a message queue.
-unsigned __stdcall QuickWorker(void*)
+// A run that returns at once, without reading its queue.
+unsigned __stdcall QuickWorker(void* p)
 {
+    if (p) *static_cast<DWORD*>(p) = GetCurrentThreadId();
     return 0;
 }
 
 }  // namespace
 
-TEST(Thread, PostingStopsWhenTheThreadEndedWithoutAQueue)
+TEST(Thread, PostingStopsWhenTheRunHasEnded)
 {
     cThread thread;
     ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
-    WaitForSingleObject(thread.GetHandle(), INFINITE);
+    WaitForSingleObject(thread.RunEndHandle(), INFINITE);
     thread.PostUntilReceived(WM_APP);  // returns instead of posting forever
+    thread.Wait();
+    EXPECT_EQ(thread.GetHandle(), nullptr);
+}
+
+TEST(Thread, EveryRunGoesToTheSameThreadUntilExit)
+{
+    // A thread that draws gets a drawing context of its own, kept until the device goes:
+    // runs must not each bring a new thread.
+    cThread thread;
+    DWORD first = 0;
+    ASSERT_EQ(thread.Create(QuickWorker, &first), 1);
+    thread.Wait();
+    ASSERT_NE(first, 0u);
+    for (int i = 0; i < 100; ++i) {
+        DWORD id = 0;
+        ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
+        EXPECT_NE(thread.GetHandle(), nullptr);
+        thread.Wait();
+        ASSERT_EQ(id, first) << "run " << i;
+        EXPECT_EQ(thread.GetHandle(), nullptr);
+    }
+    thread.Exit();
+    DWORD after = 0;
+    ASSERT_EQ(thread.Create(QuickWorker, &after), 1);
+    thread.Wait();
+    EXPECT_NE(after, first) << "Exit ended the thread; the next run starts a new one";
+}
+
+TEST(Thread, AQuitPostedAfterARunDoesNotEndTheNext)
+{
+    WorkerState state;
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    thread.Wait();
+    // Late: meant for the run that has ended.
+    ASSERT_EQ(thread.PostThreadMsg(WM_QUIT), 1);
+    Sleep(50);
+    ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
+    thread.PostUntilReceived(WM_APP);
+    const DWORD dwStart = GetTickCount();
+    while (!state.nStarted && GetTickCount() - dwStart < 5000) Sleep(1);
+    EXPECT_EQ(state.nStarted, 1);
+    EXPECT_EQ(state.nFinished, 0);
+    EXPECT_EQ(thread.Create(QuickWorker, nullptr), 0) << "one run at a time";
+    thread.Exit();
+    EXPECT_EQ(state.nFinished, 1);
+}
+
+TEST(Thread, ExitEndsAThreadBetweenRunsAndWaitReturnsAfterAnExit)
+{
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    thread.Wait();
+    ASSERT_EQ(thread.Suspend(), 1);
+    HANDLE h = thread.AskToEnd();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(WaitForSingleObject(h, 5000), WAIT_OBJECT_0) << "a suspended, idle thread ends when asked";
+    thread.Exit();
     thread.Wait();
     EXPECT_EQ(thread.GetHandle(), nullptr);
 }
