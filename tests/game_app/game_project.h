@@ -45,6 +45,7 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     DWORD Id() const { return m_info.dwProcessId; }
+    HANDLE Process() const { return m_info.hProcess; }
     // The time-outs only bound a failing wait; they are generous because the test programs
     // run beside others and a loaded machine starts and ends the Game slowly.
     // The visible main window, or null after the time-out; messages of this thread are

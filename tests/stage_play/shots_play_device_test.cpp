@@ -23,6 +23,7 @@
 #include "map_cell.h"
 #include "../../game/gfx/palette.h"  // the graphics layer's, not the palette set of the data model
 #include "palette.h"
+#include "process_memory.h"
 #include "sample_pictures.h"
 #include "sample_records.h"
 #include "shot_obj.h"
@@ -44,6 +45,8 @@ constexpr int kTriggerDeath = 3;
 constexpr int kCmdSword = 12, kCmdSummonBlock = 13;
 constexpr int kDirForward = 0, kDirAbove = 6;
 constexpr int kEnemyScore = 150;
+// What 250 frames may add to the memory: a frame drawn on a new thread cost megabytes.
+constexpr double kFrameMemoryGrowthMb = 32;
 
 // The shot block of a command of the kind: one object toward the direction.
 cEdCommand OneObject(int nKind, int nTime, const cEdShot& block)
@@ -185,9 +188,12 @@ TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
     play.Start(stage, FALSE, 3);
 
     std::vector<RunFrame> f(1);  // f[n]: play frame n
+    SIZE_T nPrivateAtStart = 0;
     while (f.size() <= 400 && !(g_pStageScene && play.Scene().m_nState == kStateResult)) {
         const int nRead = host.m_nRead;
         play.Frame();
+        // From the tenth frame on, every drawing thread has drawn.
+        if (f.size() == 10) ASSERT_TRUE(ReadPrivateBytes(GetCurrentProcess(), &nPrivateAtStart));
         if (host.m_nRead == nRead) continue;  // not a frame of play
         RunFrame r;
         r.dX = play.Player().m_dX;
@@ -202,6 +208,11 @@ TEST_P(ShotsPlay, WalkJumpShootTheEnemyDeadAndTakeTheFlag)
         f.push_back(r);
     }
     ASSERT_EQ(play.Scene().m_nState, kStateResult) << "the stage was not cleared";
+    // What each frame draws is given back or reused: 250 frames keep the memory flat.
+    SIZE_T nPrivateAtEnd = 0;
+    ASSERT_TRUE(ReadPrivateBytes(GetCurrentProcess(), &nPrivateAtEnd));
+    EXPECT_LT(Megabytes(nPrivateAtEnd) - Megabytes(nPrivateAtStart), kFrameMemoryGrowthMb)
+        << Megabytes(nPrivateAtStart) << " MB after 10 frames, " << Megabytes(nPrivateAtEnd) << " MB at the clear";
     ASSERT_GT(f.size(), 115u) << "cleared before the enemy was hit";
 
     // Walking: set up at (2 + 10) x 32 + 8 + 0.5 (the 16-dot body centred in the cell); each

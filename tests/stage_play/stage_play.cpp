@@ -127,7 +127,7 @@ void cStagePlay::StartAs(int nMenuChoice)
 const PLAYEDFRAME& cStagePlay::Frame()
 {
     PLAYEDFRAME frame = {};
-    // Shown, the frame runs on a game thread of its own, as in the Game: the pause thread's
+    // Shown, the frame runs on the play's game thread, as in the Game: the pause thread's
     // drawing may need the window thread.
     if (m_Host.m_bShown)
         m_Window.OnGameThread([&] { HeadlessFrame(&frame); });
