@@ -62,8 +62,8 @@ int BeginFrame(cVector<cInputState>& inputs)
     return 1;
 }
 
-// Starts a thread of the stage and waits until it has ended. A thread that cannot start
-// is not waited for; the wake-up stops when the thread ended before its queue existed.
+// Runs pfn on a thread of the stage and waits until the run has ended. A run that cannot
+// start is not waited for; the wake-up stops when the run ended before it read its queue.
 void RunThread(cThread& thread, cThread::THREADPROC pfn, cSceneStage* pScene, BOOL bWakeUp)
 {
     if (thread.Create(pfn, pScene) && bWakeUp) thread.PostUntilReceived(WM_APP);
