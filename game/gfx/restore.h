@@ -1,7 +1,7 @@
 // Recovery after the display was lost. Direct3D resets the lost device and makes every
-// texture and font again; DirectDraw restores the primary surface and the back buffer (its
-// offscreen surfaces are in system memory, which a display loss leaves intact). Each
-// refuses to run on the other back end.
+// texture and font again; DirectDraw restores the primary surface, the back buffer and any
+// lost surface (its offscreen surfaces are in system memory, which a display loss leaves
+// intact). Each refuses to run on the other back end.
 #pragma once
 
 #include <windows.h>
