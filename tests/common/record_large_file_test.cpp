@@ -8,7 +8,6 @@
 
 #include "file_bytes.h"
 #include "record.h"
-#include "report.h"
 #include "report_fixture.h"
 #include "test_records.h"
 
@@ -182,14 +181,8 @@ TEST_F(LargeRecordFile, AFileCutInsideItsSecondMegabyteFailsWithOneLine)
     };
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.pszWhere);
-        const std::string path = m_folder / "cut.dat";
-        WriteAllBytes(path, Bytes(m_bytes.begin(), m_bytes.begin() + static_cast<ptrdiff_t>(cut.nLength)));
-        InitReport(m_reportPath.c_str());
         cBulkRecord record;
-        EXPECT_EQ(record.Load(path.c_str()), 0);
-        const std::vector<std::string> lines = ReportLines();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+        ExpectDamagedLoad(record, "cut.dat", Bytes(m_bytes.begin(), m_bytes.begin() + static_cast<ptrdiff_t>(cut.nLength)));
     }
     EXPECT_EQ(TakePostedCloses(), 0);
 }
