@@ -18,6 +18,8 @@ constexpr size_t kMegabyte = 1 << 20;
 // A record of megabytes: after an empty generic part, a list of strings and a list of
 // example records.
 class cBulkRecord : public cRecord {
+    RECORD_LAYOUTS(cBulkRecord)
+
 public:
     cVector<cString> m_vStrings;
     cVector<cExampleRecord> m_vRecords;
@@ -182,7 +184,8 @@ TEST_F(LargeRecordFile, AFileCutInsideItsSecondMegabyteFailsWithOneLine)
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.pszWhere);
         cBulkRecord record;
-        ExpectDamagedLoad(record, "cut.dat", Bytes(m_bytes.begin(), m_bytes.begin() + static_cast<ptrdiff_t>(cut.nLength)));
+        const Bytes head(m_bytes.begin(), m_bytes.begin() + static_cast<ptrdiff_t>(cut.nLength));
+        ExpectDamagedLoad(record, "cut.dat", head);
     }
     EXPECT_EQ(TakePostedCloses(), 0);
 }
