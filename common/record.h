@@ -56,11 +56,11 @@ private:
 
 // In the body of every record class: the class's own layouts. A class derived from a record
 // class names its own too, whether or not it registers other members.
-#define RECORD_LAYOUTS(Class)                                                                  \
-    cRecordLayouts& Layouts() const override                                                 \
-    {                                                                                          \
-        static cRecordLayouts s_layouts(typeid(Class));                                        \
-        return s_layouts;                                                                      \
+#define RECORD_LAYOUTS(Class)                                \
+    cRecordLayouts& Layouts() const override                 \
+    {                                                        \
+        static cRecordLayouts s_layouts(typeid(Class));      \
+        return s_layouts;                                    \
     }
 
 // Sinks for members that older versions stored and the current one no longer keeps.
