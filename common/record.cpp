@@ -1,17 +1,15 @@
 #include "record.h"
 
 #include "paths.h"
-#include "version.h"
+#include "report.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <mutex>
-#include <typeinfo>
 
 int g_nDummyInt = 0;
 short g_sDummyShort = 0;
@@ -19,15 +17,17 @@ cString g_strDummy;
 
 // The members a record kind registers for one version, in registration order.
 struct RECLAYOUT {
-    const std::type_info* pKind;
-    int nVersion;
     std::vector<RECFIELD> fields;
     std::vector<RECSTRING> strings;
     // The fixed fields again as runs of fields that lie one after the other in the record too,
-    // each run one field of bytes, moved in one piece when the record is written or cleared.
-    std::vector<RECFIELD> runs;
-    size_t nFixedBytes = 0;             // the bytes of all fixed fields
-    const RECLAYOUT* pNext = nullptr;  // the layout registered before this one
+    // each moved in one piece when the record is written or cleared.
+    struct RUN {
+        ptrdiff_t nOffset;  // the first field's, bytes from the record's start
+        void* pSink;        // a dropped member's sink (a run of its own), else null
+        size_t nBytes;
+    };
+    std::vector<RUN> runs;
+    size_t nFixedBytes = 0;  // the bytes of all fixed fields
 };
 
 namespace {
@@ -58,6 +58,12 @@ BYTE* FieldData(cRecord& record, const RECFIELD& field)
     return reinterpret_cast<BYTE*>(&record) + field.nOffset;
 }
 
+BYTE* RunData(cRecord& record, const RECLAYOUT::RUN& run)
+{
+    if (run.pSink) return static_cast<BYTE*>(run.pSink);
+    return reinterpret_cast<BYTE*>(&record) + run.nOffset;
+}
+
 cString& StringOf(cRecord& record, const RECSTRING& string)
 {
     if (string.pSink) return *string.pSink;
@@ -75,7 +81,8 @@ void CopyHeadAndTail(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
     memcpy(pTo + nBytes - sizeof(T), &tail, sizeof(T));
 }
 
-// The bytes of a run of fields; up to 16 without a call.
+// The bytes of a run of fields; up to 16 without a call. Most runs are a few bytes long, and a
+// call of the runtime's memcpy for each makes the save of a large stage a third slower.
 void CopyRunBytes(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
 {
     if (nBytes >= 8 && nBytes <= 16)
@@ -90,44 +97,9 @@ void CopyRunBytes(BYTE* pTo, const BYTE* pFrom, size_t nBytes)
         memcpy(pTo, pFrom, nBytes);
 }
 
-// Every layout registered, newest first; kept for the program's life, so a layout found is
-// never released under its user. Registering takes the lock.
+// Registering takes the lock; the layout being filled is the registration's.
 std::mutex s_registerLock;
-const RECLAYOUT* s_pLayouts = nullptr;
-RECLAYOUT* s_pRegistering = nullptr;  // the layout the registration in progress fills
-
-// The layouts by kind and version, found without the lock: slots are filled under it and
-// never emptied, up to three quarters of them, so every search meets an empty slot.
-constexpr size_t kIndexSlots = 1024;
-std::atomic<const RECLAYOUT*> s_apIndex[kIndexSlots];
-size_t s_nIndexed = 0;
-
-size_t FirstIndexSlot(const std::type_info& kind, int nVersion)
-{
-    size_t nHash = (reinterpret_cast<uintptr_t>(&kind) >> 4) * 31 + static_cast<size_t>(nVersion);
-    nHash ^= nHash >> 13;
-    nHash *= 0x5BD1E995u;
-    nHash ^= nHash >> 15;
-    return nHash % kIndexSlots;
-}
-
-const RECLAYOUT* FindIndexed(const std::type_info& kind, int nVersion)
-{
-    for (size_t nSlot = FirstIndexSlot(kind, nVersion);; nSlot = (nSlot + 1) % kIndexSlots) {
-        const RECLAYOUT* pLayout = s_apIndex[nSlot].load(std::memory_order_acquire);
-        if (!pLayout) return nullptr;
-        if (pLayout->pKind == &kind && pLayout->nVersion == nVersion) return pLayout;
-    }
-}
-
-void AddToIndex(const RECLAYOUT* pLayout)
-{
-    if (s_nIndexed >= kIndexSlots / 4 * 3) return;
-    size_t nSlot = FirstIndexSlot(*pLayout->pKind, pLayout->nVersion);
-    while (s_apIndex[nSlot].load(std::memory_order_relaxed)) nSlot = (nSlot + 1) % kIndexSlots;
-    s_apIndex[nSlot].store(pLayout, std::memory_order_release);
-    ++s_nIndexed;
-}
+RECLAYOUT* s_pRegistering = nullptr;
 
 // The fixed bytes and the runs of a layout whose fields are registered.
 void MeasureLayout(RECLAYOUT& layout)
@@ -135,11 +107,12 @@ void MeasureLayout(RECLAYOUT& layout)
     for (const RECFIELD& field : layout.fields) {
         const size_t nBytes = FieldBytes(field);
         layout.nFixedBytes += nBytes;
-        RECFIELD* pRun = layout.runs.empty() ? nullptr : &layout.runs.back();
-        if (pRun && !pRun->pSink && !field.pSink && pRun->nOffset + pRun->nCount == field.nOffset)
-            pRun->nCount += static_cast<int>(nBytes);
+        RECLAYOUT::RUN* pRun = layout.runs.empty() ? nullptr : &layout.runs.back();
+        const bool bFollows = pRun && pRun->nOffset + static_cast<ptrdiff_t>(pRun->nBytes) == field.nOffset;
+        if (bFollows && !pRun->pSink && !field.pSink)
+            pRun->nBytes += nBytes;
         else
-            layout.runs.push_back({field.nOffset, field.pSink, static_cast<int>(nBytes), 1});
+            layout.runs.push_back({field.nOffset, field.pSink, nBytes});
     }
 }
 
@@ -147,27 +120,29 @@ void MeasureLayout(RECLAYOUT& layout)
 
 const RECLAYOUT& cRecord::Layout(int nVersion) const
 {
-    // Every version gate of a registration names a build from 1 to this one, so a version
-    // outside them registers as the nearest of them does, and the layouts kept stay few.
     nVersion = std::min(std::max(nVersion, 0), kBuildVersion);
-    const std::type_info& kind = typeid(*this);
-    if (const RECLAYOUT* pLayout = FindIndexed(kind, nVersion)) return *pLayout;
-
-    std::lock_guard<std::mutex> lock(s_registerLock);
-    for (const RECLAYOUT* pLayout = s_pLayouts; pLayout; pLayout = pLayout->pNext) {
-        if (pLayout->nVersion == nVersion && *pLayout->pKind == kind) return *pLayout;
+    cRecordLayouts& layouts = Layouts();
+    // A class derived from a record class without RECORD_LAYOUTS would walk its parent's.
+    if (*layouts.m_pKind != typeid(*this)) {
+        WriteReport("記録の種類 %s のレイアウトがありません", typeid(*this).name());
+        std::abort();
     }
-    std::unique_ptr<RECLAYOUT> pLayout(new RECLAYOUT());
-    pLayout->pKind = &kind;
-    pLayout->nVersion = nVersion;
-    s_pRegistering = pLayout.get();
+    if (const RECLAYOUT* pLayout = layouts.m_apByVersion[nVersion].load(std::memory_order_acquire)) return *pLayout;
+    return Register(layouts, nVersion);
+}
+
+const RECLAYOUT& cRecord::Register(cRecordLayouts& layouts, int nVersion) const
+{
+    std::lock_guard<std::mutex> lock(s_registerLock);
+    if (const RECLAYOUT* pLayout = layouts.m_apByVersion[nVersion].load(std::memory_order_relaxed)) return *pLayout;
+    // Kept for the program's life: a layout found is never released under its user.
+    RECLAYOUT* pLayout = new RECLAYOUT();
+    s_pRegistering = pLayout;
     const_cast<cRecord*>(this)->RegisterFields(nVersion);
     s_pRegistering = nullptr;
     MeasureLayout(*pLayout);
-    pLayout->pNext = s_pLayouts;
-    s_pLayouts = pLayout.release();
-    AddToIndex(s_pLayouts);
-    return *s_pLayouts;
+    layouts.m_apByVersion[nVersion].store(pLayout, std::memory_order_release);
+    return *pLayout;
 }
 
 void cRecord::ResetFields()
@@ -250,10 +225,9 @@ void cRecord::Write(cFileWriter& file)
     const int nFields = static_cast<int>(layout.fields.size());
     memcpy(pOut, &nFields, 4);
     pOut += 4;
-    for (const RECFIELD& run : layout.runs) {
-        const size_t nBytes = FieldBytes(run);
-        CopyRunBytes(pOut, FieldData(*this, run), nBytes);
-        pOut += nBytes;
+    for (const RECLAYOUT::RUN& run : layout.runs) {
+        CopyRunBytes(pOut, RunData(*this, run), run.nBytes);
+        pOut += run.nBytes;
     }
     WriteStrings(file, layout);
 }
@@ -294,7 +268,7 @@ int cRecord::LoadNewest(const char* pszBase, const char* pszExt)
 void cRecord::Clear()
 {
     const RECLAYOUT& layout = Layout(g_nAppVersion);
-    for (const RECFIELD& run : layout.runs) memset(FieldData(*this, run), 0, FieldBytes(run));
+    for (const RECLAYOUT::RUN& run : layout.runs) memset(RunData(*this, run), 0, run.nBytes);
     for (const RECSTRING& s : layout.strings) StringOf(*this, s).Set("");
 }
 
@@ -313,8 +287,6 @@ void cRecord::CopyFields(const cRecord& src)
 int cRecord::IsEqual(const cRecord& other)
 {
     cRecord& o = const_cast<cRecord&>(other);
-    OnVersion(g_nAppVersion);
-    o.OnVersion(g_nAppVersion);
     const RECLAYOUT& mine = Layout(g_nAppVersion);
     const RECLAYOUT& theirs = o.Layout(g_nAppVersion);
     if (mine.fields.size() != theirs.fields.size() || mine.strings.size() != theirs.strings.size()) return 0;

@@ -6,18 +6,23 @@
 //
 // A record kind registers the same members for a version every time, so its registration runs
 // once per kind and version: the layout it gives (where each member lies in the record) is
-// kept for the program's life and every later operation of that kind walks it.
+// kept for the program's life and every later operation of that kind walks it. Each kind
+// keeps its layouts in a table of its own, by version: every record class names it with
+// RECORD_LAYOUTS in its body.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
+#include <typeinfo>
 #include <vector>
 
 #include "containers.h"
 #include "cstring.h"
 #include "recordfile.h"
+#include "version.h"
 
 // One fixed field of a layout: a member at an offset from its record, or a sink.
 struct RECFIELD {
@@ -35,6 +40,29 @@ struct RECSTRING {
 
 struct RECLAYOUT;
 
+// The layouts of one record kind, by file version (every version gate of a registration names
+// a build from 1 to this one, so a version outside them registers as the nearest does).
+class cRecordLayouts {
+public:
+    constexpr explicit cRecordLayouts(const std::type_info& kind) : m_pKind(&kind) {}
+    cRecordLayouts(const cRecordLayouts&) = delete;
+    cRecordLayouts& operator=(const cRecordLayouts&) = delete;
+
+private:
+    friend class cRecord;
+    const std::type_info* m_pKind;
+    std::atomic<const RECLAYOUT*> m_apByVersion[kBuildVersion + 1] = {};
+};
+
+// In the body of every record class: the class's own layouts. A class derived from a record
+// class names its own too, whether or not it registers other members.
+#define RECORD_LAYOUTS(Class)                                \
+    cRecordLayouts& Layouts() const override                 \
+    {                                                        \
+        static cRecordLayouts s_layouts(typeid(Class));      \
+        return s_layouts;                                    \
+    }
+
 // Sinks for members that older versions stored and the current one no longer keeps.
 extern int g_nDummyInt;
 extern short g_sDummyShort;
@@ -44,7 +72,6 @@ class cRecord {
 public:
     virtual ~cRecord() = default;
 
-    virtual void OnVersion(int nVersion) {}
     virtual void RegisterFields(int nVersion) {}
     virtual void Read(cFileReader& file);
     virtual void Write(cFileWriter& file);
@@ -90,9 +117,12 @@ protected:
     void AddString(cString* p);
 
 private:
+    // This record's kind's table (RECORD_LAYOUTS).
+    virtual cRecordLayouts& Layouts() const = 0;
     void AddField(void* p, int nCount, int nSize);
     // This record's kind's layout for nVersion, registered on first use.
     const RECLAYOUT& Layout(int nVersion) const;
+    const RECLAYOUT& Register(cRecordLayouts& layouts, int nVersion) const;
     void ReadFixedFields(cFileReader& file, const RECLAYOUT& layout);
     void ReadStrings(cFileReader& file, const RECLAYOUT& layout);
     void WriteStrings(cFileWriter& file, const RECLAYOUT& layout);

@@ -14,8 +14,8 @@ int g_bStripCR = 0;
 
 namespace {
 
-// The most either side holds in memory at a time: a whole small file, or one piece of a
-// large one.
+// The most either side holds in memory at a time: the rest of a small file, or one piece of
+// a large one.
 constexpr size_t kBufferBytes = 1 << 20;
 
 }  // namespace
@@ -26,14 +26,20 @@ bool cFileReader::Open(const char* pszPath)
     if (!pszPath || !*pszPath) pszPath = "err";
     m_fp = fopen(pszPath, "rb");
     if (!m_fp) return false;
+    // The reader's own buffer is the only one: the C runtime's would read ahead of it.
+    setvbuf(m_fp, nullptr, _IONBF, 0);
     m_path = pszPath;
     m_nSize = _filelengthi64(_fileno(m_fp));
     m_nPos = 0;
-    m_buffer.resize(static_cast<size_t>(std::min<long long>(std::max(m_nSize, 0LL), kBufferBytes)));
     m_nBufferAt = m_nBufferEnd = 0;
+    m_nBytesRead = 0;
     m_bDamaged = false;
+    // The version word alone: a file opened to see its version is read no further.
     int nVersion = 0;
-    if (ReadInt(&nVersion)) g_nReadVersion = nVersion;
+    if (Require(4) && ReadFromFile(&nVersion, 4)) {
+        m_nPos = 4;
+        g_nReadVersion = nVersion;
+    }
     return true;
 }
 
@@ -59,27 +65,33 @@ bool cFileReader::ReadBytesRefilling(void* pData, size_t nBytes)
     if (!Require(nBytes)) return false;
     BYTE* pOut = static_cast<BYTE*>(pData);
     const size_t nBuffered = m_nBufferEnd - m_nBufferAt;
-    memcpy(pOut, m_buffer.data() + m_nBufferAt, nBuffered);
+    if (nBuffered) memcpy(pOut, m_buffer.data() + m_nBufferAt, nBuffered);
     const size_t nRest = nBytes - nBuffered;
     m_nBufferAt = m_nBufferEnd = 0;
     m_nPos += static_cast<long long>(nBuffered);
-    // A piece larger than the buffer goes straight to its place; a smaller one refills it.
-    if (nRest >= m_buffer.size()) {
-        if (fread(pOut + nBuffered, 1, nRest, m_fp) != nRest) {
-            MarkDamaged("途中で終わっています");
-            return false;
-        }
+    // A piece as large as the buffer goes straight to its place; a smaller one refills the
+    // buffer with the next piece of the file, as much of it as the buffer holds.
+    if (nRest >= kBufferBytes) {
+        if (!ReadFromFile(pOut + nBuffered, nRest)) return false;
     } else {
-        const size_t nFill = static_cast<size_t>(std::min<long long>(BytesLeft(), m_buffer.size()));
-        if (fread(m_buffer.data(), 1, nFill, m_fp) != nFill) {
-            MarkDamaged("途中で終わっています");
-            return false;
-        }
+        const size_t nFill = static_cast<size_t>(std::min<long long>(BytesLeft(), kBufferBytes));
+        if (m_buffer.size() < nFill) m_buffer.resize(nFill);
+        if (!ReadFromFile(m_buffer.data(), nFill)) return false;
         memcpy(pOut + nBuffered, m_buffer.data(), nRest);
         m_nBufferAt = nRest;
         m_nBufferEnd = nFill;
     }
     m_nPos += static_cast<long long>(nRest);
+    return true;
+}
+
+bool cFileReader::ReadFromFile(void* pData, size_t nBytes)
+{
+    if (fread(pData, 1, nBytes, m_fp) != nBytes) {
+        MarkDamaged("途中で終わっています");
+        return false;
+    }
+    m_nBytesRead += static_cast<long long>(nBytes);
     return true;
 }
 

@@ -8,7 +8,9 @@
 // when every write and the close succeeded, so a failed save leaves the old file intact.
 //
 // Both sides move the bytes through a buffer of their own, so that the many small reads and
-// writes of a record cost a copy each, not a call into the C runtime.
+// writes of a record cost a copy each, not a call into the C runtime. The reader takes from
+// the file only what is asked for: opening reads the version word alone, and a read that
+// finds its buffer empty fills it with the next piece (a megabyte, or the rest of the file).
 #pragma once
 
 #include <windows.h>
@@ -31,8 +33,8 @@ public:
     cFileReader& operator=(const cFileReader&) = delete;
     ~cFileReader() { Close(); }
 
-    // Opens a file and reads its version into g_nReadVersion; false when it cannot be
-    // opened. A null or empty path tries the file "err".
+    // Opens a file and reads its version word (and nothing more) into g_nReadVersion; false
+    // when it cannot be opened. A null or empty path tries the file "err".
     bool Open(const char* pszPath);
     // 1 unless the file is damaged.
     int Close();
@@ -62,9 +64,13 @@ public:
     bool Seek(long long nPos);
     void MarkDamaged(const char* pszReason);
     bool IsDamaged() const { return m_bDamaged; }
+    // The bytes taken from the file itself since it was opened.
+    long long BytesRead() const { return m_nBytesRead; }
 
 private:
     bool ReadBytesRefilling(void* pData, size_t nBytes);
+    // nBytes from the file's own position; a short read marks the file damaged.
+    bool ReadFromFile(void* pData, size_t nBytes);
 
     FILE* m_fp = nullptr;
     std::string m_path;
@@ -73,6 +79,7 @@ private:
     std::vector<BYTE> m_buffer;
     size_t m_nBufferAt = 0;   // the next buffered byte
     size_t m_nBufferEnd = 0;  // the end of the buffered bytes
+    long long m_nBytesRead = 0;
     bool m_bDamaged = false;
 };
 

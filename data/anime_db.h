@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdAnimeFrame : public cRecord {
+    RECORD_LAYOUTS(cEdAnimeFrame)
+
 public:
     int m_nFrame;        // frame number within the graphic
     int m_nTime;         // display time in tenths of a second
@@ -21,6 +23,8 @@ extern const char* const g_apszAnimeSampleKinds[];
 constexpr int kAnimeSampleKindCount = 5;
 
 class cEdAnime : public cRecord {
+    RECORD_LAYOUTS(cEdAnime)
+
 public:
     cString m_strName;
     short m_nSampleNo;
@@ -41,6 +45,8 @@ extern const char* const g_apszAnimeStateNames[];
 constexpr int kAnimeStateCount = 4;
 
 class cEdAnimeSet : public cRecord {
+    RECORD_LAYOUTS(cEdAnimeSet)
+
 public:
     cString m_strName;
     int m_nInvincibleShift;

@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdBmp_CharaExc : public cRecord {
+    RECORD_LAYOUTS(cEdBmp_CharaExc)
+
 public:
     cString m_strName;
     int m_bSameAsFile;
@@ -24,6 +26,8 @@ extern const char* const g_apszSwordDirections[];
 constexpr int kSwordDirectionCount = 4;
 
 class cEdSwordPos : public cRecord {
+    RECORD_LAYOUTS(cEdSwordPos)
+
 public:
     int m_nOffsetX, m_nOffsetY;
     int m_bFlipX, m_bFlipY;  // mirror the offset while facing right
@@ -39,6 +43,8 @@ public:
 };
 
 class cEdSwordType : public cRecord {
+    RECORD_LAYOUTS(cEdSwordType)
+
 public:
     cString m_strName;
     int m_bSameAsFile;  // the name follows the left-facing bitmap

@@ -8,6 +8,8 @@
 constexpr int kBlockGroupCount = 11;
 
 class cEdBlock : public cRecord {
+    RECORD_LAYOUTS(cEdBlock)
+
 public:
     short m_nX;  // cell of a placed block (0 in palettes)
     short m_nY;

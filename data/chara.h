@@ -17,6 +17,8 @@ extern const char* const g_apszActRanges[5];
 extern const char* const g_apszActJudges[4];
 
 class cEdChara : public cRecord {
+    RECORD_LAYOUTS(cEdChara)
+
 public:
     short m_nX;
     short m_nY;

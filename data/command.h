@@ -14,6 +14,8 @@ class cEdFlow;
 extern int g_bDropTestOnlyFlows;
 
 class cEdCommand : public cRecord {
+    RECORD_LAYOUTS(cEdCommand)
+
 public:
     BYTE m_bItemCmd;  // 0 character command, 1 item command
     BYTE m_nKind;     // 1-based kind of the vocabulary; 0 none

@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdCond : public cRecord {
+    RECORD_LAYOUTS(cEdCond)
+
 public:
     BYTE m_nKind;  // 0 none, 1..7 the condition kinds
     BYTE m_nLeftType;
@@ -37,6 +39,8 @@ private:
 };
 
 class cEdKeyCond : public cRecord {
+    RECORD_LAYOUTS(cEdKeyCond)
+
 public:
     cVector<BYTE> m_vKey;  // per key of the key table: 0 not tested, 1 pressed, 2 released
     BYTE m_bFrontBack;

@@ -38,6 +38,8 @@ int SaveDatabaseFile(const cVector<T>& v, const char* pszPath)
 }
 
 class cEdDatabase : public cRecord {
+    RECORD_LAYOUTS(cEdDatabase)
+
 public:
     cVector<cEdAnimeSet> m_vAnimeSet;
     cVector<cEdAnime> m_vAnime;

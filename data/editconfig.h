@@ -22,6 +22,8 @@ enum eEditorWindow {
 };
 
 class cEditConfig : public cRecord {
+    RECORD_LAYOUTS(cEditConfig)
+
 public:
     int m_nStatusBarHeight;
     int m_nToolbarRowHeight;

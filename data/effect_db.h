@@ -6,6 +6,8 @@
 #include "record.h"
 
 class cEdEffectFrame : public cRecord {
+    RECORD_LAYOUTS(cEdEffectFrame)
+
 public:
     int m_nFrame;  // frame number in the bitmap
     int m_nTime;   // display time in tenths of a second
@@ -17,6 +19,8 @@ public:
 };
 
 class cEdEffect : public cRecord {
+    RECORD_LAYOUTS(cEdEffect)
+
 public:
     cString m_strName;
     int m_bSameAsFile;
@@ -50,11 +54,15 @@ protected:
 };
 
 class cEdCharaEffect : public cEdTypedEffect {
+    RECORD_LAYOUTS(cEdCharaEffect)
+
 public:
     cEdCharaEffect() { SetDefault(); }
 };
 
 class cEdScrEffect : public cEdTypedEffect {
+    RECORD_LAYOUTS(cEdScrEffect)
+
 public:
     cEdScrEffect() { SetDefault(); }
 };

@@ -27,18 +27,24 @@ protected:
 
 // A picture shown by the picture command (bmp\picture\).
 class cEdPicture : public cEdFileEntry {
+    RECORD_LAYOUTS(cEdPicture)
+
 public:
     cEdPicture() { SetDefault(); }
 };
 
 // A sound effect, a wave file (wave\).
 class cEdSound : public cEdFileEntry {
+    RECORD_LAYOUTS(cEdSound)
+
 public:
     cEdSound() { SetDefault(); }
 };
 
 // Background music, a MIDI or Ogg Vorbis file (bgm\).
 class cEdBgm : public cEdFileEntry {
+    RECORD_LAYOUTS(cEdBgm)
+
 public:
     cEdBgm() { SetDefault(); }
 };

@@ -6,6 +6,8 @@
 #include "condition.h"
 
 class cEdFlow : public cRecord {
+    RECORD_LAYOUTS(cEdFlow)
+
 public:
     BYTE m_nId;     // 0 "-", 1..26 "A".."Z"
     BYTE m_nGroup;  // 0 "-", 1..26 "a".."z"

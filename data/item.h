@@ -9,6 +9,8 @@
 constexpr int kItemGroupCount = 13;
 
 class cEdItem : public cRecord {
+    RECORD_LAYOUTS(cEdItem)
+
 public:
     short m_nX;
     short m_nY;

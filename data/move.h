@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdMove : public cRecord {
+    RECORD_LAYOUTS(cEdMove)
+
 public:
     BYTE m_nDirType;
     BYTE m_nDir;  // direction table row; circle movement: rotation table row

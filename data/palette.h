@@ -9,6 +9,8 @@
 #include "record.h"
 
 class cEdPalette : public cRecord, public cPaletteSource {
+    RECORD_LAYOUTS(cEdPalette)
+
 public:
     cVector<cEdBlock> m_vBlock;
     cVector<cEdChara> m_vChara;

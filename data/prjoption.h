@@ -14,6 +14,8 @@ enum eEntryKind { kEntryBlock, kEntryChara, kEntryItem, kEntryKindCount };
 enum eInheritSetting { kInheritStage, kInheritCommonToPlaced, kInheritStageToPlaced, kInheritSettingCount };
 
 class cEdPrjOption : public cRecord {
+    RECORD_LAYOUTS(cEdPrjOption)
+
 public:
     cEdBlock m_DefaultBlock;
     cEdChara m_DefaultChara;

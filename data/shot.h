@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdShot : public cRecord {
+    RECORD_LAYOUTS(cEdShot)
+
 public:
     BYTE m_nCount;
     BYTE m_nFormation;

@@ -31,6 +31,8 @@ constexpr int kCellDots = 32;
 
 // One background layer, drawn in list order.
 class cEdStageBack : public cRecord {
+    RECORD_LAYOUTS(cEdStageBack)
+
 public:
     int m_bShown;
     int m_bUseColor;  // fill with a colour instead of the picture
@@ -55,6 +57,8 @@ public:
 enum eScreenEdge { kEdgeLeft, kEdgeRight, kEdgeTop, kEdgeBottom, kEdgeCount };
 
 class cEdVanishRange : public cRecord {
+    RECORD_LAYOUTS(cEdVanishRange)
+
 public:
     int m_abEnable[kEdgeCount];
     int m_anMargin[kEdgeCount];  // 0..99
@@ -72,6 +76,8 @@ struct HITSIZE {
 };
 
 class cEdStage : public cRecord, public cPaletteSource {
+    RECORD_LAYOUTS(cEdStage)
+
 public:
     cString m_strName;
     cVector<cEdBlock> m_vBlock;  // placed entries (see eStageForm)

@@ -6,6 +6,8 @@
 
 // One item of the status window.
 class cEdSysStatusItem : public cRecord {
+    RECORD_LAYOUTS(cEdSysStatusItem)
+
 public:
     int m_bShow;
     int m_bSymbol;
@@ -21,6 +23,8 @@ public:
 
 // One entry of a menu.
 class cEdSysMenuItem : public cRecord {
+    RECORD_LAYOUTS(cEdSysMenuItem)
+
 public:
     int m_bShow;
     cString m_strCaption;
@@ -36,6 +40,8 @@ public:
 
 // The ranking settings of one mode.
 class cEdSysRanking : public cRecord {
+    RECORD_LAYOUTS(cEdSysRanking)
+
 public:
     int m_bOn;
     cVector<BYTE> m_vbColumns;  // score, time left, clear time, HP left, SP left
@@ -49,6 +55,8 @@ public:
 
 // One item of the Game's System.ini with its default value.
 class cEdSysIniItem : public cRecord {
+    RECORD_LAYOUTS(cEdSysIniItem)
+
 public:
     int m_nKind;  // 0 number, 1 text
     cString m_strKey;
@@ -63,6 +71,8 @@ public:
 };
 
 class cEdSystem : public cRecord {
+    RECORD_LAYOUTS(cEdSystem)
+
 public:
     cString m_strTitle;
     int m_b1UpOnClear;

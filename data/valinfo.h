@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdValInfo : public cRecord {
+    RECORD_LAYOUTS(cEdValInfo)
+
 public:
     cString m_strName;
 

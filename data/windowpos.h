@@ -5,6 +5,8 @@
 #include "record.h"
 
 class cEdWindowPos : public cRecord {
+    RECORD_LAYOUTS(cEdWindowPos)
+
 public:
     int m_bValid;  // 1 once a placement was stored
     int m_nX;

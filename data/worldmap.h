@@ -11,6 +11,8 @@ extern const char* const g_apszWorldComparisons[7];  // "である" ... "より�
 const char* GetWorldComparisonName(int nComparison);
 
 class cEdWorldChip : public cRecord {
+    RECORD_LAYOUTS(cEdWorldChip)
+
 public:
     int m_nReserved;
     int m_bImpassable;
@@ -24,6 +26,8 @@ public:
 };
 
 class cEdWorldEventPage : public cRecord {
+    RECORD_LAYOUTS(cEdWorldEventPage)
+
 public:
     int m_nType;  // 0 world, 1 road, 2 wall
     int m_nGraphic;
@@ -46,6 +50,8 @@ public:
 };
 
 class cEdWorldEvent : public cRecord {
+    RECORD_LAYOUTS(cEdWorldEvent)
+
 public:
     int m_nX;
     int m_nY;
@@ -60,6 +66,8 @@ public:
 };
 
 class cEdWorldMap : public cRecord {
+    RECORD_LAYOUTS(cEdWorldMap)
+
 public:
     int m_nWidth;
     int m_nHeight;

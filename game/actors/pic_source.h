@@ -54,8 +54,9 @@ void PicSource(PICSRC& r, int nMode, int nKind, int nPic, int nFrame, const cGam
 // The system picture of a row of the table, or null outside it.
 DDSURFACEDATA* SysPicture(int nRow);
 // The row to draw a character or shot sheet nPic (4 .. 21) from, with its system-memory twin
-// nPic + 18. In DirectDraw the video-memory sheet, or with bSysMem the twin, when that one
-// is loaded, else the other; Direct3D draws from the twin's texture by itself: nPic.
+// nPic + 18 (both show the one picture of the sheet). In DirectDraw the sheet, or with
+// bSysMem the twin, when that one is loaded, else the other; Direct3D draws from the
+// sheet's texture by itself: nPic.
 int SystemPicForDraw(int nPic, BOOL bSysMem);
 
 // Where a 16 x 16 thumbnail comes from: the sheet (null: nothing to draw) and its source

@@ -19,6 +19,8 @@ constexpr int kSaveSlotCount = 99;
 
 // One stored player state: the player character's entry and what it had left.
 class cSaveStock : public cRecord {
+    RECORD_LAYOUTS(cSaveStock)
+
 public:
     cEdChara m_Chara;
     int m_nHP = 0;
@@ -34,6 +36,8 @@ public:
 
 // The best result score of one story stage, by its stage stem.
 class cStageBest : public cRecord {
+    RECORD_LAYOUTS(cStageBest)
+
 public:
     int m_nBest = 0;
     cString m_strStem;
@@ -43,6 +47,8 @@ public:
 
 // The challenge result of one world.
 class cWorldResult : public cRecord {
+    RECORD_LAYOUTS(cWorldResult)
+
 public:
     int m_bCleared = 0;
     int m_nBest = 0;
@@ -61,6 +67,8 @@ class cEdWorldEventPage;
 class cChara;
 
 class cSaveData : public cRecord {
+    RECORD_LAYOUTS(cSaveData)
+
 public:
     int m_bStockStored = 0;
     cVector<cSaveStock> m_vStock;

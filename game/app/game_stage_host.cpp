@@ -191,7 +191,7 @@ void cGameStageHost::SaveChallenge()
 
 BOOL cGameStageHost::LoadStagePictures(BOOL bAgain)
 {
-    SetStageBackRows(g_SysBmpData, g_StageLoaded, !DDIsDirect3D(), IsPictureLargerThanScreen);
+    SetStageBackRows(g_SysBmpData, g_StageLoaded);
     const PICTURELIST& list = bAgain ? kStageAgainPictures : kStagePictures;
     if (!DDLoadSurfaces(g_SysSurface, list.pIds, list.nCount)) return FALSE;
     if (bAgain) return TRUE;

@@ -12,7 +12,7 @@
 
 BOOL cHeadlessStageHost::LoadStagePictures(BOOL)
 {
-    SetStageBackRows(g_SysBmpData, g_StageLoaded, false, [](const char*) { return false; });
+    SetStageBackRows(g_SysBmpData, g_StageLoaded);
     for (int i = 0; i < kSysStageBackCount; ++i) {
         DDSURFACEDATA& sd = g_SysSurface[kSysStageBack + i];
         sd.nWidth = sd.nHeight = 0;

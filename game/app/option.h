@@ -14,6 +14,8 @@ const int kRankingModes = 4;
 int VolumeLevel(int nStep);
 
 class cOption : public cRecord {
+    RECORD_LAYOUTS(cOption)
+
 public:
     int m_nPalette;
     int m_bMusic;

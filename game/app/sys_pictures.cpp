@@ -83,7 +83,6 @@ void BuildSystemPictureTable(PICTUREENTRY* t)
 
 void LinkSystemTwins(DDSURFACEDATA* s)
 {
-    if (!DDIsDirect3D()) return;
     s[3].lpAlias = &s[2];
     for (int n = 22; n <= 39; ++n) s[n].lpAlias = &s[n - 18];
     s[41].lpAlias = &s[40];
@@ -136,8 +135,7 @@ void SetWorldBackRow(PICTUREENTRY* pTable, const cEdWorldMap& map)
     SetRowName(&pTable[kSysWorldBack], map.m_strBackPicture.GetStr());
 }
 
-void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage, bool bDirectDraw,
-                      const std::function<bool(const char*)>& isLarge)
+void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage)
 {
     for (int i = 0; i < kSysStageBackCount; ++i) {
         PICTUREENTRY* pRow = &pTable[kSysStageBack + i];
@@ -148,12 +146,5 @@ void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage, bool bDirectD
             continue;
         }
         SetRowName(pRow, stage.m_vBack[static_cast<size_t>(i)].m_strPicture.GetStr());
-        if (bDirectDraw && pRow->szFileName[0]) pRow->nMemory = isLarge(pRow->szFileName) ? 1 : 0;
     }
-}
-
-bool IsPictureLargerThanScreen(const char* pszFile)
-{
-    int bTooBig = 0;
-    return DDCheckBitmapSize(&bTooBig, pszFile, 640, 480) && bTooBig;
 }

@@ -1,9 +1,7 @@
 // The system pictures: 69 surfaces every drawing routine of the Game knows by number, the
 // fixed table they are created from, the rows that scenes rewrite before loading, and the
-// Direct3D twins of the system-memory copies.
+// twins that the system-memory copies show.
 #pragma once
-
-#include <functional>
 
 #include "stage.h"
 #include "stage_pictures.h"
@@ -23,7 +21,10 @@ void SetPictureRow(PICTUREENTRY* pRow, const char* pszFile, int bColorKey, int n
                    int bOptional, int nMirrorW, int nMirrorH, int nWidth, int nHeight);
 // The 69 rows as the Game starts with them.
 void BuildSystemPictureTable(PICTUREENTRY* pTable);
-// Direct3D: each system-memory copy draws from the texture of its twin (22 links).
+// Each system-memory copy shows its twin's picture (22 links): Direct3D draws from the twin's
+// texture, DirectDraw holds the twin's surface itself (every DirectDraw offscreen surface is
+// in system memory, so the two would be the same picture twice). Set before any row loads:
+// a copy row loads after its twin.
 void LinkSystemTwins(DDSURFACEDATA* pSurfaces);
 
 // Rows each caller loads.
@@ -37,9 +38,5 @@ extern const PICTURELIST kStartPictures, kOptionPictures, kSavePictures, kStageL
 // Row 54 takes the world map's background picture (optional: an empty name loads nothing).
 void SetWorldBackRow(PICTUREENTRY* pTable, const cEdWorldMap& map);
 // Rows 55 .. 62 take the pictures of the stage's layers drawn from a picture, shown from the
-// start or not; the others an empty name. In DirectDraw a picture larger than the screen
-// goes to system memory; isLarge answers that for a file.
-void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage, bool bDirectDraw,
-                      const std::function<bool(const char*)>& isLarge);
-// isLarge on the real file: wider than 640 or taller than 480.
-bool IsPictureLargerThanScreen(const char* pszFile);
+// start or not; the others an empty name.
+void SetStageBackRows(PICTUREENTRY* pTable, const cEdStage& stage);

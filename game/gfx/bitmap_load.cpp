@@ -96,35 +96,12 @@ BOOL DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* pszFile, int nBpp, i
                                    : CopyThroughGdi(lpSD, hBitmap, nW, nH, nMirrorW, nMirrorH);
     DeleteObject(hBitmap);
     if (!bCopied) return FALSE;
-    // The surface keeps its own size: a reloaded file that changed size fills the overlap.
+    // The surface keeps its own size: a bitmap of another size fills the overlap.
     lpSD->nMirrorW = nMirrorW;
     lpSD->nMirrorH = nMirrorH;
     if (pszFile != lpSD->szFileName) snprintf(lpSD->szFileName, MAX_PATH, "%s", pszFile);
     if (!bIndexCopy || nBpp == 8) return TRUE;
     return MakeIndexCopy(lpSD, nBpp);
-}
-
-BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp)
-{
-    if (DDIsDirect3D()) return TRUE;
-    WriteDebugLogf("lpSD->szFileName = %s", lpSD->szFileName);
-    const int bIndexCopy = lpSD->lpDD && lpSD->lpDD->pIndexCopy;
-    return DDLoadBitmapToSurface(lpSD, lpSD->szFileName, nBpp, bIndexCopy, lpSD->nMirrorW, lpSD->nMirrorH);
-}
-
-BOOL DDCheckBitmapSize(int* pbTooBig, const char* pszFile, int nMaxW, int nMaxH)
-{
-    if (DDIsDirect3D()) return TRUE;
-    HBITMAP hBitmap = LoadDibFile(pszFile);
-    if (!hBitmap) {
-        *pbTooBig = 0;
-        return FALSE;
-    }
-    BITMAP bm = {};
-    GetObject(hBitmap, sizeof(bm), &bm);
-    DeleteObject(hBitmap);
-    *pbTooBig = bm.bmWidth > nMaxW || bm.bmHeight > nMaxH;
-    return TRUE;
 }
 
 BOOL DDMirrorCells(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc, int nMirrorW, int nMirrorH)

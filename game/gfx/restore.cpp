@@ -59,17 +59,11 @@ void RemakeSurfaces(const std::list<DDSURFACEDATA*>& surfaces, cSurfaceRemaker& 
     }
 }
 
-bool ReloadsAfterRestore(const DDSURFACEDATA& sd)
-{
-    return sd.nMemory == 0 && !IsMadeEmpty(sd.szFileName);
-}
-
 bool RestoreLostSurface(DDSURFACEDATA& sd)
 {
     IDirectDrawSurface7* pSurface = DirectDrawSurfaceOf(sd);
     if (!IsLost(pSurface)) return true;
     if (FAILED(pSurface->Restore())) return false;
-    if (ReloadsAfterRestore(sd)) return DDReloadBitmap(&sd, g_DD.nBitsPerPixel) != FALSE;
     sd.bContentsLost = TRUE;
     return true;
 }

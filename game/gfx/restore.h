@@ -1,6 +1,7 @@
 // Recovery after the display was lost. Direct3D resets the lost device and makes every
-// texture and font again; DirectDraw restores lost surfaces and reloads their pictures.
-// Each refuses to run on the other back end.
+// texture and font again; DirectDraw restores the primary surface, the back buffer and any
+// lost surface (its offscreen surfaces are in system memory, which a display loss leaves
+// intact). Each refuses to run on the other back end.
 #pragma once
 
 #include <windows.h>
@@ -28,12 +29,8 @@ public:
 // Makes every surface of the list again in list order, each with a trace line; those made
 // empty carry the contents-lost flag afterwards.
 void RemakeSurfaces(const std::list<DDSURFACEDATA*>& surfaces, cSurfaceRemaker& maker);
-// DirectDraw: whether a lost surface of the surface table gets its picture file again (a
-// video-memory surface loaded from a file).
-bool ReloadsAfterRestore(const DDSURFACEDATA& sd);
-// DirectDraw: a lost surface gets its memory back and then its picture file again or, when it
-// has none to reload, the contents-lost flag. false when the restore or the reload failed;
-// true for a surface that is not lost (and on Direct3D).
+// DirectDraw: a lost surface gets its memory back and the contents-lost flag. false when the
+// restore failed; true for a surface that is not lost (and on Direct3D).
 bool RestoreLostSurface(DDSURFACEDATA& sd);
 // Whether the owner of a surface must draw its contents again: true once after a display loss
 // took them (the flag is cleared). A DirectDraw surface still lost is restored first.

@@ -38,7 +38,8 @@ struct DDSURFACEDATA {
     int nMemory = 0;                    // 0 video memory, 1 system memory (every DirectDraw one)
     int nMirrorW = 0;                   // cells mirrored left to right when loaded
     int nMirrorH = 0;                   // cells mirrored top to bottom when loaded
-    DDSURFACEDATA* lpAlias = nullptr;   // Direct3D: drawing uses that surface instead
+    DDSURFACEDATA* lpAlias = nullptr;   // the twin a copy (alias row) shows: Direct3D draws
+                                        // from it, DirectDraw holds its surface too
     BOOL bContentsLost = FALSE;         // made anew or restored after a display loss without its
                                         // contents: its owner draws them again
 
@@ -125,10 +126,6 @@ void DDReleaseSurfaceList(SurfaceList& surfaces);
 // A bitmap file as a DIB section; null when it cannot be loaded (names of 260 bytes or more
 // cannot be loaded either).
 HBITMAP LoadDibFile(const char* pszFile);
-// DirectDraw: reads the surface's own bitmap file into it again.
-BOOL DDReloadBitmap(DDSURFACEDATA* lpSD, int nBpp);
-// DirectDraw: *pbTooBig = 1 when the bitmap is wider than nMaxW or higher than nMaxH.
-BOOL DDCheckBitmapSize(int* pbTooBig, const char* pszFile, int nMaxW, int nMaxH);
 BOOL DDLoadBitmapToSurface(DDSURFACEDATA* lpSD, const char* pszFile, int nBpp, int bIndexCopy, int nMirrorW,
                            int nMirrorH);
 // Direct3D: the cells of lpSrc, mirrored left to right, into lpDst.

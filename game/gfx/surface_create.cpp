@@ -123,6 +123,24 @@ BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
     return TRUE;
 }
 
+// DirectDraw: a copy row (bAlias) whose twin holds a surface shows the twin's picture by
+// holding that surface too (one more reference): with every offscreen surface in system
+// memory, nothing tells the two apart. FALSE when the twin holds none.
+BOOL ShareTwinDirectDraw(DDSURFACEDATA* lpSD)
+{
+    const DDSURFACEDATA* lpTwin = lpSD->lpAlias;
+    if (!lpTwin->lpDD || !lpTwin->lpDD->lpSurface) return FALSE;
+    DDReleaseObject(lpSD->lpDD->lpSurface);
+    lpSD->lpDD->lpSurface = lpTwin->lpDD->lpSurface;
+    lpSD->lpDD->lpSurface->AddRef();
+    lpSD->nWidth = lpTwin->nWidth;
+    lpSD->nHeight = lpTwin->nHeight;
+    lpSD->nMemory = lpTwin->nMemory;
+    lpSD->nMirrorW = lpTwin->nMirrorW;
+    lpSD->nMirrorH = lpTwin->nMirrorH;
+    return TRUE;
+}
+
 int CreateFromFileDirect3D(DDSURFACEDATA* lpSD, const char* pszFile, int bColorKey, int nBpp, int nMemory,
                            int bAlias, int nMirrorW, int nMirrorH, int bRestore)
 {
@@ -174,6 +192,7 @@ BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorK
     if (!lpSD) return FALSE;
     lpSD->AllocParts();
     if (DDIsDirect3D()) return CreateEmptyDirect3D(lpSD, nWidth, nHeight, bColorKey, nMemory, bAlias, bRestore);
+    if (bAlias && lpSD->lpAlias) return ShareTwinDirectDraw(lpSD);
     return CreateEmptyDirectDraw(lpSD, nWidth, nHeight, bColorKey);
 }
 
@@ -184,6 +203,11 @@ int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bCol
     lpSD->AllocParts();
     if (DDIsDirect3D())
         return CreateFromFileDirect3D(lpSD, pszFile, bColorKey, nBpp, nMemory, bAlias, nMirrorW, nMirrorH, bRestore);
+    if (bAlias && lpSD->lpAlias) {
+        if (!ShareTwinDirectDraw(lpSD)) return kSurfaceLoadErr;
+        CopyName(lpSD->szFileName, pszFile);
+        return kSurfaceOk;
+    }
     int nW = 0, nH = 0;
     if (!BitmapSize(pszFile, &nW, &nH)) {
         WriteDebugLog(pszFile);

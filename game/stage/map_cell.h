@@ -8,6 +8,8 @@
 struct DDSURFACEDATA;
 
 class cMapCell : public cEdBlock {
+    RECORD_LAYOUTS(cMapCell)
+
 public:
     int m_nRuntime = 0;
     mutable BYTE m_bCondHeld = 0;  // the appearance conditions held once (with the latch switch)

@@ -17,6 +17,8 @@ constexpr int kRankClearTime = 2;  // the list of clear times, shown as a time t
 
 // One place: registered 0 = empty.
 class cRankEntry : public cRecord {
+    RECORD_LAYOUTS(cRankEntry)
+
 public:
     int bRegistered = 0;
     cString strName;
@@ -26,6 +28,8 @@ public:
 };
 
 class cRankList : public cRecord {
+    RECORD_LAYOUTS(cRankList)
+
 public:
     cRankList() : m_vEntries(kRankPlaces, cRankEntry()) {}
 
@@ -48,6 +52,8 @@ public:
 };
 
 class cRanking : public cRecord {
+    RECORD_LAYOUTS(cRanking)
+
 public:
     cRanking() { Clear(); }
 

@@ -27,6 +27,8 @@ enum eReplayLoad {
 };
 
 class cReplayInput : public cRecord {
+    RECORD_LAYOUTS(cReplayInput)
+
 public:
     int m_nSeed = 0;
     cVector<short> m_vDirValues;

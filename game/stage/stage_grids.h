@@ -1,10 +1,13 @@
 // The grids of buckets the stage's contact and hit tests find their candidates in, and when
-// they may be used. A grid holds the objects as they were when it was built: any change to
-// the objects' lists, a death (its death flow runs commands) and an item's effect on the
-// player make every grid stale, and it is built again at its next use. The block
-// characters' grid is used only from the end of the block characters' moves to the end of
-// the sub-step, when no block character moves; the hit passes' grids only within one pass.
-// Switched off, every test loops over all objects; the results are the same either way.
+// they may be used. A grid holds the objects and their boxes as they were when it was
+// built: any change to the objects' lists, a change of an object's size (a giant scale or
+// the player's flying state, which another character's command may give it), a death (its
+// death flow runs commands) and an item's effect on the player make every grid stale, and
+// it is built again at its next use. Moves and warps are a character's own commands, run
+// in its own step: the block characters' grid is used only from the end of the block
+// characters' steps to the end of the sub-step, and the hit passes' grids only within one
+// pass, in which nothing moves. Switched off, every test loops over all objects; the
+// results are the same either way.
 #pragma once
 
 #include <windows.h>

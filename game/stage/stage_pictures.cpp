@@ -28,7 +28,7 @@ PICTUREENTRY VariantRow(const char* pszFile, eVariant variant, int nMirrorW, int
     row.bColorKey = 1;
     const bool bPixelCopy = variant == kPixelCopy || variant == kMirroredPixelCopy;
     row.nMemory = bPixelCopy ? 1 : 0;
-    row.bAlias = bPixelCopy && DDIsDirect3D() ? 1 : 0;
+    row.bAlias = bPixelCopy ? 1 : 0;
     row.bOptional = bOptional;
     row.nMirrorW = variant == kMirrored || variant == kMirroredPixelCopy ? nMirrorW : 0;
     return row;
@@ -46,13 +46,15 @@ void StartSet(SurfaceVector& surfaces, PictureVector& pictures, int nCount)
     pictures.reserve(static_cast<size_t>(nCount));
 }
 
-// Appends one surface loaded from its row; a failure leaves it empty with a trace line.
+// Appends one surface loaded from its row, a pixel copy showing lpTwin's picture; a failure
+// leaves it empty with a trace line.
 DDSURFACEDATA* AppendLoaded(SurfaceVector& surfaces, PictureVector& pictures, const PICTUREENTRY& row,
-                            const char* pszFailure)
+                            const char* pszFailure, DDSURFACEDATA* lpTwin = nullptr)
 {
     surfaces.emplace_back();
     pictures.push_back(row);
     DDSURFACEDATA* lpSD = &surfaces.back();
+    lpSD->lpAlias = lpTwin;
     const int nResult = DDCreateOffScreenFromFile(lpSD, row.szFileName, row.bColorKey, g_DD.nBitsPerPixel,
                                                   row.nMemory, row.bAlias, row.bIndexCopy, row.nMirrorW,
                                                   row.nMirrorH, 0);
@@ -90,9 +92,8 @@ void LoadCharaExcPictures(SurfaceVector& surfaces, PictureVector& pictures)
         DDSURFACEDATA* lpPlain = AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPlain, nMirrorW, 0), kFailure);
         DDSURFACEDATA* lpMirrored =
             AppendLoaded(surfaces, pictures, VariantRow(pszPath, kMirrored, nMirrorW, 0), kFailure);
-        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPixelCopy, nMirrorW, 0), kFailure)->lpAlias = lpPlain;
-        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kMirroredPixelCopy, nMirrorW, 0), kFailure)->lpAlias =
-            lpMirrored;
+        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPixelCopy, nMirrorW, 0), kFailure, lpPlain);
+        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kMirroredPixelCopy, nMirrorW, 0), kFailure, lpMirrored);
     }
 }
 
@@ -108,10 +109,8 @@ void LoadSwordPictures(SurfaceVector& surfaces, PictureVector& pictures)
             AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpLeft.GetStr(), kPlain, 0, 0), kFailure);
         DDSURFACEDATA* lpRight =
             AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpRight.GetStr(), kPlain, 0, 0), kFailure);
-        AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpLeft.GetStr(), kPixelCopy, 0, 0), kFailure)->lpAlias =
-            lpLeft;
-        AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpRight.GetStr(), kPixelCopy, 0, 0), kFailure)->lpAlias =
-            lpRight;
+        AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpLeft.GetStr(), kPixelCopy, 0, 0), kFailure, lpLeft);
+        AppendLoaded(surfaces, pictures, VariantRow(e.m_strBmpRight.GetStr(), kPixelCopy, 0, 0), kFailure, lpRight);
     }
 }
 
@@ -124,7 +123,7 @@ void LoadEffectPictures(SurfaceVector& surfaces, PictureVector& pictures)
     for (int k = 1; k < n; ++k) {
         const char* pszPath = entries[static_cast<size_t>(k)].m_strPath.GetStr();
         DDSURFACEDATA* lpPlain = AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPlain, 0, 1), kFailure);
-        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPixelCopy, 0, 1), kFailure)->lpAlias = lpPlain;
+        AppendLoaded(surfaces, pictures, VariantRow(pszPath, kPixelCopy, 0, 1), kFailure, lpPlain);
     }
 }
 

@@ -1,6 +1,7 @@
 // The stage's pictures that depend on the project's databases: each character's own bitmap,
-// the sword and effect bitmaps (each with its mirrored and system-memory copies), the two
-// shot sheets cut from the shot picture, and player 1's sight mask.
+// the sword and effect bitmaps (each with its mirrored and system-memory copies, a copy
+// showing its original's picture as the system pictures' copies do), the two shot sheets cut
+// from the shot picture, and player 1's sight mask.
 #pragma once
 
 #include "surface.h"

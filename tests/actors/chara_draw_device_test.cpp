@@ -407,7 +407,9 @@ void CharaDrawDevice::LoseAndRestoreTheDisplay()
 // A message window ("AB" at screen cell (2, 2): 34 x 18 at (64, 64), white letters on blue
 // in a green frame), drawn before and after the display was lost and restored. Direct3D
 // makes its surfaces anew without contents (spoilt here): the message renders its text
-// again. DirectDraw's surfaces are in system memory, which a display loss leaves intact.
+// again. DirectDraw's surfaces are in system memory, which a display loss leaves intact:
+// the message shows the window it rendered before, though the window picture it would
+// render from again is spoilt now.
 void CharaDrawDevice::MessageAfterADisplayLoss()
 {
     DDSURFACEDATA window;
@@ -442,12 +444,14 @@ void CharaDrawDevice::MessageAfterADisplayLoss()
     drawAndCheck("before");
     LoseAndRestoreTheDisplay();
     ASSERT_TRUE(RestoreLostSurface(window));
-    DDClearSurface(&window, kPalBlue);  // the Game's window picture comes back from its file
     if (GetParam().nMode == kModeDirect3D) {
+        DDClearSurface(&window, kPalBlue);  // the Game's window picture comes back from its file
         ASSERT_TRUE(msg.m_lpSurface->bContentsLost);
         DDClearSurface(msg.m_lpSurface, kPalRed);
     } else {
+        EXPECT_FALSE(window.bContentsLost);
         EXPECT_FALSE(msg.m_lpSurface->bContentsLost);
+        DDClearSurface(&window, kPalRed);
     }
     drawAndCheck("after");
     EXPECT_FALSE(msg.m_lpSurface->bContentsLost);

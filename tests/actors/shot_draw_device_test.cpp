@@ -174,12 +174,12 @@ TEST_P(ShotDrawDevice, ShotCellsFacingsScaleHoldAndSwords)
         Expect({{0, 0, kPalYellow}, {63, 31, kPalYellow}, {64, 8, -1}}, "sword at scale 2");
     }
     if (bDirectDraw) {
-        // Without the sheet in video memory DirectDraw draws from its copy at scale 1 too.
+        // Without the sheet DirectDraw draws from its twin at scale 1 too.
         DDReleaseSurface(&m_screen->m_sys[20]);
         cShotObj shot;
         Make(shot, kCmdShot, Block(1), 0);
         DrawTimes(shot, 1);
-        Expect({{8, 8, kPalYellow}, {1, 1, -1}}, "the video-memory sheet missing");
+        Expect({{8, 8, kPalYellow}, {1, 1, -1}}, "the sheet missing");
     }
 }
 

@@ -46,15 +46,8 @@ TEST_F(DamagedFiles, EachDamageFailsTheLoadWithOneLineNamingTheFile)
 {
     for (const DamageCase& c : DamageCases()) {
         SCOPED_TRACE(c.pszName);
-        const std::string path = m_folder / "damaged.dat";
-        WriteAllBytes(path, c.bytes);
-        InitReport(m_reportPath.c_str());
-
         cHolderRecord record;
-        EXPECT_EQ(record.Load(path.c_str()), 0);
-        const std::vector<std::string> lines = ReportLines();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+        ExpectDamagedLoad(record, "damaged.dat", c.bytes);
         EXPECT_LE(record.m_vFresh.size(), 1u);
         EXPECT_LE(record.m_vn.size(), 1u);
     }

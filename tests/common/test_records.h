@@ -5,6 +5,8 @@
 
 // The layout of the scheme's worked example: a byte, a short, an int array and a string.
 class cExampleRecord : public cRecord {
+    RECORD_LAYOUTS(cExampleRecord)
+
 public:
     BYTE m_b = 7;
     short m_s = -2;
@@ -25,6 +27,8 @@ public:
 // A record whose layout changed over versions: a double and a string added at 200, an int
 // dropped at 300 (older files keep it in the sink), and an upgrade rule for files below 200.
 class cVersionedRecord : public cRecord {
+    RECORD_LAYOUTS(cVersionedRecord)
+
 public:
     int m_nA = 1;
     double m_dNew = 2.5;
@@ -51,6 +55,8 @@ public:
 // A record with further parts after its generic part: a sub-list, a list read in place,
 // an optional block and plain int and byte lists.
 class cHolderRecord : public cRecord {
+    RECORD_LAYOUTS(cHolderRecord)
+
 public:
     int m_nValue = 5;
     cVector<cVersionedRecord> m_vFresh;

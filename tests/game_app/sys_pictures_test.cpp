@@ -102,18 +102,10 @@ TEST(SystemPictures, EveryDirectDrawOnlyRowHasItsTwin)
     EXPECT_EQ(aliased, expected);
 }
 
-TEST(SystemPictures, TwinsAreLinkedInDirect3DOnly)
+TEST(SystemPictures, EachCopyIsLinkedToItsTwin)
 {
     DDSURFACEDATA surfaces[kSysPictureCount];
-    LinkSystemTwins(surfaces);  // no display: DirectDraw rules
-    for (const DDSURFACEDATA& sd : surfaces) EXPECT_EQ(sd.lpAlias, nullptr);
-
-    D3DSTATE d3d = {};
-    const DDSTATE saved = g_DD;
-    g_DD.nMode = kModeDirect3D;
-    g_DD.pD3D = &d3d;
     LinkSystemTwins(surfaces);
-    g_DD = saved;
     int nLinks = 0;
     for (int n = 0; n < kSysPictureCount; ++n) nLinks += surfaces[n].lpAlias != nullptr;
     EXPECT_EQ(nLinks, 22);
@@ -147,7 +139,7 @@ TEST(SystemPictures, EveryPictureLayerOfTheStageFillsItsSlot)
     BuildSystemPictureTable(table);
     cEdStage stage;
     stage.m_vBack.assign(5, cEdStageBack());
-    const char* const names[] = {"bmp\\back\\sky.bmp", "bmp\\back\\big.bmp", "bmp\\back\\hill.bmp",
+    const char* const names[] = {"bmp\\back\\sky.bmp", "bmp\\back\\sea.bmp", "bmp\\back\\hill.bmp",
                                  "bmp\\back\\later.bmp", "colour.bmp"};
     for (int i = 0; i < 5; ++i) {
         stage.m_vBack[i].m_bShown = 1;
@@ -156,20 +148,12 @@ TEST(SystemPictures, EveryPictureLayerOfTheStageFillsItsSlot)
     }
     stage.m_vBack[3].m_bShown = 0;    // revealed later
     stage.m_vBack[4].m_bUseColor = 1;  // a plain colour
-    const auto isLarge = [](const char* pszFile) { return std::string(pszFile) == "bmp\\back\\big.bmp"; };
-    SetStageBackRows(table, stage, true, isLarge);
+    SetStageBackRows(table, stage);
     EXPECT_STREQ(table[55].szFileName, "bmp\\back\\sky.bmp");
-    EXPECT_STREQ(table[56].szFileName, "bmp\\back\\big.bmp");
+    EXPECT_STREQ(table[56].szFileName, "bmp\\back\\sea.bmp");
     EXPECT_STREQ(table[57].szFileName, "bmp\\back\\hill.bmp");
     EXPECT_STREQ(table[58].szFileName, "bmp\\back\\later.bmp");
-    EXPECT_EQ(table[55].nMemory, 0);
-    EXPECT_EQ(table[56].nMemory, 1);
     for (int n = 59; n <= 62; ++n) EXPECT_STREQ(table[n].szFileName, "") << n;
-
-    // Direct3D leaves the memory kind alone.
-    table[56].nMemory = 0;
-    SetStageBackRows(table, stage, false, isLarge);
-    EXPECT_EQ(table[56].nMemory, 0);
 }
 
 TEST(SystemPictures, NamesThatDoNotFitLeaveTheRowEmpty)

@@ -229,24 +229,33 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
         DDReleaseSurface(&repointed);
         EXPECT_EQ(g_RestoreList.size(), nListed);
     } else {
-        int bTooBig = -1;
-        EXPECT_TRUE(DDCheckBitmapSize(&bTooBig, "sprite8.bmp", 64, 32));
-        EXPECT_EQ(bTooBig, 0);
-        EXPECT_TRUE(DDCheckBitmapSize(&bTooBig, "sprite8.bmp", 63, 32));
-        EXPECT_EQ(bTooBig, 1);
-        EXPECT_FALSE(DDCheckBitmapSize(&bTooBig, "missing.bmp", 63, 32));
-        EXPECT_EQ(bTooBig, 0);
-        // A reload reads the surface's own file again.
-        DDSURFACEDATA sprite;
+        // A copy linked to its twin holds the twin's surface, empty or from a file; released,
+        // it leaves the twin's. A twin without a surface gives the copy none.
+        DDSURFACEDATA copy;
+        copy.lpAlias = &vector[0];
+        ASSERT_TRUE(DDCreateOffScreen(&copy, 640, 480, 0, 1, 1, 0));
+        EXPECT_EQ(copy.lpDD->lpSurface, vector[0].lpDD->lpSurface);
+        EXPECT_EQ(copy.nWidth, 16);
+        DDReleaseSurface(&copy);
+        EXPECT_TRUE(DDHasSource(&vector[0]));
+        DDSURFACEDATA sprite, spriteCopy;
         ASSERT_EQ(DDCreateOffScreenFromFile(&sprite, "sprite8.bmp", 1, 32, 0, 0, 0, 32, 0, 0), kSurfaceOk);
-        DDClearSurface(&sprite, kPalGray);
-        EXPECT_TRUE(DDReloadBitmap(&sprite, 32));
+        spriteCopy.lpAlias = &sprite;
+        ASSERT_EQ(DDCreateOffScreenFromFile(&spriteCopy, "sprite8.bmp", 1, 32, 1, 1, 0, 32, 0, 0), kSurfaceOk);
+        EXPECT_EQ(spriteCopy.lpDD->lpSurface, sprite.lpDD->lpSurface);
+        EXPECT_EQ(spriteCopy.nWidth, sprite.nWidth);
+        EXPECT_EQ(spriteCopy.nMirrorW, 32);
+        EXPECT_STREQ(spriteCopy.szFileName, "sprite8.bmp");
+        DDReleaseSurface(&sprite);
         {
             cSurfaceLock lock;
-            ASSERT_TRUE(lock.Lock(&sprite, 32));
+            ASSERT_TRUE(lock.Lock(&spriteCopy, 32));
             EXPECT_TRUE(Near(PixelAt(lock.m_pBits, lock.m_nPitch, 5, 20), kGreen));
         }
-        DDReleaseSurface(&sprite);
+        DDReleaseSurface(&spriteCopy);
+        EXPECT_EQ(DDCreateOffScreenFromFile(&spriteCopy, "sprite8.bmp", 1, 32, 1, 1, 0, 32, 0, 0), kSurfaceLoadErr);
+        EXPECT_FALSE(DDHasSource(&spriteCopy));
+        DDReleaseSurface(&spriteCopy);
     }
     DDReleaseSurfaceVector(vector);
     DDReleaseSurfaceList(surfaces);

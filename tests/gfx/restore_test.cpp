@@ -68,22 +68,6 @@ TEST(Recovery, RemakesTheRestoreListInOrderAndMarksTheEmptyOnes)
     EXPECT_FALSE(surfaces[3].bContentsLost);
 }
 
-TEST(Recovery, OnlyVideoMemoryPicturesFromFilesAreReloaded)
-{
-    struct Case {
-        const char* pszFile;
-        int nMemory;
-        bool expected;
-    };
-    const Case cases[] = {{"bmp\\Chara.bmp", 0, true}, {"bmp\\Chara.bmp", 1, false}, {"E", 0, false}, {"", 0, false}};
-    for (const Case& c : cases) {
-        DDSURFACEDATA sd;
-        strcpy(sd.szFileName, c.pszFile);
-        sd.nMemory = c.nMemory;
-        EXPECT_EQ(ReloadsAfterRestore(sd), c.expected) << c.pszFile << " " << c.nMemory;
-    }
-}
-
 TEST(Recovery, EachBackEndRefusesTheOthersRecovery)
 {
     D3DSTATE d3d = {};

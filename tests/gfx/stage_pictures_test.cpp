@@ -173,10 +173,9 @@ void StagePictures::CharaBitmapsInFourVariants()
     LoadCharaExcPictures(m_surfaces, m_pictures);
     ASSERT_EQ(m_surfaces.GetSize(), 8);
     ASSERT_EQ(m_pictures.GetSize(), 8);
-    const int bAlias = GetParam().nMode == kModeDirect3D;
     const struct {
         int nMemory, nMirrorW, bAlias;
-    } rows[] = {{0, 0, 0}, {0, 32, 0}, {1, 0, bAlias}, {1, 32, bAlias}, {0, 0, 0}, {0, 96, 0}, {1, 0, bAlias}, {1, 96, bAlias}};
+    } rows[] = {{0, 0, 0}, {0, 32, 0}, {1, 0, 1}, {1, 32, 1}, {0, 0, 0}, {0, 96, 0}, {1, 0, 1}, {1, 96, 1}};
     for (int i = 0; i < 8; ++i) {
         const PICTUREENTRY& row = m_pictures[static_cast<size_t>(i)];
         EXPECT_STREQ(row.szFileName, i < 4 ? "sprite8.bmp" : "giant.bmp");
@@ -188,10 +187,15 @@ void StagePictures::CharaBitmapsInFourVariants()
         DDResolveAlias(&lpSD);
         EXPECT_TRUE(DDHasSource(lpSD)) << i;
     }
-    // The pixel copies draw with their originals in Direct3D.
+    // The pixel copies show their originals: Direct3D draws from them, DirectDraw holds their
+    // surfaces.
     EXPECT_EQ(m_surfaces[2].lpAlias, &m_surfaces[0]);
     EXPECT_EQ(m_surfaces[3].lpAlias, &m_surfaces[1]);
     EXPECT_EQ(m_surfaces[7].lpAlias, &m_surfaces[5]);
+    if (GetParam().nMode == kModeDirectDraw) {
+        EXPECT_EQ(m_surfaces[3].lpDD->lpSurface, m_surfaces[1].lpDD->lpSurface);
+        EXPECT_EQ(m_surfaces[6].lpDD->lpSurface, m_surfaces[4].lpDD->lpSurface);
+    }
     // Mirrored in 32-dot cells: red|green becomes green|red; the giant in one 96-dot cell.
     ExpectDrawn(&m_surfaces[1], 0, 8, 64, 24, {{4, 4, kPalGreen}, {20, 4, kPalRed}, {36, 4, kPalYellow}});
     ExpectDrawn(&m_surfaces[3], 0, 8, 64, 24, {{4, 4, kPalGreen}, {20, 4, kPalRed}});

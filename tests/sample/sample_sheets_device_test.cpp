@@ -125,8 +125,7 @@ TEST_P(SampleSheets, EverySystemPictureLoads)
     const int nStageLoaded = stage.LoadFile("data\\stg4\\Sample.stg4_410");
     SetStageForm(eStageForm::Grids);
     ASSERT_EQ(nStageLoaded, 1);
-    const bool bDirectDraw = GetParam().nMode == kModeDirectDraw;
-    SetStageBackRows(table, stage, bDirectDraw, IsPictureLargerThanScreen);
+    SetStageBackRows(table, stage);
     EXPECT_STREQ(table[kSysWorldBack].szFileName, "bmp\\WorldBack.bmp");
     EXPECT_STREQ(table[kSysStageBack].szFileName, "bmp\\back\\Hills.bmp");
 
@@ -152,6 +151,20 @@ TEST_P(SampleSheets, EverySystemPictureLoads)
     }
     EXPECT_EQ(surfaces[kSysStageBack].nWidth, 640);
     EXPECT_EQ(surfaces[kSysWorldBack].nHeight, 480);
+    // Each system-memory copy shows its twin's picture: in DirectDraw it holds the twin's
+    // surface itself, so the picture is in memory once.
+    int nLinked = 0;
+    for (int n = 0; n < kSysPictureCount; ++n) {
+        const DDSURFACEDATA* lpTwin = surfaces[n].lpAlias;
+        if (!lpTwin) continue;
+        SCOPED_TRACE(n);
+        ++nLinked;
+        EXPECT_EQ(surfaces[n].nWidth, lpTwin->nWidth);
+        EXPECT_EQ(surfaces[n].nMirrorW, lpTwin->nMirrorW);
+        ASSERT_TRUE(DDHasSource(lpTwin));
+        if (GetParam().nMode == kModeDirectDraw) EXPECT_EQ(surfaces[n].lpDD->lpSurface, lpTwin->lpDD->lpSurface);
+    }
+    EXPECT_EQ(nLinked, 22);
     DDRelease();
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "actor_fixture.h"
+#include "command_layout.h"
 #include "force_stage.h"
 #include "palette.h"
 #include "shared_ops.h"
 #include "shot_clash.h"
 #include "shot_obj.h"
 #include "stage_items.h"
+#include "status_values.h"
 #include "sub_step_on.h"
 
 namespace {
@@ -246,6 +248,29 @@ TEST_F(HitPassTest, WithoutContactDamageATouchFiresTheTriggerOfTheOneWithAFlowOn
     EXPECT_EQ("4", FiredTriggers(lowWatching));
     EXPECT_EQ("4", FiredTriggers(highWatching));
     EXPECT_EQ("", Sounds());
+}
+
+TEST_F(HitPassTest, ADeathThatGivesACharacterAContactAttackIsSeenInTheSamePass)
+{
+    // Force 1 kills force 2 by contact; the victim's death flow gives its target, of force
+    // 3, a contact attack. Forces 3 and 4 touched nothing that mattered when the pass began.
+    cComChara& killer = AddChara(1, 300.0, 300.0);
+    killer.m_Entry.m_nBodyPower = 10;
+    cComChara& victim = AddChara(2, 310.0, 300.0, 1);
+    cComChara& armed = AddChara(3, 500.0, 300.0);
+    cComChara& touched = AddChara(4, 510.0, 300.0);
+    cEdCommand arm = MakeCommand(22);
+    arm.m_vParam[kStatLeftWhose] = kWhoseTarget;
+    arm.m_vParam[kStatLeftState] = kStatusBodyPower;
+    arm.m_vParam[kStatConstant] = 4;
+    victim.m_Entry.m_vFlow.push_back(MakeFlow(3, {arm}));
+    victim.BuildFlows(victim.m_Entry.m_vFlow, 0, FALSE, 0);
+    victim.SetTarget(&armed);
+    EXPECT_EQ(0, Scene().HitPass());
+    EXPECT_EQ(1, victim.m_bDead);
+    EXPECT_EQ(4, armed.m_Entry.m_nBodyPower);
+    EXPECT_EQ(6, touched.m_nHP);
+    EXPECT_EQ("7 9 7", Sounds());
 }
 
 TEST_F(HitPassTest, ContactDamageBothWaysAndTheImmunityAfterIt)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "actor_fixture.h"
+#include "command_layout.h"
 #include "shot_obj.h"
 #include "stage_play.h"
 
@@ -15,6 +17,11 @@ constexpr int kSoundDamage = 7;
 constexpr int kSoundEnemyDeath = 9;
 constexpr int kFlyPassingBlocks = 1;
 constexpr int kFlyHittingBlocks = 2;
+constexpr int kCmdKindSetTarget = 21;
+constexpr int kCmdKindStatus2 = 23;
+constexpr int kTargetWithId = 3;
+constexpr int kWhoTarget = 1;
+constexpr int kStateGiant = 5;
 
 cEdChara Lift(int nCol, int nRow, int nAway, int nBack, int nSpeed)
 {
@@ -103,6 +110,70 @@ TEST(GridPlay, EveryFrameOfACrowdedStageIsTheSameWithAndWithoutTheGrids)
     for (size_t i = 0; i < plain.digests.size(); ++i) ASSERT_EQ(grids.digests[i], plain.digests[i]) << "frame " << i;
     EXPECT_EQ(grids.nDamageSounds, plain.nDamageSounds);
     EXPECT_EQ(grids.nDeathSounds, plain.nDeathSounds);
+}
+
+// "状態変化" of the target: its giant scale.
+cEdCommand GrowTarget(int nScale)
+{
+    cEdCommand cmd = MakeCommand(kCmdKindStatus2);
+    cmd.m_vParam[kStat2Whose] = kWhoTarget;
+    cmd.m_vParam[kStat2State] = kStateGiant;
+    cmd.m_vParam[kStat2Value] = nScale;
+    return cmd;
+}
+
+// A still block character, a walker that grows and shrinks it again and again, and walkers
+// pressing against it from both sides that are stepped after the grower: each growth
+// reaches into them. One sub-step a frame, so a contact one sub-step late shows in the
+// frame's digest.
+cEdStage GrowingBlockStage()
+{
+    cEdStage stage = EmptyStage(20, 12);
+    stage.m_nHitLevel = 1;
+    AddFloor(stage, 10, 0, 19);
+    stage.m_vChara.push_back(WalkingPlayer(2, 9, 40));
+    cEdChara block = ComputerChara(10, 9, 5, 50, {Wait(10)});
+    block.m_bBlock = 1;
+    block.m_nFly = kFlyPassingBlocks;
+    block.m_nCharaId = 7;
+    stage.m_vChara.push_back(block);
+    cEdCommand target = MakeCommand(kCmdKindSetTarget);
+    target.m_vParam[kTargetWho] = kTargetWithId;
+    target.m_vParam[kTargetAllForces] = 1;
+    target.m_vParam[kTargetById] = 1;
+    target.m_vParam[kTargetCharaId] = 7;
+    stage.m_vChara.push_back(ComputerChara(16, 9, 1, 50, {target, Wait(3), GrowTarget(2), Wait(3), GrowTarget(1)}));
+    stage.m_vChara.push_back(ComputerChara(8, 9, 2, 50, {Move(kMoveRight, 5, 10)}));
+    stage.m_vChara.push_back(ComputerChara(12, 9, 3, 50, {Move(kMoveLeft, 5, 10)}));
+    return stage;
+}
+
+std::vector<uint64_t> PlayGrowingBlock(BOOL bGrids, int* pnGrowths)
+{
+    cStagePlay play;
+    cStagePlay::UseGrids(bGrids);
+    play.Start(GrowingBlockStage());
+    std::vector<uint64_t> digests;
+    int nScale = 1;
+    *pnGrowths = 0;
+    for (int i = 0; i < 200; ++i) {
+        digests.push_back(play.Frame().nDigest);
+        const int nNow = play.Chara(0).m_Entry.m_nScale;
+        if (nNow > nScale) ++*pnGrowths;
+        nScale = nNow;
+    }
+    return digests;
+}
+
+TEST(GridPlay, ABlockCharacterGrownByAnotherCharacterIsMetInTheSameSubStep)
+{
+    int nGrowthsPlain = 0, nGrowthsGrids = 0;
+    const std::vector<uint64_t> plain = PlayGrowingBlock(FALSE, &nGrowthsPlain);
+    const std::vector<uint64_t> grids = PlayGrowingBlock(TRUE, &nGrowthsGrids);
+    EXPECT_GE(nGrowthsPlain, 3);
+    EXPECT_EQ(nGrowthsGrids, nGrowthsPlain);
+    ASSERT_EQ(grids.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(grids[i], plain[i]) << "frame " << i;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "mainwnd.h"
+#include "record.h"
 #include "report.h"
 
 namespace {
@@ -58,4 +59,15 @@ int ReportFixture::TakePostedCloses()
     MSG msg;
     while (PeekMessageA(&msg, m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) ++nCount;
     return nCount;
+}
+
+void ReportFixture::ExpectDamagedLoad(cRecord& record, const char* pszName, const std::vector<uint8_t>& bytes)
+{
+    const std::string path = m_folder / pszName;
+    WriteAllBytes(path, bytes);
+    InitReport(m_reportPath.c_str());
+    EXPECT_EQ(record.Load(path.c_str()), 0);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
 }
