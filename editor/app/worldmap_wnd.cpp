@@ -95,6 +95,7 @@ cWorldMapDlg::~cWorldMapDlg()
 void cWorldMapDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInitDialog(wParam, lParam);
+    m_bMouseInput = 1;
     CreateBars();
     UpdateModeMarks();
     UpdateUndoStates();

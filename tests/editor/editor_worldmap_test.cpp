@@ -461,6 +461,43 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     EXPECT_EQ(3, page.m_nRequiredWorld);
 }
 
+// In event mode a right click on a placed event (the sample's castle) opens the map's menu at
+// the pointer: コピー and 貼り付け put a copy on another cell, 削除 takes the castle away.
+TEST_F(EditorWorldMapTest, RightClickOnAPlacedEventOpensTheMenu)
+{
+    OpenWorldMap();
+    ASSERT_NE(OpenEventPalette(), nullptr);
+    ASSERT_NE(nullptr, SavedMap().FindEvent(13, 7));
+    auto rightClick = [&](int x, int y) {
+        SetForegroundWindow(m_hWorld);
+        Sync(m_hWorld);
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_RIGHTUP);
+    };
+    // Item n from the top of the menu (1 = 編集), chosen with the keys; the separators are
+    // passed over by the keys. False when no menu opened.
+    auto chooseFromTop = [&](int n) {
+        HWND hMenu = nullptr;
+        if (!EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000)) return false;
+        for (int i = 0; i < n; ++i) PressKey(hMenu, VK_DOWN);
+        PressKey(hMenu, VK_RETURN);
+        EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000);
+        Sync(m_hWorld);
+        return true;
+    };
+    rightClick(13, 7);
+    ASSERT_TRUE(chooseFromTop(3)) << "no menu opened on the event";  // 編集, 切り取り, コピー
+    rightClick(5, 6);
+    ASSERT_TRUE(chooseFromTop(4));  // 貼り付け
+    rightClick(13, 7);
+    ASSERT_TRUE(chooseFromTop(6));  // 削除
+    SendCommand(m_hWorld, kSave);
+    cEdWorldMap saved = SavedMap();
+    EXPECT_EQ(nullptr, saved.FindEvent(13, 7));
+    ASSERT_NE(nullptr, saved.FindEvent(5, 6));
+    EXPECT_STREQ("はじまりの城", saved.FindEvent(5, 6)->m_vPages[0].m_strWorldName.GetStr());
+}
+
 // Restored while the world map is in front, the Editor gives the keyboard focus back to the
 // world-map window.
 TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
