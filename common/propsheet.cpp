@@ -22,7 +22,7 @@ void cPropSheet::Register(cPropSheet** ppOwner)
     if (m_pModelessList) m_pModelessList->AddSheet(this, ppOwner);
 }
 
-int cPropSheet::Create()
+int cPropSheet::Create(int nStartPage)
 {
     m_nMode = 1;
     m_PageHandles.clear();
@@ -45,6 +45,9 @@ int cPropSheet::Create()
     header.hInstance = m_Pages.empty() ? GetModuleHandleA(nullptr) : m_Pages.front()->m_hInstance;
     header.nPages = static_cast<UINT>(m_PageHandles.size());
     header.phpage = m_PageHandles.data();
+    // Opened on its page rather than switched to it: the sheet then puts the keyboard focus
+    // into that page, never on a control of a page hidden at once.
+    header.nStartPage = nStartPage > 0 && nStartPage < m_Pages.GetSize() ? static_cast<UINT>(nStartPage) : 0;
     header.pfnCallback = &cPropSheet::SheetCallback;
     m_hSheet = reinterpret_cast<HWND>(PropertySheetA(&header));
     if (!m_hSheet) {
@@ -66,6 +69,13 @@ void cPropSheet::Destroy()
 void cPropSheet::SetCurPage(int n)
 {
     SendMessageA(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(n), -1);
+    // The dialog manager's key handling looks for the focused control among the shown ones:
+    // a focus on a hidden control would never be found.
+    HWND hFocus = GetFocus();
+    if (!hFocus || !IsChild(m_hSheet, hFocus) || IsWindowVisible(hFocus)) return;
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hFirst = hPage ? GetNextDlgTabItem(hPage, nullptr, FALSE) : nullptr;
+    SetFocus(hFirst ? hFirst : reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0)));
 }
 
 int cPropSheet::GetCurPage() const

@@ -6,7 +6,6 @@
 #include "editconfig.h"
 #include "entry_data_pages.h"
 #include "entry_pages_ids.h"
-#include "list_index.h"
 #include "msgbox.h"
 #include "palette_entries.h"
 
@@ -32,10 +31,7 @@ int cBlockDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    if (!cEntrySheet::Create()) return 0;
-    const int nPage = EditConfig.m_nBlockSheetPage;
-    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
-    return 1;
+    return cEntrySheet::Create(EditConfig.m_nBlockSheetPage);
 }
 
 cItemDataSheet::cItemDataSheet(int, cDlg* pParent, cModelessList* pList) : cEntrySheet(kEntryItem, pParent, pList)
@@ -61,10 +57,7 @@ int cItemDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    if (!cEntrySheet::Create()) return 0;
-    const int nPage = EditConfig.m_nItemSheetPage;
-    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
-    return 1;
+    return cEntrySheet::Create(EditConfig.m_nItemSheetPage);
 }
 
 void cItemDataSheet::SyncPages(const cEdItem& src, int nFromPage)

@@ -362,6 +362,21 @@ void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight)
     MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
 }
 
+void ClickSheetTab(HWND hSheet, int n)
+{
+    PROBEREQUEST request = {};
+    request.nKind = kProbeTabRect;
+    request.hWnd = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL));
+    request.nCount = static_cast<UINT>(n);
+    Probe(&request);
+    if (IsRectEmpty(&request.rc))
+        throw std::runtime_error("sheet " + DescribeWindow(hSheet) + " has no tab " + std::to_string(n));
+    POINT pt = {(request.rc.left + request.rc.right) / 2, (request.rc.top + request.rc.bottom) / 2};
+    ClientToScreen(request.hWnd, &pt);
+    MouseAt(hSheet, pt, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hSheet, pt, MOUSEEVENTF_LEFTUP);
+}
+
 HWND VisiblePopupMenu(DWORD dwProcessId)
 {
     for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32768"))
@@ -438,15 +453,14 @@ void Sync(HWND hWnd)
     SendBounded(hWnd, WM_NULL);
 }
 
-namespace {
-
-// The window that has the focus in the thread of hWnd.
 HWND FocusOfThread(HWND hWnd)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof(info);
     return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus : nullptr;
 }
+
+namespace {
 
 INPUT AbsoluteMouse(POINT pt, DWORD dwFlags)
 {

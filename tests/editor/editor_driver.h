@@ -87,6 +87,8 @@ POINT PaletteEntryPoint(HWND hPalette, int n);
 POINT ListRowPoint(HWND hList, int nRow);
 // A real click (the right button when bRight) in the middle of that row.
 void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight = false);
+// A real click on tab n (from 0) of a property sheet.
+void ClickSheetTab(HWND hSheet, int n);
 // The process's pop-up menu on screen, or null.
 HWND VisiblePopupMenu(DWORD dwProcessId);
 // The simple text of a status bar (read through the other process's memory).
@@ -114,6 +116,8 @@ void SendCommand(HWND hWnd, UINT nId);
 // A real key press (SendInput) into the window, brought to the foreground first; a modifier
 // key (VK_SHIFT, VK_CONTROL) is held around it.
 void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
+// The window that has the keyboard focus in the thread of hWnd, or null.
+HWND FocusOfThread(HWND hWnd);
 // Waits until the window's thread has handled everything sent before.
 void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button

@@ -505,12 +505,7 @@ TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
     OpenWorldMap();
     HWND hChips = m_pEditor->WaitForWindow("#32770", "マップチップパレット");
     ASSERT_NE(hChips, nullptr);
-    const DWORD dwThread = GetWindowThreadProcessId(m_hWorld, nullptr);
-    auto focus = [&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof(info);
-        return GetGUIThreadInfo(dwThread, &info) ? info.hwndFocus : nullptr;
-    };
+    auto focus = [&] { return FocusOfThread(m_hWorld); };
     SetForegroundWindow(hChips);
     ChooseChip(3);
     Sync(hChips);
