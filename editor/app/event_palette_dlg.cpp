@@ -81,17 +81,7 @@ LRESULT cEventPaletteDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     switch (uMsg) {
     case WM_DESTROY: OnDestroy(hWnd); return 1;
     case WM_CLOSE: return 1;  // the palette closes only with the world map or a mode change
-    case WM_CONTEXTMENU: {
-        // A right click on a row selects it and opens the list's menu; one that hit no row
-        // opens none.
-        const POINT pt = ContextMenuPoint(lParam);
-        if (HMENU hMenu = List().PopupAt(reinterpret_cast<HWND>(wParam), pt)) {
-            Refresh();
-            RedrawList();
-            TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        }
-        return 1;
-    }
+    case WM_CONTEXTMENU: List().OnContextMenu(wParam, lParam); return 1;
     default: return result;
     }
 }

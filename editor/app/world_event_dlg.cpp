@@ -138,16 +138,7 @@ LRESULT cWorldEventDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CLOSE: End(0); return TRUE;
-    case WM_CONTEXTMENU: {
-        // A right click on a page selects and shows it and opens the list's menu.
-        const POINT pt = ContextMenuPoint(lParam);
-        HMENU hMenu = Pages().PopupAt(reinterpret_cast<HWND>(wParam), pt);
-        if (!hMenu) return TRUE;
-        ShowPage();
-        RedrawList();
-        TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        return TRUE;
-    }
+    case WM_CONTEXTMENU: Pages().OnContextMenu(wParam, lParam); return TRUE;
     case WM_DRAWITEM:
         if (wParam == IDC_WE_PREVIEW) {
             const DRAWITEMSTRUCT* p = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
