@@ -154,7 +154,12 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDatabasePageBase::OnCommand(wParam, lParam);
-        if (IsRefreshing()) return;
+        if (IsRefreshing()) {
+            // The echo of a refresh: the lists' drawing, switched off by the base, comes back
+            // here unless an outer command ends its own redraw.
+            if (m_nCommandDepth == 0) RedrawList();
+            return;
+        }
         if (m_nCommandDepth > 0) {
             if (m_bInitialised && GetChangedCtrlId(wParam)) StoreNested();
             return;

@@ -402,6 +402,17 @@ RECT ClientRectOnScreen(HWND hWnd)
     return rc;
 }
 
+std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
+{
+    const RECT rc = ClientRectOnScreen(hWnd);
+    HDC hScreen = GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int x = rc.left; x < rc.right; x += nStep)
+        for (int y = rc.top; y < rc.bottom; y += nStep) pixels.push_back(GetPixel(hScreen, x, y));
+    ReleaseDC(nullptr, hScreen);
+    return pixels;
+}
+
 std::string PlacementFaults(HWND hDlg)
 {
     std::string faults;

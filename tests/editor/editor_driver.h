@@ -94,6 +94,9 @@ HWND VisiblePopupMenu(DWORD dwProcessId);
 // The simple text of a status bar (read through the other process's memory).
 std::string StatusBarText(HWND hStatus);
 RECT ClientRectOnScreen(HWND hWnd);
+// The screen's pixels over the window's client area, every nStep-th in each direction, as
+// the display shows them (the window must be in front).
+std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep = 1);
 // Why a shown dialog cannot be used whole with the mouse: it reaches outside the work area, or
 // a control of it lies outside its client area; empty when neither.
 std::string PlacementFaults(HWND hDlg);
