@@ -6,6 +6,7 @@
 #include <atomic>
 #include <string>
 
+#include "editor_common_palette.h"
 #include "editor_driver.h"
 #include "file_bytes.h"
 #include "sample.h"
@@ -154,19 +155,19 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
     ASSERT_NE(hEvents, nullptr);
     HWND hList = GetDlgItem(hEvents, 1241);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     EXPECT_GT(SendBounded(hList, LB_GETSEL, 0, 0), 0);
     SendCommand(hEvents, 1067);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     // "挿入" opens the dialog on a new template; Cancel takes it out again.
     PostMessageA(hEvents, WM_COMMAND, 1066, 0);
     HWND hDlg = WaitForEventDialog();
     ASSERT_NE(hDlg, nullptr);
-    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     // "配置直前に編集" (on in a new project) opens the dialog before the event is placed.
     SetForegroundWindow(m_hWorld);
@@ -337,7 +338,7 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     // A click on the second row chooses the first template, and the pen places it.
     SetForegroundWindow(hEvents);
@@ -368,7 +369,7 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     ClickListRow(hEvents, hList, 0, true);
     ChooseFromMenuBottom(1);
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     SendCommand(m_hWorld, kSave);
     saved = SavedMap();
     ASSERT_EQ(1u, saved.m_vTemplates.size());
@@ -388,11 +389,11 @@ TEST_F(EditorWorldMapTest, NewTemplateFromTheMenuOrKeysOpensTheEventDialog)
     ChooseFromMenuBottom(2);
     HWND hDlg = WaitForEventDialog();
     ASSERT_NE(hDlg, nullptr) << "新規挿入 opened no event dialog";
-    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     ClickListRow(hEvents, hList, 0);
     PressKey(hList, 'I', VK_CONTROL);
@@ -401,7 +402,7 @@ TEST_F(EditorWorldMapTest, NewTemplateFromTheMenuOrKeysOpensTheEventDialog)
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 }
 
 // The event dialog's page list: a click loads the page, 挿入 gives a default page, 削除
@@ -496,6 +497,46 @@ TEST_F(EditorWorldMapTest, RightClickOnAPlacedEventOpensTheMenu)
     EXPECT_EQ(nullptr, saved.FindEvent(13, 7));
     ASSERT_NE(nullptr, saved.FindEvent(5, 6));
     EXPECT_STREQ("はじまりの城", saved.FindEvent(5, 6)->m_vPages[0].m_strWorldName.GetStr());
+}
+
+// A template made with 挿入 or the menu's 新規挿入 reads its name in the list as soon as its
+// dialog is confirmed, and the list ends with its extra row.
+TEST_F(EditorWorldMapTest, InsertedTemplatesShowTheirNamesAboveTheExtraRow)
+{
+    OpenWorldMap();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    const std::string first = SavedMap().m_vTemplates[0].m_strName.GetStr();
+    ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 " + first, ListRow(hList, 0));
+    auto confirmNamed = [&](const char* pszName) {
+        HWND hDlg = WaitForEventDialog();
+        if (!hDlg) return false;
+        SetItemTextBounded(hDlg, 1002, pszName);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+        EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); });
+        Sync(hEvents);
+        return true;
+    };
+    PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+    ASSERT_TRUE(confirmNamed("B"));
+    ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 B", ListRow(hList, 0));
+    EXPECT_EQ("2 " + first, ListRow(hList, 1));
+
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 1, true);
+    ChooseFromMenuBottom(2);  // 新規挿入
+    ASSERT_TRUE(confirmNamed("C"));
+    ASSERT_EQ(4, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 B", ListRow(hList, 0));
+    EXPECT_EQ("2 C", ListRow(hList, 1));
+    EXPECT_EQ("3 " + first, ListRow(hList, 2));
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap saved = SavedMap();
+    ASSERT_EQ(3u, saved.m_vTemplates.size());
+    EXPECT_STREQ("C", saved.m_vTemplates[1].m_strName.GetStr());
 }
 
 // Restored while the world map is in front, the Editor gives the keyboard focus back to the
