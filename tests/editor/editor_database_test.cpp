@@ -149,11 +149,7 @@ TEST_F(EditorDatabaseTest, EveryTabShowsTheRowsOfItsListsWhenItOpens)
             if (lstrcmpiA(szClass, "ListBox") != 0) continue;
             ++nLists;
             EXPECT_GT(SendBounded(hCtrl, LB_GETCOUNT), 0) << "list " << GetDlgCtrlID(hCtrl);
-            // Rows drawn: text and the selection's highlight on the list's white.
-            const std::vector<COLORREF> pixels = ScreenPixels(hCtrl);
-            ASSERT_FALSE(pixels.empty());
-            EXPECT_NE(pixels.size(), static_cast<size_t>(std::count(pixels.begin(), pixels.end(), pixels[0])))
-                << "list " << GetDlgCtrlID(hCtrl) << " shows no row";
+            EXPECT_TRUE(ShowsRows(hCtrl)) << "list " << GetDlgCtrlID(hCtrl) << " shows no row";
         }
         EXPECT_GT(nLists, 0);
     }

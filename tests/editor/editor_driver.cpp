@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -411,6 +412,12 @@ std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
         for (int y = rc.top; y < rc.bottom; y += nStep) pixels.push_back(GetPixel(hScreen, x, y));
     ReleaseDC(nullptr, hScreen);
     return pixels;
+}
+
+bool ShowsRows(HWND hList)
+{
+    const std::vector<COLORREF> pixels = ScreenPixels(hList);
+    return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
 }
 
 std::string PlacementFaults(HWND hDlg)

@@ -97,6 +97,9 @@ RECT ClientRectOnScreen(HWND hWnd);
 // The screen's pixels over the window's client area, every nStep-th in each direction, as
 // the display shows them (the window must be in front).
 std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep = 1);
+// Whether a list box in front shows anything on its background (rows, the selection): a list
+// left with its drawing off shows one colour.
+bool ShowsRows(HWND hList);
 // Why a shown dialog cannot be used whole with the mouse: it reaches outside the work area, or
 // a control of it lies outside its client area; empty when neither.
 std::string PlacementFaults(HWND hDlg);

@@ -418,6 +418,10 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     HWND hPages = GetDlgItem(hDlg, 1254);
     EXPECT_EQ(LBS_EXTENDEDSEL, GetWindowLongA(hPages, GWL_STYLE) & LBS_EXTENDEDSEL);
     EXPECT_EQ(2, SendBounded(hPages, LB_GETCOUNT, 0, 0));  // one page and the end row
+    SetForegroundWindow(hDlg);
+    Sync(hDlg);
+    EXPECT_TRUE(ShowsRows(hPages));
+    EXPECT_TRUE(ShowsRows(GetDlgItem(hEvents, 1241)));
     SetItemTextBounded(hDlg, 1245, "5");
     SetItemTextBounded(hDlg, 1255, "Five");
 
