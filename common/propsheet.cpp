@@ -101,7 +101,12 @@ void cPropSheet::RemoveStyle(DWORD dw)
 
 int CALLBACK cPropSheet::SheetCallback(HWND hWnd, UINT uMsg, LPARAM lParam)
 {
-    if (uMsg == PSCB_INITIALIZED)
-        SetWindowLongA(hWnd, GWL_EXSTYLE, GetWindowLongA(hWnd, GWL_EXSTYLE) & ~static_cast<LONG>(WS_EX_CONTEXTHELP));
+    if (uMsg != PSCB_INITIALIZED) return 0;
+    SetWindowLongA(hWnd, GWL_EXSTYLE, GetWindowLongA(hWnd, GWL_EXSTYLE) & ~static_cast<LONG>(WS_EX_CONTEXTHELP));
+    // The system puts the sheet over its parent, which may stand at the screen's edge: the
+    // sheet is kept inside the work area, as every placed dialog is.
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    MoveWindowInsideWorkArea(hWnd, rc.left, rc.top);
     return 0;
 }
