@@ -3,6 +3,7 @@
 // read again after a restart, undo and redo back to the same bytes, and the close question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -541,6 +542,69 @@ TEST_F(EditorWorldMapTest, InsertedTemplatesShowTheirNamesAboveTheExtraRow)
     const cEdWorldMap saved = SavedMap();
     ASSERT_EQ(3u, saved.m_vTemplates.size());
     EXPECT_STREQ("C", saved.m_vTemplates[1].m_strName.GetStr());
+}
+
+// When the world map closes, the stage window and its palette window come back drawn, with no
+// mouse movement over them.
+TEST_F(EditorWorldMapTest, WindowsShownAgainAfterTheWorldMapAreDrawn)
+{
+    HWND hPalette = m_pEditor->WaitForWindow("#32770", "[コモン]ブロックパレット");
+    ASSERT_NE(hPalette, nullptr);
+    OpenWorldMap();
+    ASSERT_FALSE(IsWindowVisible(hPalette));
+    // A second world placed through the event dialog, saved by the close question.
+    SendCommand(m_hWorld, kEventMode);
+    HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
+    ASSERT_NE(hEvents, nullptr);
+    if (ItemCheckBounded(hEvents, 1035) != BST_CHECKED) ClickItem(hEvents, 1035);
+    SetForegroundWindow(m_hWorld);
+    MouseAt(m_hWorld, Cell(5, 6), MOUSEEVENTF_LEFTDOWN);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    MouseAt(m_hWorld, Cell(5, 6), MOUSEEVENTF_LEFTUP);
+    s_nSaveAnswer = IDYES;
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !WorldMapOpen() && IsWindowVisible(m_hStage) && IsWindowVisible(hPalette); }));
+    EXPECT_NE(nullptr, SavedMap().FindEvent(5, 6));
+    Sync(m_hStage);
+    Sync(hPalette);
+    // Drawn: not one colour all over (black, or a cover's).
+    auto drawn = [](HWND hCanvas) {
+        const std::vector<COLORREF> pixels = ScreenPixels(hCanvas, 4);
+        return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
+    };
+    HWND hStageCanvas = GetDlgItem(m_hStage, 1006), hPaletteCanvas = GetDlgItem(hPalette, 1006);
+    EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn";
+    EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn";
+
+    // Covered by a window of another program and uncovered, both draw themselves again when
+    // asked to paint, with no mouse movement.
+    RECT rcStage = {}, rcPalette = {}, rcBoth = {};
+    GetWindowRect(m_hStage, &rcStage);
+    GetWindowRect(hPalette, &rcPalette);
+    UnionRect(&rcBoth, &rcStage, &rcPalette);
+    HWND hCover = CreateWindowExA(WS_EX_TOPMOST, "Static", "", WS_POPUP | WS_VISIBLE | SS_BLACKRECT, rcBoth.left, rcBoth.top,
+                                  rcBoth.right - rcBoth.left, rcBoth.bottom - rcBoth.top, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hCover, nullptr);
+    // This program's drawing reaches the display while it takes its messages.
+    auto pump = [] {
+        const DWORD dwStart = GetTickCount();
+        while (GetTickCount() - dwStart < 300) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            Sleep(10);
+        }
+    };
+    pump();
+    EXPECT_FALSE(drawn(hStageCanvas)) << "the cover does not show";
+    DestroyWindow(hCover);
+    pump();
+    Sync(m_hStage);
+    Sync(hPalette);
+    EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn again";
+    EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn again";
 }
 
 // Restored while the world map is in front, the Editor gives the keyboard focus back to the
