@@ -22,7 +22,7 @@ void cPropSheet::Register(cPropSheet** ppOwner)
     if (m_pModelessList) m_pModelessList->AddSheet(this, ppOwner);
 }
 
-int cPropSheet::Create(int nStartPage)
+int cPropSheet::Create()
 {
     m_nMode = 1;
     m_PageHandles.clear();
@@ -45,9 +45,6 @@ int cPropSheet::Create(int nStartPage)
     header.hInstance = m_Pages.empty() ? GetModuleHandleA(nullptr) : m_Pages.front()->m_hInstance;
     header.nPages = static_cast<UINT>(m_PageHandles.size());
     header.phpage = m_PageHandles.data();
-    // Opened on its page rather than switched to it: the sheet then puts the keyboard focus
-    // into that page, never on a control of a page hidden at once.
-    header.nStartPage = nStartPage > 0 && nStartPage < m_Pages.GetSize() ? static_cast<UINT>(nStartPage) : 0;
     header.pfnCallback = &cPropSheet::SheetCallback;
     m_hSheet = reinterpret_cast<HWND>(PropertySheetA(&header));
     if (!m_hSheet) {

@@ -21,11 +21,11 @@ public:
 
     // Registers the sheet so that the list deletes it once closed and clears *ppOwner.
     void Register(cPropSheet** ppOwner);
-    // Shows the pages of the page vector in a modeless sheet, opened on page nStartPage (the
-    // first when there is no such page); 0 when the sheet cannot be made.
-    int Create(int nStartPage = 0);
+    // Shows the pages of the page vector in a modeless sheet; 0 when the sheet cannot be made.
+    int Create();
     void Destroy();
-    // Shows page n; a keyboard focus left on a control of the page hidden goes into page n.
+    // Shows page n (the sheet makes its window when first shown); a keyboard focus left on a
+    // control of the page hidden goes into page n.
     void SetCurPage(int n);
     int GetCurPage() const;
     void RedrawCurPage();

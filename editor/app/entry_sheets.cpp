@@ -28,9 +28,9 @@ cEntrySheet::~cEntrySheet()
     if (m_bNotify && g_pStageEditWnd) g_pStageEditWnd->OnEntrySheetClosed(m_nKind);
 }
 
-int cEntrySheet::Create(int nStartPage)
+int cEntrySheet::Create()
 {
-    if (!cPropSheet::Create(nStartPage)) return 0;
+    if (!cPropSheet::Create()) return 0;
     SetWindowTextA(m_hSheet, kSheetTitles[m_nKind]);
     return 1;
 }

@@ -10,16 +10,11 @@ public:
     cEntrySheet(int nKind, cDlg* pParent, cModelessList* pList);
     // Deletes the pages; a sheet the user closed tells the stage-edit window.
     ~cEntrySheet() override;
-    // Makes the pages and shows the sheet under its title, on the page remembered for its
-    // kind; 0 when it cannot be made.
-    virtual int Create() = 0;
+    // Makes the pages and shows the sheet under its title; 0 when it cannot be made.
+    virtual int Create();
     // Deleted by its owner, not closed by the user: no close notification.
     void Silence() { m_bNotify = false; }
     int Kind() const { return m_nKind; }
-
-protected:
-    // Shows the sheet made of the pages, opened on nStartPage.
-    int Create(int nStartPage);
 
 private:
     int m_nKind;

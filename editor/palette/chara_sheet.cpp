@@ -40,7 +40,10 @@ int cCharaDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    return cEntrySheet::Create(EditConfig.m_nCharaSheetPage);
+    if (!cEntrySheet::Create()) return 0;
+    const int nPage = EditConfig.m_nCharaSheetPage;
+    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
+    return 1;
 }
 
 void cCharaDataSheet::SyncPages(const cEdChara& src, int nFromPage)

@@ -6,6 +6,7 @@
 #include "editconfig.h"
 #include "entry_data_pages.h"
 #include "entry_pages_ids.h"
+#include "list_index.h"
 #include "msgbox.h"
 #include "palette_entries.h"
 
@@ -31,7 +32,10 @@ int cBlockDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    return cEntrySheet::Create(EditConfig.m_nBlockSheetPage);
+    if (!cEntrySheet::Create()) return 0;
+    const int nPage = EditConfig.m_nBlockSheetPage;
+    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
+    return 1;
 }
 
 cItemDataSheet::cItemDataSheet(int, cDlg* pParent, cModelessList* pList) : cEntrySheet(kEntryItem, pParent, pList)
@@ -57,7 +61,10 @@ int cItemDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    return cEntrySheet::Create(EditConfig.m_nItemSheetPage);
+    if (!cEntrySheet::Create()) return 0;
+    const int nPage = EditConfig.m_nItemSheetPage;
+    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
+    return 1;
 }
 
 void cItemDataSheet::SyncPages(const cEdItem& src, int nFromPage)

@@ -13,14 +13,14 @@ public:
         for (cDlg* pPage : m_Pages) delete pPage;
         ++s_nDeleted;
     }
-    // A new sheet with two pages, shown on nStartPage, held by *ppOwned.
-    static cTestSheet* Open(cModelessList* pList, cPropSheet** ppOwned, int nStartPage = 0)
+    // A new sheet with two pages, shown, held by *ppOwned.
+    static cTestSheet* Open(cModelessList* pList, cPropSheet** ppOwned)
     {
         cTestSheet* pSheet = new cTestSheet(pList, ppOwned);
         *ppOwned = pSheet;
         pSheet->m_Pages.push_back(new cTestDlg(pList, IDD_PAGE1, kWndPage));
         pSheet->m_Pages.push_back(new cTestDlg(pList, IDD_PAGE2, kWndPage));
-        EXPECT_EQ(pSheet->Create(nStartPage), 1);
+        EXPECT_EQ(pSheet->Create(), 1);
         return pSheet;
     }
     static int s_nDeleted;
@@ -58,31 +58,23 @@ TEST_F(PropSheetTest, SheetClosedWithOkIsDeletedByTheMessageLoop)
     EXPECT_TRUE(m_errors.Seen().empty());
 }
 
-// The keyboard focus is always on a shown control: on the start page of a sheet opened on a
-// later page, and on the page shown after a switch away from the focused control's page.
-TEST_F(PropSheetTest, FocusStaysInThePageShown)
+// A page switch away from the page whose control has the keyboard focus puts the focus on a
+// control of the page shown: the dialog manager's key handling never finds a hidden one.
+TEST_F(PropSheetTest, APageSwitchTakesTheFocusIntoThePageShown)
 {
     cPropSheet* pOwned = nullptr;
-    cTestSheet* pSheet = cTestSheet::Open(&m_list, &pOwned, 1);
+    cTestSheet* pSheet = cTestSheet::Open(&m_list, &pOwned);
     HWND hSheet = pSheet->GetHwnd();
     ASSERT_NE(hSheet, nullptr);
     SetActiveWindow(hSheet);
-    EXPECT_EQ(pSheet->GetCurPage(), 1);
-    auto focusShown = [&] {
-        HWND hFocus = GetFocus();
-        return hFocus && IsChild(hSheet, hFocus) && IsWindowVisible(hFocus);
-    };
-    EXPECT_TRUE(focusShown());
-    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    HWND hControl = GetNextDlgTabItem(hPage, nullptr, FALSE);
+    HWND hFirstPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hControl = GetNextDlgTabItem(hFirstPage, nullptr, FALSE);
     ASSERT_NE(hControl, nullptr);
     SetFocus(hControl);
-    pSheet->SetCurPage(0);
-    EXPECT_TRUE(focusShown());
-    // Past the last page the sheet opens on the first.
-    delete pSheet;
-    pSheet = cTestSheet::Open(&m_list, &pOwned, 2);
-    EXPECT_EQ(pSheet->GetCurPage(), 0);
+    pSheet->SetCurPage(1);
+    EXPECT_EQ(pSheet->GetCurPage(), 1);
+    HWND hFocus = GetFocus();
+    EXPECT_TRUE(hFocus && IsChild(hSheet, hFocus) && IsWindowVisible(hFocus));
     delete pSheet;
     EXPECT_TRUE(m_errors.Seen().empty());
 }
