@@ -66,6 +66,13 @@ void cPropSheet::Destroy()
 void cPropSheet::SetCurPage(int n)
 {
     SendMessageA(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(n), -1);
+    // The dialog manager's key handling looks for the focused control among the shown ones:
+    // a focus on a hidden control would never be found.
+    HWND hFocus = GetFocus();
+    if (!hFocus || !IsChild(m_hSheet, hFocus) || IsWindowVisible(hFocus)) return;
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hFirst = hPage ? GetNextDlgTabItem(hPage, nullptr, FALSE) : nullptr;
+    SetFocus(hFirst ? hFirst : reinterpret_cast<HWND>(SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0)));
 }
 
 int cPropSheet::GetCurPage() const
@@ -91,7 +98,12 @@ void cPropSheet::RemoveStyle(DWORD dw)
 
 int CALLBACK cPropSheet::SheetCallback(HWND hWnd, UINT uMsg, LPARAM lParam)
 {
-    if (uMsg == PSCB_INITIALIZED)
-        SetWindowLongA(hWnd, GWL_EXSTYLE, GetWindowLongA(hWnd, GWL_EXSTYLE) & ~static_cast<LONG>(WS_EX_CONTEXTHELP));
+    if (uMsg != PSCB_INITIALIZED) return 0;
+    SetWindowLongA(hWnd, GWL_EXSTYLE, GetWindowLongA(hWnd, GWL_EXSTYLE) & ~static_cast<LONG>(WS_EX_CONTEXTHELP));
+    // The system puts the sheet over its parent, which may stand at the screen's edge: the
+    // sheet is kept inside the work area, as every placed dialog is.
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    MoveWindowInsideWorkArea(hWnd, rc.left, rc.top);
     return 0;
 }

@@ -24,6 +24,8 @@ public:
     // Shows the pages of the page vector in a modeless sheet; 0 when the sheet cannot be made.
     int Create();
     void Destroy();
+    // Shows page n (the sheet makes its window when first shown); a keyboard focus left on a
+    // control of the page hidden goes into page n.
     void SetCurPage(int n);
     int GetCurPage() const;
     void RedrawCurPage();

@@ -300,18 +300,24 @@ void cWnd::PlaceWindow()
     if (!m_pOwnerWnd && !m_pOwnerCtrl) SetSavedPos(m_nWindowX, m_nWindowY);
 }
 
-void cWnd::MoveInsideWorkArea(int x, int y)
+POINT MoveWindowInsideWorkArea(HWND hWnd, int x, int y)
 {
     RECT rcWork = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     RECT rcOuter = {};
-    GetWindowRect(m_hWnd, &rcOuter);
+    GetWindowRect(hWnd, &rcOuter);
     // A window larger than the work area keeps its top-left corner in it.
     x = std::max(std::min(x, static_cast<int>(rcWork.right - (rcOuter.right - rcOuter.left))), static_cast<int>(rcWork.left));
     y = std::max(std::min(y, static_cast<int>(rcWork.bottom - (rcOuter.bottom - rcOuter.top))), static_cast<int>(rcWork.top));
-    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-    m_nWindowX = x;
-    m_nWindowY = y;
+    SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    return POINT{x, y};
+}
+
+void cWnd::MoveInsideWorkArea(int x, int y)
+{
+    const POINT pt = MoveWindowInsideWorkArea(m_hWnd, x, y);
+    m_nWindowX = pt.x;
+    m_nWindowY = pt.y;
 }
 
 void cWnd::CenterOnDesktop()

@@ -57,6 +57,10 @@ enum : int { kWndFrame = 0, kWndDialog = 1, kWndPage = 2 };
 // Saved-position words meaning "no position stored".
 constexpr int kNoSavedPos = -1000;
 
+// Moves a top-level window to (x, y), or as near as keeps it inside the work area; where it
+// went.
+POINT MoveWindowInsideWorkArea(HWND hWnd, int x, int y);
+
 class cWnd {
 public:
     cWnd();

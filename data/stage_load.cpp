@@ -1,6 +1,7 @@
 #include "stage_load.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "damaged_file.h"
@@ -50,11 +51,20 @@ bool IsSameFile(const char* pszA, const char* pszB)
     return lstrcmpiA(szA, szB) == 0;
 }
 
-unsigned __stdcall LoadStageThreadProc(void*)
+// The loader thread's read: the file into a record of its own, which the waiting thread takes
+// over once the run has ended, so that nothing the waiting thread does meanwhile (a paint)
+// meets a stage half swapped.
+struct cStageRead {
+    cString path;
+    cEdStage stage;
+    int bLoaded = 0;
+};
+
+unsigned __stdcall LoadStageThreadProc(void* pParam)
 {
-    const int nLoaded = g_Stage.LoadFile(g_Stage.m_strLoadPath.GetStr());
-    if (nLoaded) g_Stage.m_bLoadSuccess = 1;
-    return static_cast<unsigned>(nLoaded);
+    cStageRead& read = *static_cast<cStageRead*>(pParam);
+    read.bLoaded = read.stage.Load(read.path.GetStr());
+    return static_cast<unsigned>(read.bLoaded);
 }
 
 // The Editor's repair of a file cut short from the copy its save left in data\work\.
@@ -75,30 +85,46 @@ void RepairFromWorkCopy(const char* pszPath)
     MsgBoxActive(text.c_str(), "ファイルの復旧", MB_OK);
 }
 
-// Takes the calling thread's messages until the loader thread has ended; the thread is
+// One message taken during the read, under the program's rules: the Game dispatches it; the
+// Editor handles paint requests, so the windows stay painted, and drops the rest (input,
+// window requests, a close request the read posted). False for a WM_QUIT, which stops the
+// thread.
+bool TakeMessageDuringRead(MSG& msg)
+{
+    if (msg.message == WM_QUIT) {
+        WriteDebugLog("msg.message == WM_QUIT");
+        thLoad.Exit();
+        return false;
+    }
+    if (s_rules == eStageLoadRules::Game || msg.message == WM_PAINT) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
+// Takes the calling thread's messages until the loader thread's run has ended; the run is
 // checked after every message, so a message that comes back at once (a paint request, a
-// timer) cannot hold the wait. Paint requests are always handled, so the windows stay
-// painted; under the Editor's rules the other messages are dropped. A WM_QUIT stops the
-// thread and answers false.
+// timer) cannot hold the wait. What was posted or typed while the run lasted and is still
+// queued when it has ended goes under the same rules: the Editor drops it then (paint
+// requests are left to its message loop, so this ends), the Game's own loop dispatches it.
+// A WM_QUIT answers false.
 bool WaitForLoader()
 {
     HANDLE hRunEnd = thLoad.RunEndHandle();
+    MSG msg;
     for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                WriteDebugLog("msg.message == WM_QUIT");
-                thLoad.Exit();
-                return false;
-            }
-            if (s_rules == eStageLoadRules::Game || msg.message == WM_PAINT) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-            if (WaitForSingleObject(hRunEnd, 0) != WAIT_TIMEOUT) return true;
+        bool bEnded = false;
+        while (!bEnded && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!TakeMessageDuringRead(msg)) return false;
+            bEnded = WaitForSingleObject(hRunEnd, 0) != WAIT_TIMEOUT;
         }
-        if (MsgWaitForMultipleObjects(1, &hRunEnd, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return true;
+        if (bEnded || MsgWaitForMultipleObjects(1, &hRunEnd, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) break;
     }
+    if (s_rules == eStageLoadRules::Game) return true;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_INPUT))
+        if (!TakeMessageDuringRead(msg)) return false;
+    return true;
 }
 
 void ReportReadFailure(const char* pszPath)
@@ -139,9 +165,16 @@ int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
     if (!CheckStageFile(path.GetStr())) return 0;
 
     g_Stage.m_bLoadSuccess = 0;
-    if (thLoad.Create(LoadStageThreadProc, nullptr)) {
+    std::unique_ptr<cStageRead> pRead(new cStageRead);
+    pRead->path = path;
+    pRead->stage.m_nWheelDir = g_Stage.m_nWheelDir;
+    if (thLoad.Create(LoadStageThreadProc, pRead.get())) {
         if (!WaitForLoader()) return 0;
         thLoad.Exit();
+        if (pRead->bLoaded) {
+            g_Stage.TakeOver(pRead->stage);
+            g_Stage.m_bLoadSuccess = 1;
+        }
     }
     if (!g_Stage.m_bLoadSuccess) {
         ReportReadFailure(path.GetStr());

@@ -51,6 +51,7 @@ cChipPaletteDlg::~cChipPaletteDlg()
 void cChipPaletteDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInitDialog(wParam, lParam);
+    m_bMouseInput = 1;
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", m_hWnd, IDC_CHIP_STATUS);
     SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     BITMAP_PARAM canvas;

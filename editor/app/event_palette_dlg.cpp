@@ -9,7 +9,7 @@
 #include "stage_edit_wnd.h"
 #include "worldmap_edit_state.h"
 #include "worldmap_ids.h"
-#include "worldmap_wnd.h"
+#include "world_event_dlg.h"
 
 namespace {
 
@@ -20,6 +20,8 @@ constexpr WORD kListPopupMenu = 115;
 // Ctrl+I and the pop-up's "新規挿入": the palette inserts through the event dialog itself.
 constexpr WORD kInsertKey = 40033;
 constexpr WORD kInsertMenu = 40042;
+// The item edit's mode that disables the other modeless windows during the dialog.
+constexpr int kEditDisablesOthers = 2;
 
 void TemplateText(cString* pOut, int, const cEdWorldEvent* pEvent)
 {
@@ -42,7 +44,7 @@ cEventPaletteDlg::cEventPaletteDlg(cDlg* pParent, cModelessList* pList)
     SetMetrics(0, 0, 0, 0, 640, 480, 0, FALSE, 0, 0, 0, 0);
     m_vList.resize(1);
     m_vList.At(0).m_Param.Set(IDC_EP_LIST, nullptr, &g_WorldMap.m_vTemplates, &m_Edit, TRUE, TemplateText, TRUE,
-                              kMinTemplates, kMaxTemplates, 0, FALSE, FALSE);
+                              kMinTemplates, kMaxTemplates, 0, TRUE, FALSE);
     m_vCheck.resize(3);
     m_vCheck.At(0).m_Param.Set(IDC_EP_EDIT_PLACED, &EditConfig.m_bEditPlacedEvent);
     m_vCheck.At(1).m_Param.Set(IDC_EP_EDIT_BEFORE, &EditConfig.m_bEditBeforePlacing);
@@ -81,17 +83,7 @@ LRESULT cEventPaletteDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
     switch (uMsg) {
     case WM_DESTROY: OnDestroy(hWnd); return 1;
     case WM_CLOSE: return 1;  // the palette closes only with the world map or a mode change
-    case WM_CONTEXTMENU: {
-        // A right click on a row selects it and opens the list's menu; one that hit no row
-        // opens none.
-        const POINT pt = ContextMenuPoint(lParam);
-        if (HMENU hMenu = List().PopupAt(reinterpret_cast<HWND>(wParam), pt)) {
-            Refresh();
-            RedrawList();
-            TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        }
-        return 1;
-    }
+    case WM_CONTEXTMENU: List().OnContextMenu(wParam, lParam); return 1;
     default: return result;
     }
 }
@@ -106,11 +98,11 @@ void cEventPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_EP_INSERT:
     case kInsertKey:
     case kInsertMenu: OnInsert(); break;
-    case IDC_EP_EDIT: OnEdit(); break;
+    case IDC_EP_EDIT: EditTemplate(FALSE); break;
     case IDC_EP_DELETE: list.Delete(list.GetCurSel(), FALSE); break;
     case IDC_EP_COUNT: OnDataCount(); break;
     case IDC_EP_LIST:
-        if (HIWORD(wParam) == LBN_DBLCLK) OnEdit();
+        if (HIWORD(wParam) == LBN_DBLCLK) EditTemplate(FALSE);
         bRefresh = HIWORD(wParam) == LBN_SELCHANGE || HIWORD(wParam) == LBN_DBLCLK;
         break;
     case IDC_EP_EDIT_PLACED:
@@ -139,18 +131,23 @@ void cEventPaletteDlg::OnInsert()
 {
     cCtrlList<cEdWorldEvent>& list = List();
     if (!list.InsertNew()) return;
-    const int nIndex = list.GetCurDataIndex();
-    if (nIndex < 0) return;
     RedrawList();
-    if (EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]) != IDOK)
-        list.Delete(list.GetCurSel(), TRUE);
+    if (EditTemplate(TRUE) != IDOK) list.Delete(list.GetCurSel(), TRUE);
 }
 
-void cEventPaletteDlg::OnEdit()
+// The event dialog on the current template through the list's item edit (which shows the
+// edited row again), the other modeless windows disabled meanwhile.
+int cEventPaletteDlg::EditTemplate(BOOL bNew)
 {
-    const int nIndex = List().GetCurDataIndex();
-    if (nIndex < 0 || nIndex >= g_WorldMap.m_vTemplates.GetSize()) return;
-    EditWorldEventOfMap(this, &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)]);
+    cCtrlList<cEdWorldEvent>& list = List();
+    const int nIndex = list.GetCurDataIndex();
+    if (nIndex < 0 || nIndex >= g_WorldMap.m_vTemplates.GetSize()) return 0;
+    EDITDLG_PARAM request;
+    request.pRecord = &g_WorldMap.m_vTemplates[static_cast<size_t>(nIndex)];
+    request.bNew = bNew;
+    cDlg* pDlg = nullptr;
+    return list.EditItem<cWorldEventDlg>(&pDlg, IDD_WORLD_EVENT, &request, m_pModelessList, kEditDisablesOthers, 0,
+                                         nullptr);
 }
 
 void cEventPaletteDlg::OnDataCount()

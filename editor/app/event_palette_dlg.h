@@ -26,7 +26,7 @@ private:
     // The selection becomes the pen's template.
     void Refresh();
     void OnInsert();
-    void OnEdit();
+    int EditTemplate(BOOL bNew);
     void OnDataCount();
     void OnDestroy(HWND hWnd);
 

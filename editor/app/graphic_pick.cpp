@@ -23,6 +23,7 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         cDlg::OnInitDialog(wParam, lParam);
+        m_bMouseInput = 1;
         BITMAP_PARAM canvas;
         canvas.Set(IDC_CANVAS, kSheetCx, kSheetCy);
         m_Canvas.Init(this, &canvas);

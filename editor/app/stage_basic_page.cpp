@@ -205,14 +205,9 @@ LRESULT cStageBasicPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
 {
     const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_CONTEXTMENU: {
-        cCtrlList<cEdStageBack>& list = m_vList.At(0).m_Ctrl;
-        if (reinterpret_cast<HWND>(wParam) != list.GetHwnd()) break;
-        const POINT pt = ContextMenuPoint(lParam);
-        // No menu when the click hit no row.
-        if (HMENU hMenu = list.PopupAt(list.GetHwnd(), pt)) TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        return TRUE;
-    }
+    case WM_CONTEXTMENU:
+        if (m_vList.At(0).m_Ctrl.OnContextMenu(wParam, lParam)) return TRUE;
+        break;
     case WM_NOTIFY:
         switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
         case PSN_APPLY:

@@ -72,6 +72,7 @@ cStageEditWnd::~cStageEditWnd()
 void cStageEditWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInitDialog(wParam, lParam);
+    m_bMouseInput = 1;
     SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(LoadImageA(m_hInstance, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0)));
     SetTitle();

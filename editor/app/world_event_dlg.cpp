@@ -12,6 +12,7 @@
 #include "variable_rename.h"
 #include "worldmap_ids.h"
 #include "worldmap_paint.h"
+#include "worldmap_wnd.h"
 
 namespace {
 
@@ -56,15 +57,26 @@ const cBitmap* EventSheet()
 
 }  // namespace
 
-int EditWorldEvent(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pEvent, void (*pfnUndoPoint)())
+int EditWorldEvent(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pEvent)
 {
-    auto pDlg = std::make_unique<cWorldEventDlg>(pParent, pList, pEvent, pfnUndoPoint);
+    auto pDlg = std::make_unique<cWorldEventDlg>(pParent, pList, pEvent);
     return pDlg->DoModal(kRunDisableOthers);
 }
 
-cWorldEventDlg::cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget, void (*pfnUndoPoint)())
-    : cDlg(IDD_WORLD_EVENT, pParent, kWndDialog, pList), m_pTarget(pTarget), m_pfnUndoPoint(pfnUndoPoint),
-      m_Work(*pTarget)
+cWorldEventDlg::cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget)
+    : cWorldEventDlg(pParent, pList, pTarget, nullptr, 0)
+{
+}
+
+cWorldEventDlg::cWorldEventDlg(UINT, cDlg* pParent, int, const EDITDLG_PARAM* pRequest, cModelessList* pList,
+                               cCtrl* pOwner, int nOwnerParam)
+    : cWorldEventDlg(pParent, pList, static_cast<cEdWorldEvent*>(pRequest->pRecord), pOwner, nOwnerParam)
+{
+}
+
+cWorldEventDlg::cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget, cCtrl* pOwner,
+                               int nOwnerParam)
+    : cDlg(IDD_WORLD_EVENT, pParent, kWndDialog, pList, pOwner, nOwnerParam), m_pTarget(pTarget), m_Work(*pTarget)
 {
     SetMetrics(0, 0, 100, 100, 640, 480, 0, FALSE, 0, 0, 0, 0);
     const cBitmap* pSheet = EventSheet();
@@ -138,16 +150,7 @@ LRESULT cWorldEventDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     const LRESULT result = cDlg::WndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CLOSE: End(0); return TRUE;
-    case WM_CONTEXTMENU: {
-        // A right click on a page selects and shows it and opens the list's menu.
-        const POINT pt = ContextMenuPoint(lParam);
-        HMENU hMenu = Pages().PopupAt(reinterpret_cast<HWND>(wParam), pt);
-        if (!hMenu) return TRUE;
-        ShowPage();
-        RedrawList();
-        TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
-        return TRUE;
-    }
+    case WM_CONTEXTMENU: Pages().OnContextMenu(wParam, lParam); return TRUE;
     case WM_DRAWITEM:
         if (wParam == IDC_WE_PREVIEW) {
             const DRAWITEMSTRUCT* p = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -248,7 +251,7 @@ void cWorldEventDlg::OnOk()
     CtrlsToData();
     Pages().StoreEdit();
     Pages().CtrlToData();  // the list's pages into the working event
-    if (m_pfnUndoPoint) m_pfnUndoPoint();
+    RecordWorldMapUndoPoint();
     *m_pTarget = m_Work;
     StageEditState.m_bWorldMapChanged = 1;
     End(IDOK);

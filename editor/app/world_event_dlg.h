@@ -1,6 +1,6 @@
 // The world event dialog: one event (a placed one, one about to be placed, or a template)
-// with its pages. The controls edit a working copy; OK records an undo point of the map and
-// copies it into the target, Cancel leaves the target untouched.
+// with its pages. The controls edit a working copy; OK records an undo point of the open
+// world map and copies it into the target, Cancel leaves the target untouched.
 #pragma once
 
 #include "ctrlcombo.h"
@@ -13,8 +13,10 @@
 
 class cWorldEventDlg : public cDlg {
 public:
-    // pfnUndoPoint records the map's undo point before the target changes (may be null).
-    cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget, void (*pfnUndoPoint)());
+    cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget);
+    // The form a list's item edit makes: the target is the request's record.
+    cWorldEventDlg(UINT nTemplateId, cDlg* pParent, int nKind, const EDITDLG_PARAM* pRequest, cModelessList* pList,
+                   cCtrl* pOwner, int nOwnerParam);
     ~cWorldEventDlg() override;
 
     LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
@@ -22,6 +24,7 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    cWorldEventDlg(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pTarget, cCtrl* pOwner, int nOwnerParam);
     cCtrlList<cEdWorldEventPage>& Pages() { return m_vList.At(0).m_Ctrl; }
     void BuildVariableItems();
     void ShowPage();
@@ -31,7 +34,6 @@ private:
     void DrawPreview(HDC hdc, const RECT& rc);
 
     cEdWorldEvent* m_pTarget;
-    void (*m_pfnUndoPoint)();
     cEdWorldEvent m_Work;  // the page list's source
     cVector<cEdWorldEventPage> m_vPages;  // the page list's records
     cEdWorldEventPage m_Page;
@@ -47,5 +49,6 @@ private:
     cVector<cCtrlGroup<cCtrlButton>> m_vButton;
 };
 
-// Runs the dialog modal on the event; IDOK when the event was changed.
-int EditWorldEvent(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pEvent, void (*pfnUndoPoint)());
+// Runs the dialog modal on the event, the other modeless windows disabled meanwhile; IDOK
+// when the event was changed.
+int EditWorldEvent(cDlg* pParent, cModelessList* pList, cEdWorldEvent* pEvent);

@@ -34,12 +34,6 @@ void SetModified()
     StageEditState.m_bWorldMapChanged = 1;
 }
 
-// The event dialog's OK records the map's undo point through the open window.
-void UndoPointOfOpenWindow()
-{
-    if (s_pWorldMapDlg) s_pWorldMapDlg->RecordUndoPoint();
-}
-
 }  // namespace
 
 cWorldMapDlg* GetWorldMapDlg()
@@ -57,9 +51,9 @@ void OpenWorldMapDlg(cDlg* pParent)
     g_nEditorMode = 1;
 }
 
-int EditWorldEventOfMap(cDlg* pParent, cEdWorldEvent* pEvent)
+void RecordWorldMapUndoPoint()
 {
-    return EditWorldEvent(pParent, &g_ModelessList, pEvent, UndoPointOfOpenWindow);
+    if (s_pWorldMapDlg && s_pWorldMapDlg->GetHwnd()) s_pWorldMapDlg->RecordUndoPoint();
 }
 
 int AskSaveWorldMap()
@@ -95,6 +89,7 @@ cWorldMapDlg::~cWorldMapDlg()
 void cWorldMapDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInitDialog(wParam, lParam);
+    m_bMouseInput = 1;
     CreateBars();
     UpdateModeMarks();
     UpdateUndoStates();
@@ -395,11 +390,11 @@ void cWorldMapDlg::Pen(UINT uMsg)
             for (int c = 0; c < state.m_nBrushWidth && nX0 + c < g_WorldMap.m_nWidth; ++c) {
                 const int x = nX0 + c, y = nY0 + r;
                 if (cEdWorldEvent* pPlaced = bEditPlaced ? g_WorldMap.FindEvent(x, y) : nullptr) {
-                    EditWorldEventOfMap(this, pPlaced);
+                    EditWorldEvent(this, m_pModelessList, pPlaced);
                 } else if (bEditBefore) {
                     cEdWorldEvent work = state.m_EventBrush;
                     if (bAutoNumbers) g_WorldMap.AssignWorldNumbers(&work, g_WorldMap.FindEvent(x, y));
-                    if (EditWorldEventOfMap(this, &work) == IDOK) g_WorldMap.PutEvent(work, x, y);
+                    if (EditWorldEvent(this, m_pModelessList, &work) == IDOK) g_WorldMap.PutEvent(work, x, y);
                 } else {
                     PlaceEventBrush(g_WorldMap, state, x, y, bAutoNumbers);
                 }
@@ -462,12 +457,12 @@ void cWorldMapDlg::OnPopupCommand(UINT nId)
     cEdWorldEvent* pEvent = g_WorldMap.FindEvent(x, y);
     switch (nId) {
     case ID_WORLD_POP_EDIT:
-        if (pEvent) EditWorldEventOfMap(this, pEvent);
+        if (pEvent) EditWorldEvent(this, m_pModelessList, pEvent);
         break;
     case ID_WORLD_POP_NEW: {
         cEdWorldEvent event;
         if (EditConfig.m_bAutoWorldNumbers) g_WorldMap.AssignWorldNumbers(&event, pEvent);
-        if (EditWorldEventOfMap(this, &event) == IDOK) g_WorldMap.PutEvent(event, x, y);
+        if (EditWorldEvent(this, m_pModelessList, &event) == IDOK) g_WorldMap.PutEvent(event, x, y);
         SetModified();
         break;
     }

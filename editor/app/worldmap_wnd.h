@@ -64,8 +64,7 @@ private:
 cWorldMapDlg* GetWorldMapDlg();
 // Opens the world-map window (a window left from before is deleted first).
 void OpenWorldMapDlg(cDlg* pParent);
-// The event dialog on an event of the map (or a template); its OK records the map's undo
-// point. IDOK when the event changed.
-int EditWorldEventOfMap(cDlg* pParent, cEdWorldEvent* pEvent);
+// The undo point of the open world-map window before an edit; nothing when none is open.
+void RecordWorldMapUndoPoint();
 // The world map's question when the Editor is about to end: 1 when it may go on.
 int AskSaveWorldMap();

@@ -88,11 +88,7 @@ INT_PTR cAnimePatternDlg::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
 {
     const INT_PTR result = cRecordDlg::DlgProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        OpenMenuAt(List(), reinterpret_cast<HWND>(wParam), pt);
-        break;
-    }
+    case WM_CONTEXTMENU: List().OnContextMenu(wParam, lParam); break;
     case WM_CLOSE:
         End(0);
         return TRUE;

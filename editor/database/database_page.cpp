@@ -11,11 +11,7 @@ INT_PTR cDatabasePageBase::DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
 {
     const INT_PTR result = cRecordDlg::DlgProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        OpenListMenu(reinterpret_cast<HWND>(wParam), pt);
-        break;
-    }
+    case WM_CONTEXTMENU: OnListContextMenu(wParam, lParam); break;
     case WM_NOTIFY:
         if (reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) LoadEditCopy();
         break;

@@ -61,19 +61,6 @@ protected:
         f();
         --m_nRefreshing;
     }
-    // A right click on a row of the list: selects the row, shows its record and opens the
-    // list's pop-up menu; 1 when it opened.
-    template <class X>
-    int OpenMenuAt(cCtrlList<X>& list, HWND hList, POINT pt)
-    {
-        if (!list.GetPopup()) return 0;
-        HMENU hMenu = list.PopupAt(hList, pt);
-        if (!hMenu) return 0;
-        RefreshOthers(&list);
-        RedrawList();
-        TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
-        return 1;
-    }
     // The enable state of a bound control.
     void EnableItem(WORD wId, BOOL bEnable);
 
@@ -107,8 +94,9 @@ public:
     INT_PTR DlgProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // Opens the pop-up menu of the list under a right click; 1 when one opened.
-    virtual int OpenListMenu(HWND hList, POINT pt) = 0;
+    // A right click on a list of the page (WM_CONTEXTMENU): that list's menu on the row under
+    // the pointer; TRUE when it came from a list of the page.
+    virtual BOOL OnListContextMenu(WPARAM wParam, LPARAM lParam) = 0;
 };
 
 template <class T>
@@ -166,7 +154,12 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         cDatabasePageBase::OnCommand(wParam, lParam);
-        if (IsRefreshing()) return;
+        if (IsRefreshing()) {
+            // The echo of a refresh: the lists' drawing, switched off by the base, comes back
+            // here unless an outer command ends its own redraw.
+            if (m_nCommandDepth == 0) RedrawList();
+            return;
+        }
         if (m_nCommandDepth > 0) {
             if (m_bInitialised && GetChangedCtrlId(wParam)) StoreNested();
             return;
@@ -198,7 +191,7 @@ protected:
     // Runs before the controls show a record the list has just loaded into the edit copy.
     virtual void BeforeLoad() {}
 
-    int OpenListMenu(HWND hList, POINT pt) override { return OpenMenuAt(List(), hList, pt); }
+    BOOL OnListContextMenu(WPARAM wParam, LPARAM lParam) override { return List().OnContextMenu(wParam, lParam); }
 
     cVector<T>* m_pDatabase;
     DBPAGE_LIST<T> m_Layout;

@@ -63,9 +63,9 @@ protected:
         if (RunItemCommand(wParam)) this->List().StoreEdit();
         return 1;
     }
-    int OpenListMenu(HWND hList, POINT pt) override
+    BOOL OnListContextMenu(WPARAM wParam, LPARAM lParam) override
     {
-        return Base::OpenListMenu(hList, pt) || this->OpenMenuAt(Items(), hList, pt);
+        return Base::OnListContextMenu(wParam, lParam) || Items().OnContextMenu(wParam, lParam);
     }
 
 private:

@@ -76,6 +76,15 @@ void cCtrlListBase::Subclass()
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListSubclassProc));
 }
 
+void cCtrlListBase::OpenMenuOnSelectedRow(POINT pt)
+{
+    HWND hOwner = m_pDlg ? m_pDlg->GetHwnd() : nullptr;
+    if (!hOwner) return;
+    SendMessageA(hOwner, WM_COMMAND, MAKEWPARAM(m_nId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
+    m_pDlg->RedrawList();
+    TrackPopupMenu(m_hPopup, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hOwner, nullptr);
+}
+
 LRESULT CALLBACK cCtrlListBase::ListSubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     auto* pList = static_cast<cCtrlListBase*>(GetPropA(hWnd, kListCtrlProp));

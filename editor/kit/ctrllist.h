@@ -60,6 +60,10 @@ protected:
     // Subclasses the list box once in the object's life: a second set-up (or a later window)
     // is not subclassed again.
     void Subclass();
+    // The row under a right click at pt was selected: the owner hears LBN_SELCHANGE as after
+    // a click (and shows what depends on the row), its lists are drawn, and the list's pop-up
+    // menu opens at pt with the owner receiving its commands.
+    void OpenMenuOnSelectedRow(POINT pt);
     int m_nTopIndex = 0;
 
 private:
@@ -153,9 +157,17 @@ public:
     void SelectOnly(int nRow, BOOL bLoad);
     void SelectNext(BOOL bLoad);
     BOOL SelectAtPoint(POINT pt);
-    // A right click at a screen point on the window hTarget: when it is this list and a row
-    // is there, the row is selected and the list's pop-up menu returned; else null (no menu).
-    HMENU PopupAt(HWND hTarget, POINT pt) { return m_hWnd && hTarget == m_hWnd && SelectAtPoint(pt) ? m_hPopup : nullptr; }
+    // The owner's WM_CONTEXTMENU (a right click, or the menu key at the pointer): when it came
+    // from this list, which has a pop-up menu, and the pointer is on a row, the row is
+    // selected and the menu opens there (OpenMenuOnSelectedRow); a click that hit no row opens
+    // none. TRUE when the message came from this list.
+    BOOL OnContextMenu(WPARAM wParam, LPARAM lParam)
+    {
+        if (!m_hWnd || reinterpret_cast<HWND>(wParam) != m_hWnd) return FALSE;
+        const POINT pt = ContextMenuPoint(lParam);
+        if (m_hPopup && SelectAtPoint(pt)) OpenMenuOnSelectedRow(pt);
+        return TRUE;
+    }
     int GetCurSel() const;
     int GetCurDataIndex() const;
     int GetAnchorIndex() const { return Box()->GetAnchorIndex(); }

@@ -389,9 +389,9 @@ void cItemPage2::OnDestroy()
     if (!m_vCmdList.empty()) g_vItemCmdClip = CommandList().GetClip();
 }
 
-HMENU cItemPage2::ListPopup(HWND hList, POINT pt)
+BOOL cItemPage2::OnListContextMenu(WPARAM wParam, LPARAM lParam)
 {
-    return CommandList().PopupAt(hList, pt);
+    return CommandList().OnContextMenu(wParam, lParam);
 }
 
 int cItemPage2::PageCommand(WPARAM wParam)

@@ -99,7 +99,7 @@ protected:
     int PageCommand(WPARAM wParam) override;
     void OnAttached() override;
     void OnDestroy() override;
-    HMENU ListPopup(HWND hList, POINT pt) override;
+    BOOL OnListContextMenu(WPARAM wParam, LPARAM lParam) override;
 
 private:
     cVector<cString> m_vSounds;

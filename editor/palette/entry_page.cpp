@@ -414,15 +414,9 @@ LRESULT cEntryPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         case PSN_RESET: OnReset(); break;
         }
         break;
-    case WM_CONTEXTMENU: {
-        // A right click on a row of the list selects that row and opens its menu.
-        const POINT pt = ContextMenuPoint(lParam);
-        BeginListRedraw();
-        HMENU hMenu = ListPopup(reinterpret_cast<HWND>(wParam), pt);
-        RedrawList();
-        if (hMenu) TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+    case WM_CONTEXTMENU:
+        OnListContextMenu(wParam, lParam);
         return TRUE;
-    }
     case WM_CLOSE: End(0); return TRUE;
     case WM_DESTROY:
         if (!m_vCondList.empty()) g_vEntryCondClip = m_vCondList.At(0).m_Ctrl.GetClip();
@@ -433,9 +427,9 @@ LRESULT cEntryPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-HMENU cEntryPage::ListPopup(HWND hList, POINT pt)
+BOOL cEntryPage::OnListContextMenu(WPARAM wParam, LPARAM lParam)
 {
-    return m_vCondList.empty() ? nullptr : m_vCondList.At(0).m_Ctrl.PopupAt(hList, pt);
+    return !m_vCondList.empty() && m_vCondList.At(0).m_Ctrl.OnContextMenu(wParam, lParam);
 }
 
 void cEntryPage::Draw()

@@ -55,9 +55,9 @@ protected:
     virtual void OnDestroy() {}
     // After the controls are attached (lists bind their keys and clipboards).
     virtual void OnAttached() {}
-    // The pop-up menu of the list under a right click, its row under the pointer selected;
-    // null when the click is not on a row of a list.
-    virtual HMENU ListPopup(HWND hList, POINT pt);
+    // A right click on the page's list (WM_CONTEXTMENU): the list's menu on the row under the
+    // pointer; TRUE when it came from the list.
+    virtual BOOL OnListContextMenu(WPARAM wParam, LPARAM lParam);
 
     // Binding helpers for BindFields.
     template <class T>

@@ -516,19 +516,10 @@ LRESULT cFlowPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
             break;
         }
         break;
-    case WM_CONTEXTMENU: {
-        const POINT pt = ContextMenuPoint(lParam);
-        const HWND hList = reinterpret_cast<HWND>(wParam);
-        BeginListRedraw();
-        HMENU hMenu = FlowList().PopupAt(hList, pt);
-        if (hMenu) ShowFlow();
-        if (!hMenu) hMenu = m_vCondList.At(0).m_Ctrl.PopupAt(hList, pt);
-        if (!hMenu) hMenu = m_vKeyList.At(0).m_Ctrl.PopupAt(hList, pt);
-        if (!hMenu) hMenu = CommandList().PopupAt(hList, pt);
-        RedrawList();
-        if (hMenu) TrackPopupMenu(hMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hWnd, nullptr);
+    case WM_CONTEXTMENU:
+        FlowList().OnContextMenu(wParam, lParam) || m_vCondList.At(0).m_Ctrl.OnContextMenu(wParam, lParam) ||
+            m_vKeyList.At(0).m_Ctrl.OnContextMenu(wParam, lParam) || CommandList().OnContextMenu(wParam, lParam);
         return TRUE;
-    }
     case WM_CLOSE: End(0); return TRUE;
     case WM_DESTROY:
         g_vFlowClip = FlowList().GetClip();

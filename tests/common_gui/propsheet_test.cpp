@@ -58,6 +58,27 @@ TEST_F(PropSheetTest, SheetClosedWithOkIsDeletedByTheMessageLoop)
     EXPECT_TRUE(m_errors.Seen().empty());
 }
 
+// A page switch away from the page whose control has the keyboard focus puts the focus on a
+// control of the page shown: the dialog manager's key handling never finds a hidden one.
+TEST_F(PropSheetTest, APageSwitchTakesTheFocusIntoThePageShown)
+{
+    cPropSheet* pOwned = nullptr;
+    cTestSheet* pSheet = cTestSheet::Open(&m_list, &pOwned);
+    HWND hSheet = pSheet->GetHwnd();
+    ASSERT_NE(hSheet, nullptr);
+    SetActiveWindow(hSheet);
+    HWND hFirstPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hControl = GetNextDlgTabItem(hFirstPage, nullptr, FALSE);
+    ASSERT_NE(hControl, nullptr);
+    SetFocus(hControl);
+    pSheet->SetCurPage(1);
+    EXPECT_EQ(pSheet->GetCurPage(), 1);
+    HWND hFocus = GetFocus();
+    EXPECT_TRUE(hFocus && IsChild(hSheet, hFocus) && IsWindowVisible(hFocus));
+    delete pSheet;
+    EXPECT_TRUE(m_errors.Seen().empty());
+}
+
 TEST_F(PropSheetTest, SheetDeletedByItsOwnerWhileOpenClosesItsWindow)
 {
     cPropSheet* pOwned = nullptr;

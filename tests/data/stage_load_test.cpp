@@ -145,6 +145,82 @@ TEST_F(StageLoad, MessagesArrivingDuringTheReadAreDroppedAndQuitEndsTheWait)
 
 namespace {
 
+// A window that is always to be painted again: each paint watches the live stage for 2 ms.
+struct PaintWatch {
+    int nWidth = 0;
+    const void* pBlocks = nullptr;
+    int nPaints = 0;
+    bool bChanged = false;  // the stage was not the one before the read during a paint
+};
+PaintWatch s_watch;
+
+LRESULT CALLBACK WatchingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg != WM_PAINT) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    PAINTSTRUCT ps;
+    BeginPaint(hWnd, &ps);
+    const DWORD dwStart = GetTickCount();
+    do {
+        if (g_Stage.m_nWidth != s_watch.nWidth || g_Stage.m_vBlock.data() != s_watch.pBlocks) s_watch.bChanged = true;
+    } while (GetTickCount() - dwStart < 2);
+    ++s_watch.nPaints;
+    EndPaint(hWnd, &ps);
+    InvalidateRect(hWnd, nullptr, FALSE);
+    return 0;
+}
+
+}  // namespace
+
+// Paint requests are handled while the loader thread reads, and each sees the stage as it
+// was: the read is taken over once the loader has ended. A close request that the read of a
+// damaged file posts (a record with more fields than its build registers) is dropped with the
+// other messages of the read, also when the read ended while a paint was handled.
+TEST_F(StageLoad, PaintsDuringTheReadSeeTheStageAsItWasAndTheReadsCloseRequestIsDropped)
+{
+    cEdStage big;
+    big.SetSize(256, 256, 0, 0);
+    for (cEdBlock& block : big.m_vBlock) block.m_nGraphic = 3;
+    WriteAllBytes(kStage, SaveBytes(big));
+    Bytes surplus = SaveBytes(big);
+    ++surplus[4];  // the stage record's count of fixed fields
+    WriteAllBytes("data\\stg4\\surplus.stg4_410", surplus);
+    TestWindow window("StageLoadWatching", WatchingProc);
+    ASSERT_NE(window.Get(), nullptr);
+    ShowWindow(window.Get(), SW_SHOWNOACTIVATE);
+    g_Stage.SetDefault();
+    auto watch = [&] {
+        s_watch = PaintWatch();
+        s_watch.nWidth = g_Stage.m_nWidth;
+        s_watch.pBlocks = g_Stage.m_vBlock.data();
+        InvalidateRect(window.Get(), nullptr, FALSE);
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        g_Stage.SetDefault();
+        watch();
+        ASSERT_EQ(LoadStage(kStage, FALSE, nullptr), 1);
+        EXPECT_GT(s_watch.nPaints, 0);
+        EXPECT_FALSE(s_watch.bChanged);
+        EXPECT_EQ(g_Stage.m_nWidth, 256);
+    }
+
+    MessageBoxWatcher boxes(IDOK);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        watch();
+        EXPECT_EQ(LoadStage("data\\stg4\\surplus.stg4_410", FALSE, nullptr), 0);
+        EXPECT_FALSE(s_watch.bChanged);
+        EXPECT_EQ(TakePostedCloses(), 0);
+        ASSERT_TRUE(IsWindow(m_hWnd));  // not closed by a request dispatched meanwhile
+    }
+    EXPECT_EQ(boxes.Seen().size(), 2u);
+    int nSurplusLines = 0;
+    for (const std::string& line : ReportLines()) nSurplusLines += line.find("err V[") != std::string::npos;
+    EXPECT_EQ(nSurplusLines, 2);
+}
+
+namespace {
+
 // The Game's rules: stages read as lists, damaged files and stages without a player refused.
 class GameStageLoad : public StageLoad {
 protected:

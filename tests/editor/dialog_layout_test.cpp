@@ -1,6 +1,7 @@
-// Every dialog of the Editor's resources, made from Editor.exe's own templates with its own
-// font: each label, check box, radio button, group box and push button shows its whole text,
-// and each control lies inside its dialog.
+// Every dialog and property page of the Editor's resources, made from Editor.exe's own
+// templates with its own font: each label, check box, radio button, group box and push button
+// shows its whole text, each control lies inside its dialog, no two controls shown cover each
+// other and none crosses a group box's frame.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -19,6 +20,8 @@ constexpr int kCheckBoxCx = 16;
 constexpr int kButtonMargin = 4;
 constexpr int kGroupMargin = 10;
 constexpr int kInkSlack = 2;
+// How far an up-down control may cover its edit's border.
+constexpr int kSpinOnEditCx = 3;
 
 INT_PTR CALLBACK IdleDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -114,6 +117,92 @@ std::vector<HWND> Children(HWND hDlg)
     return children;
 }
 
+bool IsGroupBox(HWND hCtrl)
+{
+    return lstrcmpiA(ClassOf(hCtrl).c_str(), "Button") == 0 && (GetWindowLongA(hCtrl, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// The control's rectangle in the dialog's client coordinates; a combo box's without its list.
+RECT RectInDialog(HWND hDlg, HWND hCtrl)
+{
+    RECT rc;
+    GetWindowRect(hCtrl, &rc);
+    if (ClassOf(hCtrl) == "ComboBox") {
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof(info);
+        if (GetComboBoxInfo(hCtrl, &info)) rc.bottom = rc.top + info.rcButton.bottom + info.rcButton.top;
+    }
+    MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The control's id, class and text and its rectangle in dialog units, as its template has it.
+std::string Describe(HWND hDlg, HWND hCtrl)
+{
+    RECT rc = RectInDialog(hDlg, hCtrl);
+    RECT rcUnits = {0, 0, 400, 800};
+    MapDialogRect(hDlg, &rcUnits);
+    const auto x = [&](LONG n) { return std::to_string((n * 400 + rcUnits.right / 2) / rcUnits.right); };
+    const auto y = [&](LONG n) { return std::to_string((n * 800 + rcUnits.bottom / 2) / rcUnits.bottom); };
+    return std::to_string(GetDlgCtrlID(hCtrl)) + " " + ClassOf(hCtrl) + " \"" + WindowTextOf(hCtrl) + "\" (" + x(rc.left) +
+           ", " + y(rc.top) + ", " + x(rc.right - rc.left) + ", " + y(rc.bottom - rc.top) + ")";
+}
+
+// An up-down control set against the right edge of its edit covers the edit's border, as the
+// system's own buddy alignment does.
+bool IsSpinOnItsEdit(HWND hA, const RECT& a, HWND hB, const RECT& b, const RECT& common)
+{
+    const bool bSpinA = ClassOf(hA) == "msctls_updown32";
+    const RECT& edit = bSpinA ? b : a;
+    const RECT& spin = bSpinA ? a : b;
+    return ClassOf(bSpinA ? hB : hA) == "Edit" && (bSpinA || ClassOf(hB) == "msctls_updown32") &&
+           common.right - common.left <= kSpinOnEditCx && spin.right > edit.right;
+}
+
+bool Contains(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// Controls shown by the template that cover each other, and controls that cross a group box's
+// frame (they lie partly inside it). A group box inside another is no crossing; the frame's
+// top line runs through the middle of the group's caption.
+std::string OverlapFaults(HWND hDlg)
+{
+    std::vector<HWND> shown;
+    for (HWND hCtrl : Children(hDlg))
+        if (GetWindowLongA(hCtrl, GWL_STYLE) & WS_VISIBLE) shown.push_back(hCtrl);
+    std::string faults;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const RECT a = RectInDialog(hDlg, shown[i]);
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const RECT b = RectInDialog(hDlg, shown[j]);
+            RECT common;
+            // Dialog units become pixels one coordinate at a time: neighbours may share a pixel.
+            if (!IntersectRect(&common, &a, &b) || common.right - common.left <= 1 || common.bottom - common.top <= 1)
+                continue;
+            const bool bGroupA = IsGroupBox(shown[i]), bGroupB = IsGroupBox(shown[j]);
+            if (!bGroupA && !bGroupB && !IsSpinOnItsEdit(shown[i], a, shown[j], b, common)) {
+                faults += Describe(hDlg, shown[i]) + " and " + Describe(hDlg, shown[j]) + " cover each other by " +
+                          std::to_string(common.right - common.left) + " x " + std::to_string(common.bottom - common.top) + "\n";
+                continue;
+            }
+            if (!bGroupA && !bGroupB) continue;
+            for (int k = 0; k < 2; ++k) {
+                HWND hGroup = k ? shown[j] : shown[i], hOther = k ? shown[i] : shown[j];
+                const RECT& group = k ? b : a;
+                const RECT& other = k ? a : b;
+                if (!IsGroupBox(hGroup) || (IsGroupBox(hOther) && Contains(other, group))) continue;
+                const int nCaption = TextSize(hGroup, "あ", 0).cy;
+                const RECT inside = {group.left + 1, group.top + nCaption / 2 + 1, group.right - 1, group.bottom - 1};
+                if (!Contains(inside, other))
+                    faults += Describe(hDlg, hOther) + " crosses the frame of group " + Describe(hDlg, hGroup) + "\n";
+            }
+        }
+    }
+    return faults;
+}
+
 TEST(DialogLayout, EveryTextFitsAndEveryControlLiesInsideItsDialog)
 {
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
@@ -135,6 +224,8 @@ TEST(DialogLayout, EveryTextFitsAndEveryControlLiesInsideItsDialog)
         HWND hDlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), pTemplate, hHost, IdleDialogProc, 0);
         ASSERT_NE(nullptr, hDlg) << "dialog " << id << " cannot be made: " << GetLastError();
         const std::string title = WindowTextOf(hDlg);
+        const std::string overlaps = OverlapFaults(hDlg);
+        if (!overlaps.empty()) faults += std::to_string(id) + " " + title + ":\n" + overlaps;
         RECT rcDlg;
         GetClientRect(hDlg, &rcDlg);
         for (HWND hCtrl : Children(hDlg)) {

@@ -184,6 +184,9 @@ TEST_F(EditorCharaSheetTest, FlowPageKeepsItsRowsAcrossPages)
     SetForegroundWindow(hSheet);
     HWND hPage = ShowPage(hSheet, 3);
     HWND hFlows = GetDlgItem(hPage, 1082), hKeys = GetDlgItem(hPage, 1094), hCmds = GetDlgItem(hPage, 1095);
+    for (HWND hList : {hFlows, GetDlgItem(hPage, 1086), hKeys, hCmds}) EXPECT_TRUE(ShowsRows(hList)) << GetDlgCtrlID(hList);
+    EXPECT_TRUE(ShowsRows(GetDlgItem(ShowPage(hSheet, 0), 1044)));  // the first page's conditions
+    hPage = ShowPage(hSheet, 3);
     ClickListRow(hSheet, hFlows, 2);
     ClickListRow(hSheet, hKeys, 1);
     ClickListRow(hSheet, hCmds, 1);

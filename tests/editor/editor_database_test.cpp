@@ -129,6 +129,33 @@ protected:
 
 };
 
+// Each tab opened with a click shows the rows of its lists at once: no list is left with its
+// drawing off.
+TEST_F(EditorDatabaseTest, EveryTabShowsTheRowsOfItsListsWhenItOpens)
+{
+    HWND hSheet = Open();
+    HWND hTab = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL, 0, 0));
+    const int nTabs = static_cast<int>(SendBounded(hTab, TCM_GETITEMCOUNT, 0, 0));
+    ASSERT_EQ(10, nTabs);
+    for (int i = nTabs - 1; i >= 0; --i) {
+        ClickSheetTab(hSheet, i);
+        HWND hPage = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        Sync(hPage);
+        SCOPED_TRACE(WindowText(hPage));
+        int nLists = 0;
+        for (HWND hCtrl = GetWindow(hPage, GW_CHILD); hCtrl; hCtrl = GetWindow(hCtrl, GW_HWNDNEXT)) {
+            char szClass[32] = "";
+            GetClassNameA(hCtrl, szClass, sizeof(szClass));
+            if (lstrcmpiA(szClass, "ListBox") != 0) continue;
+            ++nLists;
+            EXPECT_GT(SendBounded(hCtrl, LB_GETCOUNT), 0) << "list " << GetDlgCtrlID(hCtrl);
+            EXPECT_TRUE(ShowsRows(hCtrl)) << "list " << GetDlgCtrlID(hCtrl) << " shows no row";
+        }
+        EXPECT_GT(nLists, 0);
+    }
+    Close(hSheet, PSBTN_CANCEL);
+}
+
 TEST_F(EditorDatabaseTest, CancelWritesNoFile)
 {
     const std::map<std::string, Bytes> before = DatabaseFiles();

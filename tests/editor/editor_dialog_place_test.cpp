@@ -1,7 +1,8 @@
 // The real Editor's dialogs on a copy of the sample project open at their designed size and
 // inside the work area, as an author opens them: the new-stage dialog, the world map's
 // settings and event dialogs (each with a minimum size), and from a common chara's
-// action-flow page the command palette, a command's dialog and the key-condition dialog.
+// action-flow page the command palette, a command's dialog and the key-condition dialog; an
+// entry sheet opened from a palette window at the screen's edge.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -80,6 +81,25 @@ TEST_F(EditorFlowDialogPlace, CommandAndConditionDialogsOpenInsideTheWorkArea)
     ExpectPlacedWhole(*m_pEditor, "直線移動");
     Click(m_hSheet, GetDlgItem(hPage, IDC_FLOW_KEY_INSERT));
     ExpectPlacedWhole(*m_pEditor, "キー条件");
+}
+
+// An entry sheet opens inside the work area wherever its palette window stands: here the
+// palette at the right edge of a 1280-dot-wide screen.
+TEST_F(EditorFlowDialogPlace, EntrySheetOpensInsideTheWorkArea)
+{
+    RECT rcWork = {}, rcPalette = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+    GetWindowRect(m_hPalette, &rcPalette);
+    SetWindowPos(m_hPalette, nullptr, rcWork.right - (rcPalette.right - rcPalette.left), rcPalette.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sync(m_hPalette);
+    SetForegroundWindow(m_hPalette);
+    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlierEntry), MOUSEEVENTF_RIGHTDOWN);
+    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlierEntry), MOUSEEVENTF_RIGHTUP);
+    m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
+    ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
+    Sync(m_hSheet);
+    EXPECT_EQ("", PlacementFaults(m_hSheet));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -362,6 +363,21 @@ void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight)
     MouseAt(hTop, pt, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
 }
 
+void ClickSheetTab(HWND hSheet, int n)
+{
+    PROBEREQUEST request = {};
+    request.nKind = kProbeTabRect;
+    request.hWnd = reinterpret_cast<HWND>(SendBounded(hSheet, PSM_GETTABCONTROL));
+    request.nCount = static_cast<UINT>(n);
+    Probe(&request);
+    if (IsRectEmpty(&request.rc))
+        throw std::runtime_error("sheet " + DescribeWindow(hSheet) + " has no tab " + std::to_string(n));
+    POINT pt = {(request.rc.left + request.rc.right) / 2, (request.rc.top + request.rc.bottom) / 2};
+    ClientToScreen(request.hWnd, &pt);
+    MouseAt(hSheet, pt, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(hSheet, pt, MOUSEEVENTF_LEFTUP);
+}
+
 HWND VisiblePopupMenu(DWORD dwProcessId)
 {
     for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32768"))
@@ -385,6 +401,23 @@ RECT ClientRectOnScreen(HWND hWnd)
     GetClientRect(hWnd, &rc);
     MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
+}
+
+std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
+{
+    const RECT rc = ClientRectOnScreen(hWnd);
+    HDC hScreen = GetDC(nullptr);
+    std::vector<COLORREF> pixels;
+    for (int x = rc.left; x < rc.right; x += nStep)
+        for (int y = rc.top; y < rc.bottom; y += nStep) pixels.push_back(GetPixel(hScreen, x, y));
+    ReleaseDC(nullptr, hScreen);
+    return pixels;
+}
+
+bool ShowsRows(HWND hList)
+{
+    const std::vector<COLORREF> pixels = ScreenPixels(hList);
+    return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
 }
 
 std::string PlacementFaults(HWND hDlg)
@@ -438,15 +471,14 @@ void Sync(HWND hWnd)
     SendBounded(hWnd, WM_NULL);
 }
 
-namespace {
-
-// The window that has the focus in the thread of hWnd.
 HWND FocusOfThread(HWND hWnd)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof(info);
     return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus : nullptr;
 }
+
+namespace {
 
 INPUT AbsoluteMouse(POINT pt, DWORD dwFlags)
 {

@@ -87,11 +87,19 @@ POINT PaletteEntryPoint(HWND hPalette, int n);
 POINT ListRowPoint(HWND hList, int nRow);
 // A real click (the right button when bRight) in the middle of that row.
 void ClickListRow(HWND hTop, HWND hList, int nRow, bool bRight = false);
+// A real click on tab n (from 0) of a property sheet.
+void ClickSheetTab(HWND hSheet, int n);
 // The process's pop-up menu on screen, or null.
 HWND VisiblePopupMenu(DWORD dwProcessId);
 // The simple text of a status bar (read through the other process's memory).
 std::string StatusBarText(HWND hStatus);
 RECT ClientRectOnScreen(HWND hWnd);
+// The screen's pixels over the window's client area, every nStep-th in each direction, as
+// the display shows them (the window must be in front).
+std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep = 1);
+// Whether a list box in front shows anything on its background (rows, the selection): a list
+// left with its drawing off shows one colour.
+bool ShowsRows(HWND hList);
 // Why a shown dialog cannot be used whole with the mouse: it reaches outside the work area, or
 // a control of it lies outside its client area; empty when neither.
 std::string PlacementFaults(HWND hDlg);
@@ -114,6 +122,8 @@ void SendCommand(HWND hWnd, UINT nId);
 // A real key press (SendInput) into the window, brought to the foreground first; a modifier
 // key (VK_SHIFT, VK_CONTROL) is held around it.
 void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
+// The window that has the keyboard focus in the thread of hWnd, or null.
+HWND FocusOfThread(HWND hWnd);
 // Waits until the window's thread has handled everything sent before.
 void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button

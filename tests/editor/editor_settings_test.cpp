@@ -237,6 +237,8 @@ TEST_F(EditorSettingsTest, BackgroundMenuOnlyOnARow)
     HWND hBacks = GetDlgItem(Page(hSheet), 1222);
     ASSERT_EQ(2, SendBounded(hBacks, LB_GETCOUNT, 0, 0));  // the sample's layer and the end row
     SetForegroundWindow(hSheet);
+    Sync(hSheet);
+    EXPECT_TRUE(ShowsRows(hBacks));
     ClickListRow(hSheet, hBacks, 4, true);
     Sync(hSheet);
     Sleep(500);

@@ -350,4 +350,82 @@ TEST(EditorOpenStage, ThroughTheFileDialogOpensOrReportsADamagedFile)
     EXPECT_EQ(1u, editor.Boxes().size()) << DescribeBoxes(editor.Boxes());
 }
 
+// Holds one processor busy while it lives and keeps the process given on that processor, so
+// that its threads wait their turns behind a thread that never sleeps.
+class BusyProcessor {
+public:
+    explicit BusyProcessor(HANDLE hProcess)
+    {
+        DWORD_PTR processMask = 0, systemMask = 0;
+        if (!GetProcessAffinityMask(GetCurrentProcess(), &processMask, &systemMask) || !(systemMask & 1)) return;
+        SetProcessAffinityMask(hProcess, 1);
+        m_hThread = CreateThread(nullptr, 0, Spin, &m_bStop, CREATE_SUSPENDED, nullptr);
+        if (!m_hThread) return;
+        SetThreadAffinityMask(m_hThread, 1);
+        ResumeThread(m_hThread);
+    }
+    ~BusyProcessor()
+    {
+        m_bStop = true;
+        if (!m_hThread) return;
+        WaitForSingleObject(m_hThread, INFINITE);
+        CloseHandle(m_hThread);
+    }
+    BusyProcessor(const BusyProcessor&) = delete;
+    BusyProcessor& operator=(const BusyProcessor&) = delete;
+
+private:
+    static DWORD WINAPI Spin(void* p)
+    {
+        volatile unsigned nCount = 0;
+        while (!static_cast<std::atomic<bool>*>(p)->load()) ++nCount;
+        return 0;
+    }
+    std::atomic<bool> m_bStop{false};
+    HANDLE m_hThread = nullptr;
+};
+
+int AnswerErrorsNotTheQuit(const std::string& caption)
+{
+    if (caption == "終了確認") return IDNO;
+    return AnswerBuildBoxes(caption);
+}
+
+// A stage file whose stage record holds more fields than its build registers (a damaged
+// file) is opened many times through the file dialog with the Editor on a busy processor:
+// each time the read fails and says so, and the close request the read made while the loader
+// ran is dropped with the other messages of the read: the Editor never asks to quit.
+TEST(EditorOpenStage, ADamagedFileWithSurplusFieldsNeverAsksToQuit)
+{
+    TempFolder folder;
+    WriteSampleProject(folder.Path());
+    Bytes surplus = ReadAllBytes(folder / kSampleStagePath);
+    ASSERT_GT(surplus.size(), 8u);
+    ++surplus[4];  // the stage record's count of fixed fields, after the version word
+    WriteAllBytes(folder / "data\\stg4\\Surplus.stg4_410", surplus);
+    EditorProcess editor(folder.Path(), AnswerErrorsNotTheQuit);
+    HWND hStage = editor.StageWindow();
+    ASSERT_NE(hStage, nullptr);
+    HWND hFrame = editor.Frame();
+    HANDLE hEditor = OpenProcess(PROCESS_SET_INFORMATION | PROCESS_QUERY_INFORMATION, FALSE, editor.Id());
+    ASSERT_NE(hEditor, nullptr);
+    {
+        const BusyProcessor busy(hEditor);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            const size_t nBoxes = editor.Boxes().size();
+            PressKey(hStage, 'O', VK_CONTROL);
+            ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(editor, "読み込むファイルの選択", "Surplus.stg4_410"));
+            ASSERT_TRUE(editor.WaitForBoxes(nBoxes + 1, 60000)) << DescribeBoxes(editor.Boxes());
+            Sync(hFrame);
+            Sync(hStage);
+            const std::vector<SeenMessageBox> boxes = editor.BoxesSince(nBoxes);
+            ASSERT_EQ(1u, boxes.size()) << DescribeBoxes(boxes);
+            EXPECT_EQ("ステージファイル data\\stg4\\Surplus.stg4_410 の読み込みに失敗しました！", boxes[0].text);
+        }
+    }
+    CloseHandle(hEditor);
+    EXPECT_EQ(std::string("Tarnwick4  ") + kSampleStagePath, WindowText(hStage));
+}
+
 }  // namespace

@@ -194,19 +194,10 @@ TEST_F(EditorSystemTest, PreviewsAndTheFontSample)
     HWND hSheet = Open();
     HWND hPage1 = Page(hSheet, "1");
     HWND hSample = GetDlgItem(hPage1, 1076);
-    const auto samplePixels = [&] {
-        const RECT rc = ClientRectOnScreen(hSample);
-        HDC hScreen = GetDC(nullptr);
-        std::vector<COLORREF> pixels;
-        for (int x = rc.left; x < rc.right; x += 2)
-            for (int y = rc.top; y < rc.bottom; y += 2) pixels.push_back(GetPixel(hScreen, x, y));
-        ReleaseDC(nullptr, hScreen);
-        return pixels;
-    };
     // The sample asks for a Shift-JIS face: where the machine has one such font every name
     // draws alike, so the test sees that the sample is drawn after a choice.
     ChooseComboItem(hPage1, 1454, 17);
-    const std::vector<COLORREF> sample = samplePixels();
+    const std::vector<COLORREF> sample = ScreenPixels(hSample, 2);
     EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(255, 255, 255)), 0);
     EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(0, 0, 0)), 0);
 

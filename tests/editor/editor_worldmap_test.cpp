@@ -3,9 +3,11 @@
 // read again after a restart, undo and redo back to the same bytes, and the close question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
+#include "editor_common_palette.h"
 #include "editor_driver.h"
 #include "file_bytes.h"
 #include "sample.h"
@@ -154,19 +156,19 @@ TEST_F(EditorWorldMapTest, PaintPlaceSaveUndoRedoAndRestart)
     HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
     ASSERT_NE(hEvents, nullptr);
     HWND hList = GetDlgItem(hEvents, 1241);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     EXPECT_GT(SendBounded(hList, LB_GETSEL, 0, 0), 0);
     SendCommand(hEvents, 1067);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     // "挿入" opens the dialog on a new template; Cancel takes it out again.
     PostMessageA(hEvents, WM_COMMAND, 1066, 0);
     HWND hDlg = WaitForEventDialog();
     ASSERT_NE(hDlg, nullptr);
-    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     // "配置直前に編集" (on in a new project) opens the dialog before the event is placed.
     SetForegroundWindow(m_hWorld);
@@ -337,7 +339,7 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     // A click on the second row chooses the first template, and the pen places it.
     SetForegroundWindow(hEvents);
@@ -368,7 +370,7 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     ClickListRow(hEvents, hList, 0, true);
     ChooseFromMenuBottom(1);
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     SendCommand(m_hWorld, kSave);
     saved = SavedMap();
     ASSERT_EQ(1u, saved.m_vTemplates.size());
@@ -388,11 +390,11 @@ TEST_F(EditorWorldMapTest, NewTemplateFromTheMenuOrKeysOpensTheEventDialog)
     ChooseFromMenuBottom(2);
     HWND hDlg = WaitForEventDialog();
     ASSERT_NE(hDlg, nullptr) << "新規挿入 opened no event dialog";
-    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     ClickListRow(hEvents, hList, 0);
     PressKey(hList, 'I', VK_CONTROL);
@@ -401,7 +403,7 @@ TEST_F(EditorWorldMapTest, NewTemplateFromTheMenuOrKeysOpensTheEventDialog)
     PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
     Sync(hEvents);
-    EXPECT_EQ(1, SendBounded(hList, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 }
 
 // The event dialog's page list: a click loads the page, 挿入 gives a default page, 削除
@@ -417,6 +419,10 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     HWND hPages = GetDlgItem(hDlg, 1254);
     EXPECT_EQ(LBS_EXTENDEDSEL, GetWindowLongA(hPages, GWL_STYLE) & LBS_EXTENDEDSEL);
     EXPECT_EQ(2, SendBounded(hPages, LB_GETCOUNT, 0, 0));  // one page and the end row
+    SetForegroundWindow(hDlg);
+    Sync(hDlg);
+    EXPECT_TRUE(ShowsRows(hPages));
+    EXPECT_TRUE(ShowsRows(GetDlgItem(hEvents, 1241)));
     SetItemTextBounded(hDlg, 1245, "5");
     SetItemTextBounded(hDlg, 1255, "Five");
 
@@ -461,6 +467,146 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     EXPECT_EQ(3, page.m_nRequiredWorld);
 }
 
+// In event mode a right click on a placed event (the sample's castle) opens the map's menu at
+// the pointer: コピー and 貼り付け put a copy on another cell, 削除 takes the castle away.
+TEST_F(EditorWorldMapTest, RightClickOnAPlacedEventOpensTheMenu)
+{
+    OpenWorldMap();
+    ASSERT_NE(OpenEventPalette(), nullptr);
+    ASSERT_NE(nullptr, SavedMap().FindEvent(13, 7));
+    auto rightClick = [&](int x, int y) {
+        SetForegroundWindow(m_hWorld);
+        Sync(m_hWorld);
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_RIGHTDOWN);
+        MouseAt(m_hWorld, Cell(x, y), MOUSEEVENTF_RIGHTUP);
+    };
+    // Item n from the top of the menu (1 = 編集), chosen with the keys; the separators are
+    // passed over by the keys. False when no menu opened.
+    auto chooseFromTop = [&](int n) {
+        HWND hMenu = nullptr;
+        if (!EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000)) return false;
+        for (int i = 0; i < n; ++i) PressKey(hMenu, VK_DOWN);
+        PressKey(hMenu, VK_RETURN);
+        EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000);
+        Sync(m_hWorld);
+        return true;
+    };
+    rightClick(13, 7);
+    ASSERT_TRUE(chooseFromTop(3)) << "no menu opened on the event";  // 編集, 切り取り, コピー
+    rightClick(5, 6);
+    ASSERT_TRUE(chooseFromTop(4));  // 貼り付け
+    rightClick(13, 7);
+    ASSERT_TRUE(chooseFromTop(6));  // 削除
+    SendCommand(m_hWorld, kSave);
+    cEdWorldMap saved = SavedMap();
+    EXPECT_EQ(nullptr, saved.FindEvent(13, 7));
+    ASSERT_NE(nullptr, saved.FindEvent(5, 6));
+    EXPECT_STREQ("はじまりの城", saved.FindEvent(5, 6)->m_vPages[0].m_strWorldName.GetStr());
+}
+
+// A template made with 挿入 or the menu's 新規挿入 reads its name in the list as soon as its
+// dialog is confirmed, and the list ends with its extra row.
+TEST_F(EditorWorldMapTest, InsertedTemplatesShowTheirNamesAboveTheExtraRow)
+{
+    OpenWorldMap();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    const std::string first = SavedMap().m_vTemplates[0].m_strName.GetStr();
+    ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 " + first, ListRow(hList, 0));
+    auto confirmNamed = [&](const char* pszName) {
+        HWND hDlg = WaitForEventDialog();
+        if (!hDlg) return false;
+        SetItemTextBounded(hDlg, 1002, pszName);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+        EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); });
+        Sync(hEvents);
+        return true;
+    };
+    PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+    ASSERT_TRUE(confirmNamed("B"));
+    ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 B", ListRow(hList, 0));
+    EXPECT_EQ("2 " + first, ListRow(hList, 1));
+
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 1, true);
+    ChooseFromMenuBottom(2);  // 新規挿入
+    ASSERT_TRUE(confirmNamed("C"));
+    ASSERT_EQ(4, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 B", ListRow(hList, 0));
+    EXPECT_EQ("2 C", ListRow(hList, 1));
+    EXPECT_EQ("3 " + first, ListRow(hList, 2));
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap saved = SavedMap();
+    ASSERT_EQ(3u, saved.m_vTemplates.size());
+    EXPECT_STREQ("C", saved.m_vTemplates[1].m_strName.GetStr());
+}
+
+// When the world map closes, the stage window and its palette window come back drawn, with no
+// mouse movement over them.
+TEST_F(EditorWorldMapTest, WindowsShownAgainAfterTheWorldMapAreDrawn)
+{
+    HWND hPalette = m_pEditor->WaitForWindow("#32770", "[コモン]ブロックパレット");
+    ASSERT_NE(hPalette, nullptr);
+    OpenWorldMap();
+    ASSERT_FALSE(IsWindowVisible(hPalette));
+    // A second world placed through the event dialog, saved by the close question.
+    SendCommand(m_hWorld, kEventMode);
+    HWND hEvents = m_pEditor->WaitForWindow("#32770", "イベントパレット");
+    ASSERT_NE(hEvents, nullptr);
+    if (ItemCheckBounded(hEvents, 1035) != BST_CHECKED) ClickItem(hEvents, 1035);
+    SetForegroundWindow(m_hWorld);
+    MouseAt(m_hWorld, Cell(5, 6), MOUSEEVENTF_LEFTDOWN);
+    HWND hDlg = WaitForEventDialog();
+    ASSERT_NE(hDlg, nullptr);
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
+    MouseAt(m_hWorld, Cell(5, 6), MOUSEEVENTF_LEFTUP);
+    s_nSaveAnswer = IDYES;
+    PostMessageA(m_hWorld, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !WorldMapOpen() && IsWindowVisible(m_hStage) && IsWindowVisible(hPalette); }));
+    EXPECT_NE(nullptr, SavedMap().FindEvent(5, 6));
+    Sync(m_hStage);
+    Sync(hPalette);
+    // Drawn: not one colour all over (black, or a cover's).
+    auto drawn = [](HWND hCanvas) {
+        const std::vector<COLORREF> pixels = ScreenPixels(hCanvas, 4);
+        return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
+    };
+    HWND hStageCanvas = GetDlgItem(m_hStage, 1006), hPaletteCanvas = GetDlgItem(hPalette, 1006);
+    EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn";
+    EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn";
+
+    // Covered by a window of another program and uncovered, both draw themselves again when
+    // asked to paint, with no mouse movement.
+    RECT rcStage = {}, rcPalette = {}, rcBoth = {};
+    GetWindowRect(m_hStage, &rcStage);
+    GetWindowRect(hPalette, &rcPalette);
+    UnionRect(&rcBoth, &rcStage, &rcPalette);
+    HWND hCover = CreateWindowExA(WS_EX_TOPMOST, "Static", "", WS_POPUP | WS_VISIBLE | SS_BLACKRECT, rcBoth.left, rcBoth.top,
+                                  rcBoth.right - rcBoth.left, rcBoth.bottom - rcBoth.top, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hCover, nullptr);
+    // This program's drawing reaches the display while it takes its messages.
+    auto pump = [] {
+        const DWORD dwStart = GetTickCount();
+        while (GetTickCount() - dwStart < 300) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            Sleep(10);
+        }
+    };
+    pump();
+    EXPECT_FALSE(drawn(hStageCanvas)) << "the cover does not show";
+    DestroyWindow(hCover);
+    pump();
+    Sync(m_hStage);
+    Sync(hPalette);
+    EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn again";
+    EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn again";
+}
+
 // Restored while the world map is in front, the Editor gives the keyboard focus back to the
 // world-map window.
 TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
@@ -468,12 +614,7 @@ TEST_F(EditorWorldMapTest, RestoreFocusesTheWorldMap)
     OpenWorldMap();
     HWND hChips = m_pEditor->WaitForWindow("#32770", "マップチップパレット");
     ASSERT_NE(hChips, nullptr);
-    const DWORD dwThread = GetWindowThreadProcessId(m_hWorld, nullptr);
-    auto focus = [&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof(info);
-        return GetGUIThreadInfo(dwThread, &info) ? info.hwndFocus : nullptr;
-    };
+    auto focus = [&] { return FocusOfThread(m_hWorld); };
     SetForegroundWindow(hChips);
     ChooseChip(3);
     Sync(hChips);

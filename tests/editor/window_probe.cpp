@@ -17,6 +17,8 @@ extern "C" __declspec(dllexport) DWORD WINAPI ProbeWindow(void* pRequest)
         if (LOWORD(SendMessageA(p->hWnd, SB_GETTEXTLENGTHA, 0, 0)) < sizeof(p->szText))
             SendMessageA(p->hWnd, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(p->szText));
         return 1;
+    case kProbeTabRect:
+        return SendMessageA(p->hWnd, TCM_GETITEMRECT, p->nCount, reinterpret_cast<LPARAM>(&p->rc)) ? 1 : 0;
     }
     return 0;
 }

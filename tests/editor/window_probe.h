@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-enum : int { kProbeMenuStates = 0, kProbeStatusText = 1 };
+enum : int { kProbeMenuStates = 0, kProbeStatusText = 1, kProbeTabRect = 2 };
 
 struct PROBEREQUEST {
     int nKind;
@@ -13,6 +13,7 @@ struct PROBEREQUEST {
     UINT aIds[64];
     UINT aStates[64];  // GetMenuState of each id
     char szText[512];  // the simple text of a status bar
+    RECT rc;           // tab nCount of a tab control, in its client coordinates
 };
 
 // Thread procedure run in the Editor's process with a request in its memory.

@@ -144,7 +144,10 @@ protected:
             m_single[0].m_Ctrl.InitMenu(106, 113, 0, 2);
         };
         m_dlg.onCommand = [this](cTestDlg& d, WPARAM wParam) {
-            if (LOWORD(wParam) == IDC_MULTI_LIST && HIWORD(wParam) == LBN_SELCHANGE) Multi().OnSelChange();
+            if (LOWORD(wParam) == IDC_MULTI_LIST && HIWORD(wParam) == LBN_SELCHANGE) {
+                Multi().OnSelChange();
+                ++m_nMultiSelChanges;
+            }
             if (LOWORD(wParam) == IDC_SINGLE_LIST && HIWORD(wParam) == LBN_SELCHANGE) Single().OnSelChange();
             for (cCtrlList<cString>* pList : {&Multi(), &Single()}) {
                 const BOOL bDone = pList->OnAccelCommand(wParam) || pList->OnMenuCommand(wParam);
@@ -178,6 +181,7 @@ protected:
     cVector<cCtrlGroup<cCtrlList<cString>>> m_multi = cVector<cCtrlGroup<cCtrlList<cString>>>(1);
     cVector<cCtrlGroup<cCtrlList<cString>>> m_single = cVector<cCtrlGroup<cCtrlList<cString>>>(1);
     std::vector<WORD> m_commands;
+    int m_nMultiSelChanges = 0;
     cTestDlg m_dlg{&m_list, IDD_LIST_TEST};
 };
 
@@ -307,6 +311,50 @@ TEST_F(ListCtrlTest, RightClickActsOnTheRowUnderThePointer)
     EXPECT_EQ(m_multiData.size(), 9u);
     EXPECT_EQ(Texts(m_multiData)[2], "r5");
     EXPECT_EQ(m_commands, (std::vector<WORD>{40043}));
+}
+
+namespace {
+
+bool s_bMenuShown = false;
+
+// Notes whether a pop-up menu is on screen and closes it.
+void CALLBACK EndShownMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND hMenu = FindWindowA("#32768", nullptr);
+    s_bMenuShown = s_bMenuShown || (hMenu && IsWindowVisible(hMenu));
+    EndMenu();
+}
+
+}  // namespace
+
+// The owner's WM_CONTEXTMENU reaches the list it came from: the row under the pointer is
+// selected as a click selects it (the owner hears the selection change) and the menu opens;
+// below the rows no menu opens, and a message from another window is left to the others.
+TEST_F(ListCtrlTest, ContextMenuSelectsTheRowTellsTheOwnerAndOpensTheMenu)
+{
+    OpenModeless();
+    const UINT_PTR nTimer = SetTimer(nullptr, 0, 50, EndShownMenu);
+    auto contextMenu = [&](cCtrlList<cString>& list, HWND hFrom, POINT pt) {
+        s_bMenuShown = false;
+        return list.OnContextMenu(reinterpret_cast<WPARAM>(hFrom), MAKELPARAM(pt.x, pt.y));
+    };
+    EXPECT_TRUE(contextMenu(Multi(), MultiBox(), RowPoint(MultiBox(), 4)));
+    EXPECT_TRUE(s_bMenuShown);
+    EXPECT_EQ(Multi().GetCurRow(), 4);
+    EXPECT_EQ(m_multiEdit.GetStr(), std::string("r4"));
+    EXPECT_EQ(m_nMultiSelChanges, 1);
+
+    RECT rc;
+    GetWindowRect(SingleBox(), &rc);
+    const int nSingleRow = Single().GetCurRow();
+    EXPECT_TRUE(contextMenu(Single(), SingleBox(), POINT{(rc.left + rc.right) / 2, rc.bottom - 3}));
+    EXPECT_FALSE(s_bMenuShown);
+    EXPECT_EQ(Single().GetCurRow(), nSingleRow);
+
+    EXPECT_FALSE(contextMenu(Single(), MultiBox(), RowPoint(MultiBox(), 2)));
+    EXPECT_FALSE(s_bMenuShown);
+    EXPECT_EQ(Multi().GetCurRow(), 4);
+    KillTimer(nullptr, nTimer);
 }
 
 TEST_F(ListCtrlTest, EditDialogsOpenOverTheListAndKeepOrUndoTheirRow)
