@@ -414,9 +414,13 @@ void cWorldMapDlg::PickUp(UINT uMsg)
 void cWorldMapDlg::OnIdle()
 {
     if (!m_hWnd || !m_bInitialised) return;
+    // A release that a mouse message reported since the last turn is taken before this turn
+    // reads the buttons: that reading sees no change and would drop it.
+    bool bClicked = IsMouseReady() != 0;
     UpdateMouse(TRUE, kMouseAll);
+    bClicked = IsMouseReady() || bClicked;
     cWorldMapEditState& state = WorldMapEditState;
-    if (IsMouseReady() && state.m_nMode == kWorldModeEvents) ShowPopup();
+    if (bClicked && state.m_nMode == kWorldModeEvents) ShowPopup();
     const bool bInside = m_Mouse.x >= 0 && m_Mouse.y >= 0 && m_Mouse.x < m_nUsableCx && m_Mouse.y < m_nUsableCy;
     if (bInside || !state.m_bPickUpRunning) return;
     CursorFromMouse();
