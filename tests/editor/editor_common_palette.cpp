@@ -43,11 +43,17 @@ void EditorCommonPaletteTest::StartOnPalette(UINT nLayerCommand, const char* psz
     }));
 }
 
-HWND EditorCommonPaletteTest::OpenEntryPage(int nEntry, const char* pszSheetTitle, int nPage)
+HWND EditorCommonPaletteTest::OpenEntrySheet(int nEntry, const char* pszSheetTitle)
 {
+    SetForegroundWindow(m_hPalette);
     MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, nEntry), MOUSEEVENTF_RIGHTDOWN);
     MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, nEntry), MOUSEEVENTF_RIGHTUP);
-    m_hSheet = m_pEditor->WaitForWindow("#32770", pszSheetTitle);
+    return m_pEditor->WaitForWindow("#32770", pszSheetTitle);
+}
+
+HWND EditorCommonPaletteTest::OpenEntryPage(int nEntry, const char* pszSheetTitle, int nPage)
+{
+    m_hSheet = OpenEntrySheet(nEntry, pszSheetTitle);
     if (!m_hSheet) return nullptr;
     SetForegroundWindow(m_hSheet);
     SendBounded(m_hSheet, PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);

@@ -21,8 +21,10 @@ protected:
     // Starts the Editor and shows the common palette window of the layer command; the command
     // palettes it will open hide the button given and the ones after it.
     void StartOnPalette(UINT nLayerCommand, const char* pszPaletteTitle, int nFirstHiddenButton);
-    // The sheet of palette entry n (a right click) on page nPage (from 0), the first row of
-    // the page's command list selected; the page.
+    // The sheet of palette entry n, opened with a right click on it; null when none opened.
+    HWND OpenEntrySheet(int nEntry, const char* pszSheetTitle);
+    // The sheet of palette entry n on page nPage (from 0), the first row of the page's command
+    // list selected; the page.
     HWND OpenEntryPage(int nEntry, const char* pszSheetTitle, int nPage);
     // A sheet button pressed; waits until the sheet is gone, then saves the common palette.
     void CloseSheetAndSave(int nButton);

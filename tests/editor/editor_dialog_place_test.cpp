@@ -93,10 +93,7 @@ TEST_F(EditorFlowDialogPlace, EntrySheetOpensInsideTheWorkArea)
     SetWindowPos(m_hPalette, nullptr, rcWork.right - (rcPalette.right - rcPalette.left), rcPalette.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Sync(m_hPalette);
-    SetForegroundWindow(m_hPalette);
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlierEntry), MOUSEEVENTF_RIGHTDOWN);
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, kFlierEntry), MOUSEEVENTF_RIGHTUP);
-    m_hSheet = m_pEditor->WaitForWindow("#32770", "キャラデータ");
+    m_hSheet = OpenEntrySheet(kFlierEntry, "キャラデータ");
     ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
     Sync(m_hSheet);
     EXPECT_EQ("", PlacementFaults(m_hSheet));

@@ -46,9 +46,7 @@ TEST_P(EditorEntryStepTest, OkAfterAStepOnAnyPageKeepsBothEntries)
     ASSERT_TRUE(original.LoadFile(CommonPalettePath().c_str()));
 
     // The sheet opens on its first page, then the page of the case is shown.
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, c.nEntry), MOUSEEVENTF_RIGHTDOWN);
-    MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, c.nEntry), MOUSEEVENTF_RIGHTUP);
-    m_hSheet = m_pEditor->WaitForWindow("#32770", c.pszSheet);
+    m_hSheet = OpenEntrySheet(c.nEntry, c.pszSheet);
     ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
     SetForegroundWindow(m_hSheet);
     SendBounded(m_hSheet, PSM_SETCURSEL, 0, 0);

@@ -27,30 +27,20 @@ const ReopenCase kReopenCases[] = {
     {"CharaFlowPage", 40055, "[コモン]キャラパレット", "キャラデータ", 2, 3},
 };
 
-class EditorSheetReopenTest : public EditorCommonPaletteTest, public ::testing::WithParamInterface<ReopenCase> {
-protected:
-    // A right click on the palette entry; the sheet it opens.
-    HWND OpenSheet(const ReopenCase& c)
-    {
-        SetForegroundWindow(m_hPalette);
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, c.nEntry), MOUSEEVENTF_RIGHTDOWN);
-        MouseAt(m_hPalette, PaletteEntryPoint(m_hPalette, c.nEntry), MOUSEEVENTF_RIGHTUP);
-        return m_pEditor->WaitForWindow("#32770", c.pszSheet);
-    }
-};
+class EditorSheetReopenTest : public EditorCommonPaletteTest, public ::testing::WithParamInterface<ReopenCase> {};
 
 TEST_P(EditorSheetReopenTest, ReopenedOnItsTabItAnswersAKey)
 {
     const ReopenCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartOnPalette(c.nLayerCommand, c.pszPalette, 0));
-    m_hSheet = OpenSheet(c);
+    m_hSheet = OpenEntrySheet(c.nEntry, c.pszSheet);
     ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
     ClickSheetTab(m_hSheet, c.nPage);
     Sync(m_hSheet);
     Click(m_hSheet, GetDlgItem(m_hSheet, IDCANCEL));
     ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(m_hSheet); })) << DescribeBoxes(m_pEditor->Boxes());
 
-    m_hSheet = OpenSheet(c);
+    m_hSheet = OpenEntrySheet(c.nEntry, c.pszSheet);
     ASSERT_NE(nullptr, m_hSheet) << DescribeBoxes(m_pEditor->Boxes());
     Sync(m_hSheet);
     HWND hTab = reinterpret_cast<HWND>(SendBounded(m_hSheet, PSM_GETTABCONTROL));
