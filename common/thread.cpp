@@ -35,18 +35,22 @@ unsigned __stdcall cThread::ThreadProc(void* pParam)
     MSG msg;
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the message queue exists from the start
     for (;;) {
-        const DWORD dw = MsgWaitForMultipleObjects(1, &self.m_hRunStart, FALSE, INFINITE, QS_ALLPOSTMESSAGE);
+        WaitForSingleObject(self.m_hRunStart, INFINITE);
         if (self.m_bEnding) return 0;
-        if (dw == WAIT_OBJECT_0) {
-            self.m_pfn(self.m_pParam);
-            // What was posted for the run and not taken by it (a late WM_QUIT, a wake-up)
-            // must not reach the next run.
-            DropMessages();
-            SetEvent(self.m_hRunEnd);
-        } else {
-            DropMessages();  // between runs nothing is read
-        }
+        self.m_pfn(self.m_pParam);
+        self.EndRun();
     }
+}
+
+void cThread::EndRun()
+{
+    // From here posts are refused; one already past the check is waited for. What the run
+    // left unread (a late WM_QUIT, a wake-up) is then dropped, before the end is signalled,
+    // so that nothing posted for this run reaches the next.
+    m_bTakesPosts = false;
+    while (m_nPostsInFlight) SwitchToThread();
+    DropMessages();
+    SetEvent(m_hRunEnd);
 }
 
 bool cThread::RunInProgress() const
@@ -75,6 +79,7 @@ int cThread::Create(THREADPROC pfn, void* pParam)
         m_hThread = reinterpret_cast<HANDLE>(h);
     }
     m_bRunning = true;
+    m_bTakesPosts = true;
     SetEvent(m_hRunStart);
     return 1;
 }
@@ -82,26 +87,34 @@ int cThread::Create(THREADPROC pfn, void* pParam)
 int cThread::Resume()
 {
     HANDLE h = m_hThread;
-    if (!h) return 1;
+    if (!h || m_nSuspends <= 0) return 1;
+    --m_nSuspends;
     return ResumeThread(h) != static_cast<DWORD>(-1) ? 1 : 0;
 }
 
 int cThread::Suspend()
 {
-    HANDLE h = m_hThread;
-    if (!h) return 1;
-    return SuspendThread(h) != static_cast<DWORD>(-1) ? 1 : 0;
+    if (!RunInProgress()) return 1;
+    if (SuspendThread(m_hThread) == static_cast<DWORD>(-1)) return 0;
+    ++m_nSuspends;
+    return 1;
 }
 
 int cThread::PostThreadMsg(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return PostThreadMessageA(m_nThreadId, uMsg, wParam, lParam) ? 1 : 0;
+    // The post counts as in flight before the run is looked at: the run's end then either
+    // sees it and waits for it, or has already refused it (both sides are sequentially
+    // consistent).
+    ++m_nPostsInFlight;
+    const bool bPosted = m_bTakesPosts && PostThreadMessageA(m_nThreadId, uMsg, wParam, lParam);
+    --m_nPostsInFlight;
+    return bPosted ? 1 : 0;
 }
 
 void cThread::PostUntilReceived(UINT uMsg)
 {
-    // A run that has already ended reads nothing more: the posting stops then.
-    while (RunInProgress() && !PostThreadMsg(uMsg)) Sleep(1);
+    // A run that has already ended takes nothing more: the posting stops then.
+    while (!PostThreadMsg(uMsg) && m_bTakesPosts) Sleep(1);
 }
 
 void cThread::Wait()
@@ -124,6 +137,7 @@ HANDLE cThread::AskToEnd()
         const DWORD nPrevious = ResumeThread(h);
         if (nPrevious == static_cast<DWORD>(-1) || nPrevious <= 1) break;
     }
+    m_nSuspends = 0;
     m_bEnding = true;
     SetEvent(m_hRunStart);
     PostThreadMsg(WM_QUIT);
@@ -133,20 +147,16 @@ HANDLE cThread::AskToEnd()
 void cThread::Exit()
 {
     if (!m_hThread) return;
-    WriteDebugLogf("Exit A");
+    WriteDebugLogf("Exit: asked to end");
     HANDLE h = AskToEnd();
-    WriteDebugLogf("Exit B");
-    WriteDebugLogf("Exit C");
     int nPolls = 0;
-    while (WaitForSingleObject(h, 0) == WAIT_TIMEOUT) {
-        Sleep(1);
+    while (WaitForSingleObject(h, 1) == WAIT_TIMEOUT) {
         PostThreadMsg(WM_QUIT);
         ++nPolls;
         if (m_stop == eThreadStop::TerminateAfterPolls && nPolls >= kPollsBeforeTerminate) TerminateThread(h, 0);
     }
-    WriteDebugLogf("Exit D");
+    WriteDebugLogf("Exit: ended");
     CloseThread();
-    WriteDebugLogf("Exit E");
 }
 
 void cThread::CloseThread()
@@ -155,6 +165,8 @@ void cThread::CloseThread()
     if (HANDLE h = m_hThread.exchange(nullptr)) CloseHandle(h);
     m_nThreadId = 0;
     m_bRunning = false;
+    m_bTakesPosts = false;
+    m_nSuspends = 0;
     ResetEvent(m_hRunStart);
     SetEvent(m_hRunEnd);
 }

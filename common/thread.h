@@ -2,6 +2,10 @@
 // the owner suspends, resumes, joins (Wait) or stops (Exit) it. A run is asked to quit with
 // WM_QUIT to the thread's message queue.
 //
+// What is posted through the class reaches the run it was posted for and no other: posts are
+// taken only from Create until the run's function returns, and what the run left unread is
+// dropped before its end is signalled. Between runs the thread reads no messages.
+//
 // The thread is kept between runs and only Exit ends it: the platform's drawing gives every
 // thread that draws a context of its own, freed only with the display device, so a new thread
 // for every pause of the stage would grow the process by megabytes each time.
@@ -32,7 +36,9 @@ public:
     // Runs pfn(pParam) at once on the thread, which is started first when there is none;
     // 0 when the thread cannot be started or a run is still in progress.
     int Create(THREADPROC pfn, void* pParam);
-    // 1 when there is no thread or the call succeeded.
+    // Suspends the thread while a run is in progress (an idle thread waits on an event and
+    // holds nothing); Resume undoes one such Suspend. 1 when there was nothing to do or the
+    // call succeeded.
     int Resume();
     int Suspend();
     // Waits until the run has ended (or the thread was ended). No time-out.
@@ -44,7 +50,8 @@ public:
     // thread's handle to wait on, or null when there is no thread.
     HANDLE AskToEnd();
 
-    // 1 when a posted message arrived (the thread has a message queue).
+    // Posts to the current run: 1 when the message was queued for it; 0 when no run is in
+    // progress (its function has returned) or the thread has no message queue yet.
     int PostThreadMsg(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
     // Posts uMsg until the thread's message queue exists (Sleep(1) between tries); nothing
     // when no run is in progress or it has ended.
@@ -58,6 +65,7 @@ public:
 
 private:
     static unsigned __stdcall ThreadProc(void* pParam);
+    void EndRun();
     bool RunInProgress() const;
     void CloseThread();
 
@@ -67,6 +75,9 @@ private:
     THREADPROC m_pfn = nullptr;
     void* m_pParam = nullptr;
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bTakesPosts{false};  // from Create until the run's function returned
+    std::atomic<int> m_nPostsInFlight{0};
+    std::atomic<int> m_nSuspends{0};  // Suspends not yet undone by Resume
     std::atomic<bool> m_bEnding{false};
     std::atomic<DWORD> m_nThreadId{0};
     std::atomic<HANDLE> m_hThread{nullptr};

@@ -56,5 +56,7 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 int AskWindowThread(UINT uMsg, WPARAM wParam);
 // The name-entry dialog (request 1025), waited for: it edits the name of the scene that asks.
 void AskNameEntry();
+// Around the name-entry dialog: the workers whose run is in progress are held and let go
+// again (an idle worker waits on its event and is left alone).
 void SuspendWorkers();
 void ResumeWorkers();

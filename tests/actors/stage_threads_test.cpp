@@ -268,8 +268,8 @@ TEST_F(StageThreads, TwoExtraLivesShowTheMessageTwiceOneAfterTheOther)
 
 TEST_F(StageThreads, AThreadThatEndsAtOnceStopsTheWakeUp)
 {
-    // With the window closing the thread returns before it has a queue: the posting of
-    // WM_APP must stop, and the object is removed all the same.
+    // With the window closing the run returns without reading its queue: the wake-up goes
+    // with the run instead of being posted on, and the object is removed all the same.
     m_Scene.m_bClosing = 1;
     bool bDeleted = false;
     const DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), cWaitDesc(), TRUE); });

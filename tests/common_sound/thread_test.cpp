@@ -151,23 +151,89 @@ TEST(Thread, EveryRunGoesToTheSameThreadUntilExit)
     EXPECT_NE(after, first) << "Exit ended the thread; the next run starts a new one";
 }
 
-TEST(Thread, AQuitPostedAfterARunDoesNotEndTheNext)
+namespace {
+
+// A run that reads one message, keeps what it was (WM_QUIT included) and returns.
+unsigned __stdcall FirstMessageWorker(void* p)
+{
+    MSG msg;
+    *static_cast<UINT*>(p) = GetMessageA(&msg, nullptr, 0, 0) > 0 ? msg.message : WM_QUIT;
+    return 0;
+}
+
+// Waits for the run's end; a run that never ends within the bound fails the test.
+bool RunEnds(cThread& thread)
+{
+    return WaitForSingleObject(thread.RunEndHandle(), 10000) == WAIT_OBJECT_0;
+}
+
+}  // namespace
+
+TEST(Thread, WhatIsPostedBetweenRunsReachesNoRunAndTakesNothingFromTheNext)
+{
+    // A late WM_QUIT (meant for the run that has ended) must not end the next run, and a
+    // stray post between runs must not make the thread drop the next run's wake-up. Runs
+    // follow each other at once, as back-to-back holds of the stage do.
+    for (const UINT uBetween : {static_cast<UINT>(WM_QUIT), static_cast<UINT>(WM_USER)}) {
+        cThread thread;
+        for (int nTry = 0; nTry < 300; ++nTry) {
+            ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+            thread.Wait();
+            ASSERT_EQ(thread.PostThreadMsg(uBetween), 0) << "no run takes it; try " << nTry;
+            UINT uFirst = 0;
+            ASSERT_EQ(thread.Create(FirstMessageWorker, &uFirst), 1);
+            thread.PostUntilReceived(WM_APP);
+            ASSERT_TRUE(RunEnds(thread)) << "the run's wake-up was lost; message " << uBetween << ", try " << nTry;
+            thread.Wait();
+            ASSERT_EQ(uFirst, static_cast<UINT>(WM_APP)) << "message " << uBetween << ", try " << nTry;
+        }
+    }
+}
+
+TEST(Thread, OneRunAtATimeAndAQuitEndsOnlyTheRun)
 {
     WorkerState state;
     cThread thread;
-    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
-    thread.Wait();
-    // Late: meant for the run that has ended.
-    ASSERT_EQ(thread.PostThreadMsg(WM_QUIT), 1);
-    Sleep(50);
     ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
     thread.PostUntilReceived(WM_APP);
-    const DWORD dwStart = GetTickCount();
-    while (!state.nStarted && GetTickCount() - dwStart < 5000) Sleep(1);
-    EXPECT_EQ(state.nStarted, 1);
-    EXPECT_EQ(state.nFinished, 0);
     EXPECT_EQ(thread.Create(QuickWorker, nullptr), 0) << "one run at a time";
-    thread.Exit();
+    ASSERT_EQ(thread.PostThreadMsg(WM_QUIT), 1);
+    ASSERT_TRUE(RunEnds(thread));
+    thread.Wait();
+    EXPECT_EQ(state.nStarted, 1);
+    EXPECT_EQ(state.nFinished, 1);
+    DWORD id = 0;
+    ASSERT_EQ(thread.Create(QuickWorker, &id), 1) << "the thread outlives the run";
+    thread.Wait();
+    EXPECT_NE(id, 0u);
+}
+
+TEST(Thread, OnlyARunInProgressIsSuspended)
+{
+    // An idle thread holds nothing, and a thread suspended between runs would never start the
+    // next one: Suspend leaves it alone, and the matching Resume does nothing.
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    thread.Wait();
+    ASSERT_EQ(thread.Suspend(), 1);
+    DWORD id = 0;
+    ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
+    ASSERT_TRUE(RunEnds(thread)) << "the idle thread was suspended";
+    thread.Wait();
+    EXPECT_EQ(thread.Resume(), 1);
+    EXPECT_NE(id, 0u);
+
+    // A run in progress is held until Resume.
+    WorkerState state;
+    ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
+    ASSERT_EQ(thread.Suspend(), 1);
+    thread.PostUntilReceived(WM_APP);
+    thread.PostThreadMsg(WM_QUIT);
+    EXPECT_EQ(WaitForSingleObject(thread.RunEndHandle(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(state.nFinished, 0);
+    ASSERT_EQ(thread.Resume(), 1);
+    ASSERT_TRUE(RunEnds(thread));
+    thread.Wait();
     EXPECT_EQ(state.nFinished, 1);
 }
 
