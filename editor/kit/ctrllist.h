@@ -61,8 +61,8 @@ protected:
     // is not subclassed again.
     void Subclass();
     // The row under a right click at pt was selected: the owner hears LBN_SELCHANGE as after
-    // a click (and shows what depends on the row), its lists are drawn, and the list's pop-up
-    // menu opens at pt with the owner receiving its commands.
+    // a click (and loads and shows what depends on the row), its lists are drawn, and the
+    // list's pop-up menu opens at pt with the owner receiving its commands.
     void OpenMenuOnSelectedRow(POINT pt);
     int m_nTopIndex = 0;
 
@@ -156,6 +156,9 @@ public:
     void SetCurSel(int nRow, BOOL bLoad);
     void SelectOnly(int nRow, BOOL bLoad);
     void SelectNext(BOOL bLoad);
+    // Selects the row under a right click at the screen point as a click does (a multiple
+    // selection that holds it stays) and takes the focus; 0 when no row is there. The record
+    // is loaded by the LBN_SELCHANGE that the owner hears next, once.
     BOOL SelectAtPoint(POINT pt);
     // The owner's WM_CONTEXTMENU (a right click, or the menu key at the pointer): when it came
     // from this list, which has a pop-up menu, and the pointer is on a row, the row is

@@ -239,7 +239,6 @@ BOOL cCtrlList<T>::SelectAtPoint(POINT pt)
     }
     m_nCurSel = nRow;
     if (m_hWnd) SetFocus(m_hWnd);
-    LoadEditData();
     return 1;
 }
 
