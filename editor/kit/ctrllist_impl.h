@@ -243,6 +243,21 @@ BOOL cCtrlList<T>::SelectAtPoint(POINT pt)
 }
 
 template <class T>
+BOOL cCtrlList<T>::OnContextMenu(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd || reinterpret_cast<HWND>(wParam) != m_hWnd) return FALSE;
+    if (!m_hPopup) return TRUE;
+    const POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (pt.x == -1 && pt.y == -1) {
+        const int nRow = GetCurSel();
+        if (nRow != -1) OpenMenuOnSelectedRow(MenuPointOfRow(nRow));
+    } else if (SelectAtPoint(pt)) {
+        OpenMenuOnSelectedRow(pt);
+    }
+    return TRUE;
+}
+
+template <class T>
 int cCtrlList<T>::GetCurSel() const
 {
     if (Box()->GetCount() <= 0) return -1;
