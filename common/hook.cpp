@@ -51,7 +51,9 @@ eHookPost DecideHookPost(UINT vk, bool bKeyUp, int nComposition, bool bModeless,
         if (vk == VK_CONTROL) *pbCtrlHeld = 0;
         return bModeless && *pbCtrlHeld ? eHookPost::None : eHookPost::KeyUp;
     }
-    if (vk == VK_TAB) return eHookPost::None;
+    // Tab is left to the dialog; F10 too: with Shift it opens a pop-up menu at once, whose loop
+    // would read a copy still queued as its closing key.
+    if (vk == VK_TAB || vk == VK_F10) return eHookPost::None;
     if (vk == VK_RETURN) {
         if (nComposition > 0) return eHookPost::None;  // Enter confirms the composition
     } else if (nComposition == 0 && cHook::IsNotifyKey(vk)) {

@@ -1,6 +1,6 @@
 // The thread keyboard hook that lets the active dialog see every key typed into its items:
 // key-downs and key-ups are copied to the dialog, navigation keys arrive as a private
-// message, Tab is left alone, and Enter that confirms an IME composition is not copied.
+// message, Tab and F10 are left alone, and Enter that confirms an IME composition is not copied.
 #pragma once
 
 #include <windows.h>

@@ -85,6 +85,20 @@ void cCtrlListBase::OpenMenuOnSelectedRow(POINT pt)
     TrackPopupMenu(m_hPopup, TPM_RIGHTBUTTON, pt.x, pt.y, 0, hOwner, nullptr);
 }
 
+POINT cCtrlListBase::MenuPointOfRow(int nRow)
+{
+    RECT rcClient = {}, rcRow = {};
+    GetClientRect(m_hWnd, &rcClient);
+    SendMessageA(m_hWnd, LB_GETITEMRECT, nRow, reinterpret_cast<LPARAM>(&rcRow));
+    if (rcRow.top < rcClient.top || rcRow.bottom > rcClient.bottom) {
+        SendMessageA(m_hWnd, LB_SETTOPINDEX, nRow, 0);
+        SendMessageA(m_hWnd, LB_GETITEMRECT, nRow, reinterpret_cast<LPARAM>(&rcRow));
+    }
+    POINT pt = {rcRow.left, rcRow.bottom};
+    ClientToScreen(m_hWnd, &pt);
+    return pt;
+}
+
 LRESULT CALLBACK cCtrlListBase::ListSubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     auto* pList = static_cast<cCtrlListBase*>(GetPropA(hWnd, kListCtrlProp));
@@ -117,11 +131,4 @@ template <>
 void cCtrlList<cString>::AddItem(const cString& text, BOOL bUnique)
 {
     AddItems(cVector<cString>{text}, bUnique);
-}
-
-POINT ContextMenuPoint(LPARAM lParam)
-{
-    POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
-    return pt;
 }

@@ -48,8 +48,6 @@ UINT ListSlotKey(int nSlot);
 BOOL ListSlotNeedsCtrl(int nSlot);
 // The refusal of a list operation: a beep, no message.
 void ListRefuse();
-// The screen point of a WM_CONTEXTMENU's lParam; the pointer's when the menu key sent it.
-POINT ContextMenuPoint(LPARAM lParam);
 
 // What the list box's window procedure needs of every list control, whatever its records.
 class cCtrlListBase : public cCtrl {
@@ -60,10 +58,13 @@ protected:
     // Subclasses the list box once in the object's life: a second set-up (or a later window)
     // is not subclassed again.
     void Subclass();
-    // The row under a right click at pt was selected: the owner hears LBN_SELCHANGE as after
-    // a click (and shows what depends on the row), its lists are drawn, and the list's pop-up
-    // menu opens at pt with the owner receiving its commands.
+    // The menu's row is selected: the owner hears LBN_SELCHANGE as after a click (and loads
+    // and shows what depends on the row), its lists are drawn, and the list's pop-up menu
+    // opens at pt with the owner receiving its commands.
     void OpenMenuOnSelectedRow(POINT pt);
+    // Where the menu key opens the menu of a row: below the row's left end, the row scrolled
+    // into view first.
+    POINT MenuPointOfRow(int nRow);
     int m_nTopIndex = 0;
 
 private:
@@ -156,18 +157,16 @@ public:
     void SetCurSel(int nRow, BOOL bLoad);
     void SelectOnly(int nRow, BOOL bLoad);
     void SelectNext(BOOL bLoad);
+    // Selects the row under a right click at the screen point as a click does (a multiple
+    // selection that holds it stays) and takes the focus; 0 when no row is there. The record
+    // is loaded by the LBN_SELCHANGE that the owner hears next, once.
     BOOL SelectAtPoint(POINT pt);
-    // The owner's WM_CONTEXTMENU (a right click, or the menu key at the pointer): when it came
-    // from this list, which has a pop-up menu, and the pointer is on a row, the row is
-    // selected and the menu opens there (OpenMenuOnSelectedRow); a click that hit no row opens
-    // none. TRUE when the message came from this list.
-    BOOL OnContextMenu(WPARAM wParam, LPARAM lParam)
-    {
-        if (!m_hWnd || reinterpret_cast<HWND>(wParam) != m_hWnd) return FALSE;
-        const POINT pt = ContextMenuPoint(lParam);
-        if (m_hPopup && SelectAtPoint(pt)) OpenMenuOnSelectedRow(pt);
-        return TRUE;
-    }
+    // The owner's WM_CONTEXTMENU, when it came from this list, which has a pop-up menu: a right
+    // click on a row selects it and opens the menu at the pointer; the menu key or Shift+F10
+    // (at -1, -1) opens it at the current row, wherever the pointer is
+    // (OpenMenuOnSelectedRow). A click that hits no row, or the key with no row selected,
+    // opens none. TRUE when the message came from this list.
+    BOOL OnContextMenu(WPARAM wParam, LPARAM lParam);
     int GetCurSel() const;
     int GetCurDataIndex() const;
     int GetAnchorIndex() const { return Box()->GetAnchorIndex(); }

@@ -239,8 +239,22 @@ BOOL cCtrlList<T>::SelectAtPoint(POINT pt)
     }
     m_nCurSel = nRow;
     if (m_hWnd) SetFocus(m_hWnd);
-    LoadEditData();
     return 1;
+}
+
+template <class T>
+BOOL cCtrlList<T>::OnContextMenu(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd || reinterpret_cast<HWND>(wParam) != m_hWnd) return FALSE;
+    if (!m_hPopup) return TRUE;
+    const POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (pt.x == -1 && pt.y == -1) {
+        const int nRow = GetCurSel();
+        if (nRow != -1) OpenMenuOnSelectedRow(MenuPointOfRow(nRow));
+    } else if (SelectAtPoint(pt)) {
+        OpenMenuOnSelectedRow(pt);
+    }
+    return TRUE;
 }
 
 template <class T>

@@ -74,6 +74,7 @@ TEST(Hook, RuleForEachKey)
         {"no input context: no notify branch", VK_DOWN, false, -1, false, 0, P::KeyDown, 0},
         {"Tab down", VK_TAB, false, 0, false, 0, P::None, 0},
         {"Tab up", VK_TAB, true, 0, false, 0, P::KeyUp, 0},
+        {"F10 down (Shift+F10 opens a menu that would read the copy)", VK_F10, false, 0, true, 0, P::None, 0},
         {"Ctrl down, modal", VK_CONTROL, false, 0, false, 0, P::KeyDown, 1},
         {"Ctrl down, modeless", VK_CONTROL, false, 0, true, 0, P::None, 1},
         {"C with Ctrl held, modeless", 'C', false, 0, true, 1, P::None, 1},

@@ -93,6 +93,19 @@ protected:
         return hDlg;
     }
 
+    // Names the template in the event dialog that 挿入 or 新規挿入 opened and confirms it;
+    // false when no dialog opened or it did not close.
+    bool ConfirmNamedTemplate(HWND hEvents, const char* pszName)
+    {
+        HWND hDlg = WaitForEventDialog();
+        if (!hDlg) return false;
+        SetItemTextBounded(hDlg, 1002, pszName);
+        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+        const bool bClosed = EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); });
+        Sync(hEvents);
+        return bClosed;
+    }
+
     // Chooses a combo item as the user does: the selection, then its notification.
     static void ChooseItem(HWND hDlg, int nId, int nItem)
     {
@@ -333,12 +346,7 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     HWND hList = GetDlgItem(hEvents, 1241);
     // A second template "B", inserted before the first.
     PostMessageA(hEvents, WM_COMMAND, 1066, 0);
-    HWND hDlg = WaitForEventDialog();
-    ASSERT_NE(hDlg, nullptr);
-    SetItemTextBounded(hDlg, 1002, "B");
-    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); }));
-    Sync(hEvents);
+    ASSERT_TRUE(ConfirmNamedTemplate(hEvents, "B"));
     ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
 
     // A click on the second row chooses the first template, and the pen places it.
@@ -373,6 +381,46 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT, 0, 0));  // and the extra row
     SendCommand(m_hWorld, kSave);
     saved = SavedMap();
+    ASSERT_EQ(1u, saved.m_vTemplates.size());
+    EXPECT_EQ(original, saved.m_vTemplates[0].m_strName.GetStr());
+}
+
+// From the keyboard (Shift+F10, the menu key) the menu belongs to the selected template,
+// wherever the pointer is: over another row, or off the list.
+TEST_F(EditorWorldMapTest, TheMenuKeyOpensTheMenuOfTheSelectedTemplate)
+{
+    OpenWorldMap();
+    const std::string original = SavedMap().m_vTemplates[0].m_strName.GetStr();
+    HWND hEvents = OpenEventPalette();
+    ASSERT_NE(hEvents, nullptr);
+    HWND hList = GetDlgItem(hEvents, 1241);
+    for (const char* pszName : {"B", "C"}) {
+        PostMessageA(hEvents, WM_COMMAND, 1066, 0);
+        ASSERT_TRUE(ConfirmNamedTemplate(hEvents, pszName));
+    }
+    ASSERT_EQ(4, SendBounded(hList, LB_GETCOUNT));  // and the extra row
+    ASSERT_EQ("1 C", ListRow(hList, 0));
+    ASSERT_EQ("2 B", ListRow(hList, 1));
+
+    // "B" selected, the pointer over "C": Shift+F10 and 削除 delete "B".
+    SetForegroundWindow(hEvents);
+    ClickListRow(hEvents, hList, 1);
+    MouseAt(hEvents, ListRowPoint(hList, 0), 0);
+    PressKey(hList, VK_F10, VK_SHIFT);
+    ChooseFromMenuBottom(1);
+    Sync(hEvents);
+    ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT));
+    EXPECT_EQ("1 C", ListRow(hList, 0));
+
+    // "C" selected, the pointer on the map: the menu key and 削除 delete "C".
+    ClickListRow(hEvents, hList, 0);
+    MouseAt(hEvents, Cell(8, 12), 0);
+    PressKey(hList, VK_APPS);
+    ChooseFromMenuBottom(1);
+    Sync(hEvents);
+    EXPECT_EQ(2, SendBounded(hList, LB_GETCOUNT));
+    SendCommand(m_hWorld, kSave);
+    const cEdWorldMap saved = SavedMap();
     ASSERT_EQ(1u, saved.m_vTemplates.size());
     EXPECT_EQ(original, saved.m_vTemplates[0].m_strName.GetStr());
 }
@@ -515,17 +563,8 @@ TEST_F(EditorWorldMapTest, InsertedTemplatesShowTheirNamesAboveTheExtraRow)
     const std::string first = SavedMap().m_vTemplates[0].m_strName.GetStr();
     ASSERT_EQ(2, SendBounded(hList, LB_GETCOUNT));
     EXPECT_EQ("1 " + first, ListRow(hList, 0));
-    auto confirmNamed = [&](const char* pszName) {
-        HWND hDlg = WaitForEventDialog();
-        if (!hDlg) return false;
-        SetItemTextBounded(hDlg, 1002, pszName);
-        PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
-        EditorProcess::WaitUntil([&] { return !IsWindow(hDlg); });
-        Sync(hEvents);
-        return true;
-    };
     PostMessageA(hEvents, WM_COMMAND, 1066, 0);
-    ASSERT_TRUE(confirmNamed("B"));
+    ASSERT_TRUE(ConfirmNamedTemplate(hEvents, "B"));
     ASSERT_EQ(3, SendBounded(hList, LB_GETCOUNT));
     EXPECT_EQ("1 B", ListRow(hList, 0));
     EXPECT_EQ("2 " + first, ListRow(hList, 1));
@@ -533,7 +572,7 @@ TEST_F(EditorWorldMapTest, InsertedTemplatesShowTheirNamesAboveTheExtraRow)
     SetForegroundWindow(hEvents);
     ClickListRow(hEvents, hList, 1, true);
     ChooseFromMenuBottom(2);  // 新規挿入
-    ASSERT_TRUE(confirmNamed("C"));
+    ASSERT_TRUE(ConfirmNamedTemplate(hEvents, "C"));
     ASSERT_EQ(4, SendBounded(hList, LB_GETCOUNT));
     EXPECT_EQ("1 B", ListRow(hList, 0));
     EXPECT_EQ("2 C", ListRow(hList, 1));

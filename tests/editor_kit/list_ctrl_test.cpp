@@ -316,12 +316,16 @@ TEST_F(ListCtrlTest, RightClickActsOnTheRowUnderThePointer)
 namespace {
 
 bool s_bMenuShown = false;
+RECT s_rcMenu = {};
 
-// Notes whether a pop-up menu is on screen and closes it.
+// Notes whether a pop-up menu is on screen, and where, and closes it.
 void CALLBACK EndShownMenu(HWND, UINT, UINT_PTR, DWORD)
 {
     HWND hMenu = FindWindowA("#32768", nullptr);
-    s_bMenuShown = s_bMenuShown || (hMenu && IsWindowVisible(hMenu));
+    if (hMenu && IsWindowVisible(hMenu)) {
+        s_bMenuShown = true;
+        GetWindowRect(hMenu, &s_rcMenu);
+    }
     EndMenu();
 }
 
@@ -354,6 +358,46 @@ TEST_F(ListCtrlTest, ContextMenuSelectsTheRowTellsTheOwnerAndOpensTheMenu)
     EXPECT_FALSE(contextMenu(Single(), MultiBox(), RowPoint(MultiBox(), 2)));
     EXPECT_FALSE(s_bMenuShown);
     EXPECT_EQ(Multi().GetCurRow(), 4);
+    KillTimer(nullptr, nTimer);
+}
+
+// The menu key's WM_CONTEXTMENU (at -1, -1) opens the menu of the selection whatever the
+// pointer is over: at the current row, scrolled into view, with a multiple selection kept;
+// with no row selected no menu opens.
+TEST_F(ListCtrlTest, MenuKeyOpensTheMenuAtTheSelectedRow)
+{
+    m_multiData = Names(40);
+    OpenModeless();
+    const UINT_PTR nTimer = SetTimer(nullptr, 0, 50, EndShownMenu);
+    auto menuKey = [&](cCtrlList<cString>& list, HWND hBox) {
+        s_bMenuShown = false;
+        return list.OnContextMenu(reinterpret_cast<WPARAM>(hBox), static_cast<LPARAM>(-1));
+    };
+    Multi().SelectOnly(31, TRUE);
+    for (int nRow : {30, 32}) SendMessageA(MultiBox(), LB_SETSEL, TRUE, nRow);
+    SendMessageA(MultiBox(), LB_SETCARETINDEX, 31, 0);
+    Multi().OnSelChange();
+    SendMessageA(MultiBox(), LB_SETTOPINDEX, 0, 0);
+    const POINT ptElsewhere = RowPoint(MultiBox(), 2);
+    SetCursorPos(ptElsewhere.x, ptElsewhere.y);
+    EXPECT_TRUE(menuKey(Multi(), MultiBox()));
+    EXPECT_TRUE(s_bMenuShown);
+    EXPECT_EQ(BoxSelected(MultiBox()), (std::vector<int>{30, 31, 32}));
+    EXPECT_EQ(Multi().GetCurRow(), 31);
+    EXPECT_STREQ(m_multiEdit.GetStr(), "r31");
+    RECT rcRow = {}, rcClient = {};
+    SendMessageA(MultiBox(), LB_GETITEMRECT, 31, reinterpret_cast<LPARAM>(&rcRow));
+    GetClientRect(MultiBox(), &rcClient);
+    EXPECT_GE(rcRow.top, 0);
+    EXPECT_LE(rcRow.bottom, rcClient.bottom);
+    POINT ptRow = {rcRow.left, rcRow.bottom};
+    ClientToScreen(MultiBox(), &ptRow);
+    EXPECT_EQ(s_rcMenu.left, ptRow.x);
+    EXPECT_EQ(s_rcMenu.top, ptRow.y);
+
+    SendMessageA(SingleBox(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    EXPECT_TRUE(menuKey(Single(), SingleBox()));
+    EXPECT_FALSE(s_bMenuShown);
     KillTimer(nullptr, nTimer);
 }
 

@@ -335,15 +335,20 @@ TEST(ListModel, PastedCommandsOwnTheirParameterBlocks)
     EXPECT_NE(list.GetClip()[0].m_pMove.get(), data[2].m_pMove.get());
 }
 
+// The record is loaded once, by the selection change that the owner hears after the menu's
+// row was selected, not by the selection as well.
 TEST(ListModel, SelectAtPointKeepsAMultipleSelectionOnlyWhenOnIt)
 {
     ListShape s;
     s.bMulti = true;
     StringList l(5, s);
     l.UserSelect({1, 3});
+    l.edit.Set("edited");
     EXPECT_TRUE(l.list.SelectAtPoint(POINT{0, 3}));
     EXPECT_EQ(l.box.Selected(), (Sel{1, 3}));
     EXPECT_EQ(l.list.GetCurRow(), 3);
+    EXPECT_STREQ(l.edit.GetStr(), "edited");
+    l.list.OnSelChange();
     EXPECT_STREQ(l.edit.GetStr(), "r3");
     EXPECT_TRUE(l.list.SelectAtPoint(POINT{0, 2}));
     EXPECT_EQ(l.box.Selected(), (Sel{2}));
