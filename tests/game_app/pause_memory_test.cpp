@@ -1,15 +1,20 @@
 // Game.exe playing a stage whose character holds the game a few hundred times in a row (a
 // game wait of 1/10 s each, drawn by the pause thread), on both back ends: the Game's memory
-// stays flat over the holds. At the end the character shows a picture whose file is missing,
-// so the Game says so and closes by itself: the test knows every hold ran.
+// stays flat over the holds. A first batch of holds warms the Game up; then the character
+// shows a marker picture until the decide key is pressed, which tells the test that the
+// warm-up is over, and the measured holds follow. At the end the character shows a picture
+// whose file is missing, so the Game says so and closes by itself: the test knows every hold
+// ran.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "bmp_maker.h"
 #include "command.h"
 #include "command_layout.h"
 #include "database.h"
+#include "file_bytes.h"
 #include "game_project.h"
 #include "message_box_watcher.h"
 #include "palette.h"
@@ -21,11 +26,16 @@
 
 namespace {
 
-constexpr int kHolds = 200;
+constexpr int kWarmUpHolds = 20, kHolds = 200;
 constexpr int kPltWalker = 2;  // the sample's walking character
 constexpr int kHolderColumn = 8, kFloorRow = 12;
 constexpr int kCmdGameWait = 18, kCmdPicture = 31;
 constexpr char kMissingPicture[] = "bmp\\picture\\Missing.bmp";
+constexpr int kPictureMissing = 1, kPictureMarker = 2;
+// The marker: a square of one colour, in the middle of the 640 x 480 screen.
+constexpr char kMarkerPicture[] = "bmp\\PauseMarker.bmp";
+constexpr int kMarkerSize = 64;
+constexpr Rgb kMarkerColour = {0, 255, 255};
 constexpr char kHoldStage[] = "data\\stg4\\Holds.stg4_410";
 // What the holds may add to the Game's memory: each pause drawing on a thread of its own
 // cost megabytes until the Game ended.
@@ -40,8 +50,17 @@ cEdCommand Command(int nKind, int nParam, int nValue)
     return cmd;
 }
 
-// The sample's stage with its other characters gone and one that holds the game kHolds
-// times, then shows picture 1, whose file is missing.
+cEdCommand ShowPicture(int nPicture)
+{
+    cEdCommand show = Command(kCmdPicture, kPictureIndex, nPicture);
+    show.m_vParam[kPictureScale] = 100;
+    show.m_vParam[kPictureFront] = 1;
+    return show;
+}
+
+// The sample's stage with its other characters gone and one that holds the game
+// kWarmUpHolds times, shows the marker until the decide key is pressed (held over the
+// frozen stage), holds the game kHolds times, then shows picture 1, whose file is missing.
 bool WriteHoldStage(const TestProject& project)
 {
     ScopedCurrentFolder current(project.m_folder.Path());
@@ -49,10 +68,14 @@ bool WriteHoldStage(const TestProject& project)
     g_nAppVersion = kBuildVersion;
     if (!g_Database.LoadAllDatabases(cEdDatabase::kGameLoad) || !g_CommonPalette.LoadFile("data\\CommonPalette.cplt4"))
         return false;
+    WriteAllBytes(kMarkerPicture, MakeBmp8(kMarkerSize, kMarkerSize, {kMarkerColour},
+                                           std::vector<uint8_t>(kMarkerSize * kMarkerSize, 0)));
     g_Database.m_vPicture.resize(1);
-    cEdPicture picture;
-    picture.m_strPath.Set(kMissingPicture);
-    g_Database.m_vPicture.push_back(picture);
+    for (const char* pszPath : {kMissingPicture, kMarkerPicture}) {
+        cEdPicture picture;
+        picture.m_strPath.Set(pszPath);
+        g_Database.m_vPicture.push_back(picture);
+    }
     if (!g_Database.SaveAllDatabases()) return false;
 
     cEdStage stage;
@@ -65,13 +88,43 @@ bool WriteHoldStage(const TestProject& project)
     holder.m_nHp = 100;
     cEdFlow flow;
     flow.m_nTrigger = 0;  // always
-    for (int i = 0; i < kHolds; ++i) flow.m_vCmd.push_back(Command(kCmdGameWait, kGameWaitTime, 1));
-    cEdCommand show = Command(kCmdPicture, kPictureIndex, 1);
-    show.m_vParam[kPictureScale] = 100;
-    flow.m_vCmd.push_back(show);
+    const cEdCommand hold = Command(kCmdGameWait, kGameWaitTime, 1);
+    flow.m_vCmd.insert(flow.m_vCmd.end(), kWarmUpHolds, hold);
+    cEdCommand marker = ShowPicture(kPictureMarker);
+    marker.m_vParam[kPicturePause] = 1;  // shown until the decide key, the stage held
+    flow.m_vCmd.push_back(marker);
+    flow.m_vCmd.insert(flow.m_vCmd.end(), kHolds, hold);
+    flow.m_vCmd.push_back(ShowPicture(kPictureMissing));
     holder.m_vFlow.assign(1, flow);
     stage.PutCharaAt(stage.CellIndex(kHolderColumn, kFloorRow), holder);
     return stage.Save(kHoldStage) != 0;
+}
+
+// Whether the middle of the Game's screen shows the marker.
+bool ShowsMarker(HWND hWnd)
+{
+    int w = 0, h = 0;
+    const std::vector<DWORD> screen = CaptureClient(hWnd, &w, &h);
+    const DWORD dwMarker = static_cast<DWORD>(kMarkerColour.r << 16 | kMarkerColour.g << 8 | kMarkerColour.b);
+    if (w < kMarkerSize || h < kMarkerSize) return false;
+    const int nInset = kMarkerSize / 4;
+    for (int y = h / 2 - nInset; y < h / 2 + nInset; ++y)
+        for (int x = w / 2 - nInset; x < w / 2 + nInset; ++x)
+            if (screen[static_cast<size_t>(y * w + x)] != dwMarker) return false;
+    return true;
+}
+
+// Keeps the Game in front until its screen shows the marker (bShown) or no longer does,
+// for up to dwTimeout: whether it came to that.
+bool WaitMarker(HWND hWnd, bool bShown, DWORD dwTimeout)
+{
+    const DWORD dwEnd = GetTickCount() + dwTimeout;
+    for (;;) {
+        if (ShowsMarker(hWnd) == bShown) return true;
+        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
+        SetForegroundWindow(hWnd);
+        PumpFor(100);
+    }
 }
 
 class PauseMemory : public ::testing::TestWithParam<int> {};
@@ -82,12 +135,18 @@ TEST_P(PauseMemory, HundredsOfHoldsKeepTheGamesMemoryFlat)
     ASSERT_TRUE(WriteHoldStage(project));
     GameProcess game(project, kHoldStage, SW_SHOWNORMAL);
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
-    ASSERT_NE(game.WaitWindow(), nullptr);
-    // The first holds make what every later one uses.
-    PumpFor(3000);
+    const HWND hWnd = game.WaitWindow();
+    ASSERT_NE(hWnd, nullptr);
+    // The Game waits at the marker for the key: the warm-up holds have made what every later
+    // one uses.
+    ASSERT_TRUE(WaitMarker(hWnd, true, 180000)) << "the marker did not show after the first holds";
     SIZE_T nStart = 0, nPeak = 0;
     ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nStart));
     nPeak = nStart;
+    SendKey('Z', true);
+    const bool bTaken = WaitMarker(hWnd, false, 30000);
+    SendKey('Z', false);
+    ASSERT_TRUE(bTaken) << "the marker stayed with the decide key held";
     const DWORD dwEnd = GetTickCount() + 180000;
     while (WaitForSingleObject(game.Process(), 0) == WAIT_TIMEOUT && static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
         SIZE_T nNow = 0;
