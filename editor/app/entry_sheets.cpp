@@ -3,8 +3,10 @@
 #include <new>
 
 #include "chara_sheet.h"
+#include "editconfig.h"
 #include "editor_globals.h"
 #include "entry_data_sheets.h"
+#include "list_index.h"
 #include "msgbox.h"
 #include "prjoption.h"
 #include "stage_edit_wnd.h"
@@ -32,7 +34,25 @@ int cEntrySheet::Create()
 {
     if (!cPropSheet::Create()) return 0;
     SetWindowTextA(m_hSheet, kSheetTitles[m_nKind]);
+    // Made on its first page and then switched: a sheet makes a page's window only when the
+    // page is first shown, and applies only the pages it made.
+    const int nPage = RememberedPage();
+    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
     return 1;
+}
+
+void cEntrySheet::RememberPage()
+{
+    RememberedPage() = GetCurPage();
+}
+
+int& cEntrySheet::RememberedPage() const
+{
+    switch (m_nKind) {
+    case kEntryBlock: return EditConfig.m_nBlockSheetPage;
+    case kEntryChara: return EditConfig.m_nCharaSheetPage;
+    default: return EditConfig.m_nItemSheetPage;
+    }
 }
 
 void OpenEntrySheet(int nKind, cDlg* pParent, cModelessList* pList, cPropSheet** ppOwner)

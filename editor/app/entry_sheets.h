@@ -10,13 +10,19 @@ public:
     cEntrySheet(int nKind, cDlg* pParent, cModelessList* pList);
     // Deletes the pages; a sheet the user closed tells the stage-edit window.
     ~cEntrySheet() override;
-    // Makes the pages and shows the sheet under its title; 0 when it cannot be made.
+    // Shows the sheet made of the pages under its title, on the page last shown in a sheet of
+    // its kind; 0 when it cannot be made. A derived sheet makes its pages and calls this.
     virtual int Create();
+    // Keeps the page shown for the next sheet of its kind.
+    void RememberPage();
     // Deleted by its owner, not closed by the user: no close notification.
     void Silence() { m_bNotify = false; }
     int Kind() const { return m_nKind; }
 
 private:
+    // The Editor's setting that keeps the page of the sheets of this kind.
+    int& RememberedPage() const;
+
     int m_nKind;
     bool m_bNotify = true;
 };

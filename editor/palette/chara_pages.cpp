@@ -11,7 +11,6 @@
 #include "cond_text.h"
 #include "database.h"
 #include "edit_context.h"
-#include "editconfig.h"
 #include "entry_targets.h"
 #include "graphic_draw.h"
 #include "graphic_pick.h"
@@ -75,7 +74,7 @@ void cCharaPage1::BindPageFields()
 
 void cCharaPage1::OnReset()
 {
-    if (cCharaDataSheet* pSheet = Sheet()) EditConfig.m_nCharaSheetPage = pSheet->GetCurPage();
+    if (cCharaDataSheet* pSheet = Sheet()) pSheet->RememberPage();
 }
 
 void cCharaPage1::OnApply()

@@ -5,7 +5,6 @@
 #include "chara_page.h"
 #include "chara_sheet_ids.h"
 #include "edit_context.h"
-#include "editconfig.h"
 #include "entry_step.h"
 #include "flow_page.h"
 #include "list_index.h"
@@ -40,10 +39,7 @@ int cCharaDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    if (!cEntrySheet::Create()) return 0;
-    const int nPage = EditConfig.m_nCharaSheetPage;
-    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
-    return 1;
+    return cEntrySheet::Create();
 }
 
 void cCharaDataSheet::SyncPages(const cEdChara& src, int nFromPage)

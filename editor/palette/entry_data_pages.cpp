@@ -8,7 +8,6 @@
 #include "comboitems.h"
 #include "database.h"
 #include "edit_context.h"
-#include "editconfig.h"
 #include "entry_data_sheets.h"
 #include "entry_step.h"
 #include "entry_targets.h"
@@ -211,7 +210,7 @@ void cBlockPage::DrawEntry(cBitmap* pDst)
 
 void cBlockPage::OnReset()
 {
-    if (m_pSheet) EditConfig.m_nBlockSheetPage = m_pSheet->GetCurPage();
+    if (auto* pSheet = dynamic_cast<cEntrySheet*>(m_pSheet)) pSheet->RememberPage();
 }
 
 void cBlockPage::OnApply()
@@ -315,7 +314,7 @@ void cItemPage1::PageRules()
 
 void cItemPage1::OnReset()
 {
-    if (m_pSheet) EditConfig.m_nItemSheetPage = m_pSheet->GetCurPage();
+    if (cItemDataSheet* pSheet = Sheet()) pSheet->RememberPage();
 }
 
 void cItemPage1::OnApply()

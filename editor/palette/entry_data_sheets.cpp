@@ -3,10 +3,8 @@
 #include <new>
 
 #include "edit_context.h"
-#include "editconfig.h"
 #include "entry_data_pages.h"
 #include "entry_pages_ids.h"
-#include "list_index.h"
 #include "msgbox.h"
 #include "palette_entries.h"
 
@@ -32,10 +30,7 @@ int cBlockDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    if (!cEntrySheet::Create()) return 0;
-    const int nPage = EditConfig.m_nBlockSheetPage;
-    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
-    return 1;
+    return cEntrySheet::Create();
 }
 
 cItemDataSheet::cItemDataSheet(int, cDlg* pParent, cModelessList* pList) : cEntrySheet(kEntryItem, pParent, pList)
@@ -61,10 +56,7 @@ int cItemDataSheet::Create()
         OutOfMemory();
         return 0;
     }
-    if (!cEntrySheet::Create()) return 0;
-    const int nPage = EditConfig.m_nItemSheetPage;
-    SetCurPage(IndexOutside(nPage, m_Pages.GetSize()) ? 0 : nPage);
-    return 1;
+    return cEntrySheet::Create();
 }
 
 void cItemDataSheet::SyncPages(const cEdItem& src, int nFromPage)

@@ -18,6 +18,13 @@ enum { kWhoSelf, kWhoTarget, kWhoSystem };
 enum { kFlagVanish, kFlagTransparent, kFlagFixFacing, kFlagFly, kFlagInvincible, kFlagGiant, kFlagScrollSync };
 enum { kBackShow, kBackHide, kBackToggle };
 
+// A command changed a live character's size: the grids hold the boxes they were built with,
+// and the characters stepped after this one may search the block characters' grid.
+void BoxChanged()
+{
+    g_pStageScene->m_Grids.Changed();
+}
+
 void SetCharaFlag(cChara& chara, int nWhich, int nValue)
 {
     switch (nWhich) {
@@ -31,7 +38,9 @@ void SetCharaFlag(cChara& chara, int nWhich, int nValue)
     case kFlagTransparent: chara.m_Entry.m_bTransparent = static_cast<BYTE>(nValue); break;
     case kFlagFixFacing: chara.m_Entry.m_bFixFacing = static_cast<BYTE>(nValue); break;
     case kFlagFly:
-        if (!chara.m_bCom) g_Players.At(0).SetFlyMode(nValue, TRUE);
+        if (chara.m_bCom) break;
+        g_Players.At(0).SetFlyMode(nValue, TRUE);
+        BoxChanged();
         break;
     case kFlagInvincible: chara.m_Entry.m_nInvincible = static_cast<BYTE>(nValue); break;
     case kFlagGiant: {
@@ -40,6 +49,7 @@ void SetCharaFlag(cChara& chara, int nWhich, int nValue)
         chara.SetScale(nScale, chara.m_Entry.m_nScale);
         chara.m_Entry.m_nScale = static_cast<BYTE>(nScale);
         if (!chara.m_bCom) g_Players.At(0).BuildHitBoxView();
+        BoxChanged();
         break;
     }
     case kFlagScrollSync:

@@ -208,9 +208,6 @@ void cGameObj::SetScale(int nNew, int nOld)
     ScaleSizes(nNew);
     KeepPlaceOnScale(nNew, nOld);
     ScaleHitBoxes(nNew);
-    // A command may resize a block character while the characters stepped after it search
-    // the grid of block characters.
-    g_pStageScene->m_Grids.Changed();
 }
 
 void cGameObj::ScaleSizes(int nScale)

@@ -110,7 +110,6 @@ void cPlayer::SetFlyMode(int nFly, BOOL bScale)
         ScaleHitBoxes(Scale());
     }
     BuildHitBoxView();
-    g_pStageScene->m_Grids.Changed();
 }
 
 void cPlayer::BuildHitBoxView()

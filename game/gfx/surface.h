@@ -35,7 +35,8 @@ struct DDSURFACEDATA {
     int nWidth = 0;
     int nHeight = 0;
     char szFileName[MAX_PATH] = "";     // "E" for a surface created empty
-    int nMemory = 0;                    // 0 video memory, 1 system memory (every DirectDraw one)
+    int nMemory = 0;                    // the memory asked for (0 video, 1 system), only kept:
+                                        // neither back end places a surface by it
     int nMirrorW = 0;                   // cells mirrored left to right when loaded
     int nMirrorH = 0;                   // cells mirrored top to bottom when loaded
     DDSURFACEDATA* lpAlias = nullptr;   // the twin a copy (alias row) shows: Direct3D draws

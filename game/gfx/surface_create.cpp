@@ -96,12 +96,13 @@ BOOL CreateEmptyDirect3D(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColo
     return TRUE;
 }
 
-// Every DirectDraw offscreen surface is made in system memory, whatever its row asks: the
-// Game's drawing is many small keyed blits, text through device contexts and per-pixel
-// effects through locks, all done by the processor there without copies. In video memory at
-// 32 bits each of them became a round trip through the display driver (a keyed blit cost
-// forty times its cost at 16 bits, and every text a read-back of the whole surface).
-BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey)
+// Every DirectDraw offscreen surface is made in system memory, whatever its row asks (nMemory
+// only records the ask): the Game's drawing is many small keyed blits, text through device
+// contexts and per-pixel effects through locks, all done by the processor there without
+// copies. In video memory at 32 bits each of them became a round trip through the display
+// driver (a keyed blit cost forty times its cost at 16 bits, and every text a read-back of the
+// whole surface).
+BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemory)
 {
     if (!g_DD.pDirectDraw || nWidth <= 0 || nHeight <= 0) return FALSE;
     DDSURFACEDESC2 desc = {};
@@ -118,7 +119,7 @@ BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
     }
     lpSD->nWidth = nWidth;
     lpSD->nHeight = nHeight;
-    lpSD->nMemory = 1;
+    lpSD->nMemory = nMemory;
     DDFillSurface(lpSD, 0, 0, nWidth, nHeight, 0);
     return TRUE;
 }
@@ -126,7 +127,7 @@ BOOL CreateEmptyDirectDraw(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bCo
 // DirectDraw: a copy row (bAlias) whose twin holds a surface shows the twin's picture by
 // holding that surface too (one more reference): with every offscreen surface in system
 // memory, nothing tells the two apart. FALSE when the twin holds none.
-BOOL ShareTwinDirectDraw(DDSURFACEDATA* lpSD)
+BOOL ShareTwinDirectDraw(DDSURFACEDATA* lpSD, int nMemory)
 {
     const DDSURFACEDATA* lpTwin = lpSD->lpAlias;
     if (!lpTwin->lpDD || !lpTwin->lpDD->lpSurface) return FALSE;
@@ -135,7 +136,7 @@ BOOL ShareTwinDirectDraw(DDSURFACEDATA* lpSD)
     lpSD->lpDD->lpSurface->AddRef();
     lpSD->nWidth = lpTwin->nWidth;
     lpSD->nHeight = lpTwin->nHeight;
-    lpSD->nMemory = lpTwin->nMemory;
+    lpSD->nMemory = nMemory;
     lpSD->nMirrorW = lpTwin->nMirrorW;
     lpSD->nMirrorH = lpTwin->nMirrorH;
     return TRUE;
@@ -192,8 +193,8 @@ BOOL DDCreateOffScreen(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorK
     if (!lpSD) return FALSE;
     lpSD->AllocParts();
     if (DDIsDirect3D()) return CreateEmptyDirect3D(lpSD, nWidth, nHeight, bColorKey, nMemory, bAlias, bRestore);
-    if (bAlias && lpSD->lpAlias) return ShareTwinDirectDraw(lpSD);
-    return CreateEmptyDirectDraw(lpSD, nWidth, nHeight, bColorKey);
+    if (bAlias && lpSD->lpAlias) return ShareTwinDirectDraw(lpSD, nMemory);
+    return CreateEmptyDirectDraw(lpSD, nWidth, nHeight, bColorKey, nMemory);
 }
 
 int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bColorKey, int nBpp, int nMemory,
@@ -204,7 +205,7 @@ int DDCreateOffScreenFromFile(DDSURFACEDATA* lpSD, const char* pszFile, int bCol
     if (DDIsDirect3D())
         return CreateFromFileDirect3D(lpSD, pszFile, bColorKey, nBpp, nMemory, bAlias, nMirrorW, nMirrorH, bRestore);
     if (bAlias && lpSD->lpAlias) {
-        if (!ShareTwinDirectDraw(lpSD)) return kSurfaceLoadErr;
+        if (!ShareTwinDirectDraw(lpSD, nMemory)) return kSurfaceLoadErr;
         CopyName(lpSD->szFileName, pszFile);
         return kSurfaceOk;
     }

@@ -23,7 +23,7 @@
 // white but for the key corner of each cell, the shot sheets yellow. At 8 bits every blend
 // gives yellow.
 // A picture of the test palette's indices by the rule, written as the file and loaded with
-// the colour key (into system memory when nMemory is 1).
+// the colour key, its row asking for the memory nMemory (0 video, 1 system).
 bool LoadTestPicture(DDSURFACEDATA* lpSD, const char* pszFile, int w, int h,
                      const std::function<BYTE(int, int)>& index, int nMemory);
 

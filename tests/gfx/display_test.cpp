@@ -198,6 +198,9 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
     PictureList pictures;
     ASSERT_TRUE(DDAppendOffScreenList(surfaces, pictures, 32, 16, 1, 0));
     ASSERT_TRUE(DDAppendOffScreenList(surfaces, pictures, 8, 8, 0, 1));
+    // A surface keeps the memory its row asked for, whatever memory it was made in.
+    EXPECT_EQ(surfaces.front().nMemory, 0);
+    EXPECT_EQ(surfaces.back().nMemory, 1);
     DDSURFACEDATA stranger;
     EXPECT_EQ(DDEraseSurface(surfaces, pictures, &stranger), 0);
     EXPECT_EQ(surfaces.size(), 2u);
@@ -229,13 +232,15 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
         DDReleaseSurface(&repointed);
         EXPECT_EQ(g_RestoreList.size(), nListed);
     } else {
-        // A copy linked to its twin holds the twin's surface, empty or from a file; released,
-        // it leaves the twin's. A twin without a surface gives the copy none.
+        // A copy linked to its twin holds the twin's surface, empty or from a file, and keeps
+        // the memory its own row asked for; released, it leaves the twin's. A twin without a
+        // surface gives the copy none.
         DDSURFACEDATA copy;
         copy.lpAlias = &vector[0];
         ASSERT_TRUE(DDCreateOffScreen(&copy, 640, 480, 0, 1, 1, 0));
         EXPECT_EQ(copy.lpDD->lpSurface, vector[0].lpDD->lpSurface);
         EXPECT_EQ(copy.nWidth, 16);
+        EXPECT_EQ(copy.nMemory, 1);
         DDReleaseSurface(&copy);
         EXPECT_TRUE(DDHasSource(&vector[0]));
         DDSURFACEDATA sprite, spriteCopy;
@@ -245,6 +250,7 @@ TEST_P(DisplayTest, PicturesLoadReleaseAndErase)
         EXPECT_EQ(spriteCopy.lpDD->lpSurface, sprite.lpDD->lpSurface);
         EXPECT_EQ(spriteCopy.nWidth, sprite.nWidth);
         EXPECT_EQ(spriteCopy.nMirrorW, 32);
+        EXPECT_EQ(spriteCopy.nMemory, 1);
         EXPECT_STREQ(spriteCopy.szFileName, "sprite8.bmp");
         DDReleaseSurface(&sprite);
         {
