@@ -30,10 +30,12 @@ LRESULT CALLBACK RecordingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
+// A key sent through the input queue, once the keyboard's state shows it.
 void SendKey(WORD vk, DWORD dwFlags)
 {
     SendKeyEvent(vk, dwFlags);
-    PumpFor(100);
+    const bool bDown = !(dwFlags & KEYEVENTF_KEYUP);
+    EXPECT_TRUE(PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 10000));
 }
 
 class StageRequests : public ::testing::Test {
