@@ -51,8 +51,7 @@ protected:
                                wc.hInstance, nullptr);
         ASSERT_NE(m_hWnd, nullptr);
         ShowWindow(m_hWnd, SW_SHOW);
-        SetForegroundWindow(m_hWnd);
-        PumpFor(200);
+        ASSERT_TRUE(BringToFront(m_hWnd));
         m_hSaved = g_hMainWnd;
         g_hMainWnd = m_hWnd;
         s_requests.clear();
