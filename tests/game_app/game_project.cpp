@@ -208,16 +208,18 @@ bool HoldKey(HWND hWnd, WORD vk)
 {
     // The Game reads its keys with GetAsyncKeyState, and each read takes the key's "pressed
     // since the last read" mark, whichever program reads it; this program reads the key only
-    // here. A mark gone means a frame of the Game read the key while it was down; a mark
-    // still there is taken by this read, and the key is pressed again (as a keyboard repeats
-    // a held key) to set it anew.
+    // here. A mark gone with the key still down means a frame of the Game read the key while
+    // it was down; a mark still there is taken by this read, and the key is pressed again (as
+    // a keyboard repeats a held key) to set it anew. So is a key that the system let go (it
+    // does when a window takes the display's focus and the display's keyboard holds no key).
     if (!BringToFront(hWnd)) return false;
     const DWORD dwEnd = GetTickCount() + kKeyReadBoundMs;
     bool bRead = false;
     SendKey(vk, true);
     for (;;) {
         PumpFor(5);
-        if (!(GetAsyncKeyState(vk) & 1)) {
+        const SHORT nState = GetAsyncKeyState(vk);
+        if (!(nState & 1) && (nState & 0x8000)) {
             bRead = true;
             break;
         }

@@ -49,9 +49,9 @@ protected:
         RegisterClassA(&wc);
         m_hWnd = CreateWindowA(wc.lpszClassName, "main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                wc.hInstance, nullptr);
+        // Never shown: a window that takes the display's focus has the system let go the keys
+        // that the display's own keyboard does not hold, such as the ones sent here.
         ASSERT_NE(m_hWnd, nullptr);
-        ShowWindow(m_hWnd, SW_SHOW);
-        ASSERT_TRUE(BringToFront(m_hWnd));
         m_hSaved = g_hMainWnd;
         g_hMainWnd = m_hWnd;
         s_requests.clear();
