@@ -16,6 +16,7 @@ const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dia
 const int kFileNameEdit = 0x480;
 const int kTitleTopRows = 200;  // the title menu starts at y 240
 const DWORD kRepeatMs = 3000;
+const wchar_t kLastKeyMark = L'|';  // typed after the keys a dialog may still hold: no file name has it
 
 std::string ShotFolder()
 {
@@ -93,9 +94,18 @@ bool GameDriver::Hold(WORD vk, HWND hTo)
     return true;
 }
 
-bool GameDriver::TypeName(const std::string& step, HWND hDlg, const std::wstring& text)
+bool GameDriver::TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId)
 {
     BringToFront(hDlg);
+    SendKeyEvent(0, KEYEVENTF_UNICODE, kLastKeyMark);
+    SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, kLastKeyMark);
+    return WaitFor(step, [&] { return ItemTextBounded(hDlg, nEditId).find(static_cast<char>(kLastKeyMark)) != std::string::npos; });
+}
+
+bool GameDriver::TypeName(const std::string& step, HWND hDlg, const std::wstring& text)
+{
+    if (!TakeWaitingKeys(step + " keys before", hDlg, kNameEdit)) return false;
+    SendItemBounded(hDlg, kNameEdit, EM_SETSEL, 0, -1);
     for (wchar_t c : text) {
         SendKeyEvent(0, KEYEVENTF_UNICODE, c);
         SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, c);
@@ -211,8 +221,10 @@ void GameDriver::Screenshot(const std::string& name) const
 
 void GameDriver::AnswerFileDialog(HWND hDlg, const std::string& name)
 {
-    if (!name.empty() && !SetItemTextBounded(hDlg, kFileNameCombo, name.c_str()))
-        SetItemTextBounded(hDlg, kFileNameEdit, name.c_str());
+    const int nNameId = GetDlgItem(hDlg, kFileNameCombo) ? kFileNameCombo : kFileNameEdit;
+    const std::string proposed = ItemTextBounded(hDlg, nNameId);
+    TakeWaitingKeys("file dialog keys before", hDlg, nNameId);
+    SetItemTextBounded(hDlg, nNameId, (name.empty() ? proposed : name).c_str());
     PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
 }
 

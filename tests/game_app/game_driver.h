@@ -48,7 +48,7 @@ public:
     bool Hold(WORD vk, HWND hTo = nullptr);
     void KeyDown(WORD vk, HWND hTo = nullptr);
     void KeyUp(WORD vk);
-    // Characters typed into the name dialog, until its edit shows them.
+    // The name dialog's name replaced by the characters typed, until its edit shows them.
     bool TypeName(const std::string& step, HWND hDlg, const std::wstring& text);
 
     // Waits until the condition holds, pumping this thread's messages; after the time-out a
@@ -85,8 +85,7 @@ public:
     void Screenshot(const std::string& name) const;
 
     // The file dialog in front: its proposed name replaced by the name when one is given,
-    // then its OK command, which the dialog takes before any key still in its queue (a key
-    // the Game read just before it opened the dialog would otherwise reach the name).
+    // then its OK command.
     void AnswerFileDialog(HWND hDlg, const std::string& name = "");
 
     std::vector<SeenMessageBox> Boxes() { return m_boxes->Seen(); }
@@ -94,6 +93,11 @@ public:
     int WaitExit() { return m_game.WaitExit(90000); }
 
 private:
+    // A key the Game read just before it opened a dialog (pressed again while this program
+    // waited for the read) may still wait in the dialog's queue and type into its edit: a
+    // character typed after the keys, once the edit shows it, proves they have all landed.
+    bool TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId);
+
     GameProcess m_game;
     std::unique_ptr<MessageBoxWatcher> m_boxes;
     HWND m_hWnd = nullptr;
