@@ -3,6 +3,7 @@
 // game thread of the test runs the action while the test's thread plays the window thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -309,17 +310,26 @@ TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
 TEST_F(StageThreads, NoFramesWhileTheGameIsNotActive)
 {
     class InactiveHost : public ScriptedHost {
-        BOOL IsAppActive() override { return FALSE; }
+    public:
+        BOOL IsAppActive() override
+        {
+            ++m_nAsked;
+            return FALSE;
+        }
+        std::atomic<int> m_nAsked{0};
     } host;
     g_pStageHost = &host;
     m_Scene.m_Wait.Set(0, 0, 5, 0);
     OnGameThread([&] {
         ASSERT_EQ(thPause.Create(PauseThreadBody, &m_Scene), 1);
         thPause.PostUntilReceived(WM_APP);
-        Sleep(100);
+        // Asked twice: the thread went once round its loop, where a frame would have come.
+        const DWORD dwEnd = GetTickCount() + 10000;
+        while (host.m_nAsked < 2 && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(1);
         thPause.PostThreadMsg(WM_QUIT);
         thPause.Wait();
     });
+    EXPECT_GE(host.m_nAsked, 2);
     EXPECT_EQ(host.m_nFrames, 0);
     EXPECT_EQ(m_Scene.m_nDraws, 0);
 }

@@ -93,10 +93,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_calls;
     }
-    // Waits until the player's thread has queued nCount buffers in all.
+    // Waits until the player's thread has queued nCount buffers in all (the bound only ends a
+    // wait that a loaded machine would not end).
     bool WaitForOuts(size_t nCount)
     {
-        for (int i = 0; i < 500 && Outs().size() < nCount; ++i) Sleep(2);
+        const DWORD dwEnd = GetTickCount() + 10000;
+        while (Outs().size() < nCount && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(2);
         Sleep(20);  // nothing more should come
         return Outs().size() == nCount;
     }
@@ -210,7 +212,8 @@ TEST_F(MidiPlayerStream, WithoutLoopingTheSongEndsStoppedAndRewound)
     m_stream.FinishBuffer();
     ASSERT_TRUE(m_stream.WaitForOuts(2));
     EXPECT_EQ(m_stream.Outs().back().nFirstEvent, NoteOn(0)) << "the start is queued for the next Play";
-    for (int i = 0; i < 100 && player.GetState() != cMidiPlayer::STOPPED; ++i) Sleep(2);
+    const DWORD dwEnd = GetTickCount() + 10000;
+    while (player.GetState() != cMidiPlayer::STOPPED && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(2);
     EXPECT_EQ(player.GetState(), cMidiPlayer::STOPPED);
     EXPECT_EQ(m_stream.Calls().back(), "Stop");
 }

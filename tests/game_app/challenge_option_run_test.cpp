@@ -104,7 +104,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         ASSERT_TRUE(game.PressUntil("name dialog", 'Z', [&] { return game.FindNameDialog() != nullptr; }));
         HWND hNameDlg = game.FindNameDialog();
         EXPECT_EQ(ItemTextBounded(hNameDlg, 1003), "aaa");
-        game.Type(L"XYZ");
+        ASSERT_TRUE(game.TypeName("name typed", hNameDlg, L"XYZ"));
         game.Hold(VK_RETURN, hNameDlg);
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
         // The panel drawn again with the new name, where the dialog was.
@@ -132,7 +132,8 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
     ASSERT_TRUE(LeaveTitleBy(game, kTitleOptions));
     ASSERT_TRUE(game.WaitSteady("options shown"));
     game.Screenshot("options_restarted");
-    EXPECT_TRUE(LooksTheSame(Pixels(game, kOptionValues), values)) << "the options show other values";
+    EXPECT_TRUE(game.WaitFor("options values", [&] { return LooksTheSame(Pixels(game, kOptionValues), values); }, 30000))
+        << "the options show other values";
     ASSERT_TRUE(PressUntilChanged(game, "options left", 'X', {0, 0, 640, 480}));
     ASSERT_TRUE(game.WaitTitle());
 

@@ -99,8 +99,6 @@ bool PlayToTheClear(GameDriver& game)
         return game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
     });
     game.KeyUp(VK_RIGHT);
-    // The panel drawn whole.
-    PumpFor(500);
     return bCleared;
 }
 

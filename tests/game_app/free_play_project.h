@@ -23,7 +23,8 @@ bool EditSystemFile(const std::function<void(cEdSystem&)>& edit);
 // "Cut.rpl4_410", a replay cut in the middle, in user_data\rpl4\.
 bool WriteUnplayableFiles(const TestProject& project);
 
-// Holds right from the stage's start until the result panel shows.
+// Holds right from the stage's start until the result panel shows (drawn whole in the frame
+// that shows it).
 bool PlayToTheClear(GameDriver& game);
 // The result panel of the cleared stage with all five ranking items: its window.
 constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kResultPanelH = 80;

@@ -49,15 +49,15 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     EXPECT_EQ(cursor.y, corner.top + kNameCursorAt.y);
     EXPECT_EQ(ItemTextBounded(hNameDlg, 1003), "aaa");
     EXPECT_TRUE(IsNameSelected(hNameDlg));
-    game.Type(L"ABC");
-    PumpFor(300);
+    ASSERT_TRUE(game.TypeName("name typed", hNameDlg, L"ABC"));
     game.Screenshot(Shot("name_dialog"));
     game.Hold(VK_RETURN, hNameDlg);
     ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
 
     // The ranking list of the first item, then V to the next one, decide to leave it.
     ASSERT_TRUE(game.WaitFramedWindow("ranking", kRankListX, kRankListY, kRankListW, kRankListH));
-    PumpFor(300);
+    // Drawn again over where the dialog was: the list the next item is told from.
+    ASSERT_TRUE(game.WaitSteady("ranking drawn"));
     const std::vector<DWORD> firstList = game.Capture().Rect(kRankListX, kRankListY, kRankListW, kRankListH);
     game.Screenshot(Shot("ranking"));
     EXPECT_TRUE(game.PressUntil("next ranking item", 'V', [&] {
@@ -92,11 +92,10 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     HWND hReplayDlg = ChooseTitleDialog(game, kTitleNewGame, kTitleReplay, "リプレイファイルの選択");
     ASSERT_NE(hReplayDlg, nullptr);
     game.AnswerFileDialog(hReplayDlg, kClearReplayName);
-    ASSERT_TRUE(game.WaitFramedWindow("replay result", kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH));
-    PumpFor(500);
+    EXPECT_TRUE(game.WaitFor("replay result as the try's", [&] {
+        return game.Capture().Rect(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH) == panel;
+    })) << "the replay's result panel differs from the try's";
     game.Screenshot(Shot("replay_result"));
-    EXPECT_TRUE(game.Capture().Rect(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH) == panel)
-        << "the replay's result panel differs from the try's";
 
     EXPECT_TRUE(game.Boxes().empty()) << game.Boxes()[0].text;
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-const DWORD kHoldMs = 120;
 const int kNameEdit = 1003;
 const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
 const int kFileNameEdit = 0x480;
 const int kTitleTopRows = 200;  // the title menu starts at y 240
 const DWORD kRepeatMs = 3000;
+const wchar_t kLastKeyMark = L'|';  // typed after the keys a dialog may still hold: no file name has it
 
 std::string ShotFolder()
 {
@@ -77,11 +77,7 @@ HWND GameDriver::WaitWindow()
 
 void GameDriver::KeyDown(WORD vk, HWND hTo)
 {
-    HWND hFront = hTo ? hTo : m_hWnd;
-    if (hFront && GetForegroundWindow() != hFront) {
-        SetForegroundWindow(hFront);
-        PumpFor(100);
-    }
+    BringToFront(hTo ? hTo : m_hWnd);
     SendKeyEvent(vk, 0);
 }
 
@@ -90,31 +86,38 @@ void GameDriver::KeyUp(WORD vk)
     SendKeyEvent(vk, KEYEVENTF_KEYUP);
 }
 
-void GameDriver::Hold(WORD vk, HWND hTo)
+bool GameDriver::Hold(WORD vk, HWND hTo)
 {
+    if (!hTo) return HoldKey(m_hWnd, vk);
     KeyDown(vk, hTo);
-    PumpFor(kHoldMs);
     KeyUp(vk);
-    PumpFor(150);
+    return true;
 }
 
-void GameDriver::Type(const std::wstring& text)
+bool GameDriver::TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId)
 {
+    BringToFront(hDlg);
+    SendKeyEvent(0, KEYEVENTF_UNICODE, kLastKeyMark);
+    SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, kLastKeyMark);
+    return WaitFor(step, [&] { return ItemTextBounded(hDlg, nEditId).find(static_cast<char>(kLastKeyMark)) != std::string::npos; });
+}
+
+bool GameDriver::TypeName(const std::string& step, HWND hDlg, const std::wstring& text)
+{
+    if (!TakeWaitingKeys(step + " keys before", hDlg, kNameEdit)) return false;
+    SendItemBounded(hDlg, kNameEdit, EM_SETSEL, 0, -1);
     for (wchar_t c : text) {
         SendKeyEvent(0, KEYEVENTF_UNICODE, c);
         SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, c);
-        PumpFor(30);
     }
+    char szText[64] = "";
+    WideCharToMultiByte(932, 0, text.c_str(), -1, szText, sizeof(szText), nullptr, nullptr);
+    return WaitFor(step, [&] { return ItemTextBounded(hDlg, kNameEdit) == szText; });
 }
 
 bool GameDriver::WaitFor(const std::string& step, const std::function<bool()>& condition, DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    for (;;) {
-        if (condition()) return true;
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) break;
-        PumpFor(50);
-    }
+    if (PumpUntil(condition, dwTimeout)) return true;
     const std::string name = "timeout_" + step;
     Screenshot(name);
     ADD_FAILURE() << "time-out at step \"" << step << "\" (screenshot " << name << ".bmp)";
@@ -166,11 +169,8 @@ bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, 
 
 bool GameDriver::WaitTitle()
 {
-    if (!m_titleTop.empty()) {
-        const bool bShown = WaitFor("title again", [&] { return Capture().Rect(0, 0, 640, kTitleTopRows) == m_titleTop; });
-        PumpFor(300);
-        return bShown;
-    }
+    if (!m_titleTop.empty())
+        return WaitFor("title again", [&] { return Capture().Rect(0, 0, 640, kTitleTopRows) == m_titleTop; });
     // The fade-in over: the screen steady.
     const bool bDrawn = WaitSteady("title");
     if (bDrawn) m_titleTop = Capture().Rect(0, 0, 640, kTitleTopRows);
@@ -183,7 +183,7 @@ bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::functio
     DWORD dwLast = GetTickCount();
     return WaitFor(step, [&] {
         if (condition()) return true;
-        if (GetTickCount() - dwLast >= kRepeatMs) {
+        if (GetTickCount() - dwLast >= kRepeatMs && !DialogInFront(Id(), m_hWnd)) {
             Hold(vk);
             dwLast = GetTickCount();
         }
@@ -221,9 +221,11 @@ void GameDriver::Screenshot(const std::string& name) const
 
 void GameDriver::AnswerFileDialog(HWND hDlg, const std::string& name)
 {
-    if (!name.empty() && !SetItemTextBounded(hDlg, kFileNameCombo, name.c_str()))
-        SetItemTextBounded(hDlg, kFileNameEdit, name.c_str());
-    Hold(VK_RETURN, hDlg);
+    const int nNameId = GetDlgItem(hDlg, kFileNameCombo) ? kFileNameCombo : kFileNameEdit;
+    const std::string proposed = ItemTextBounded(hDlg, nNameId);
+    TakeWaitingKeys("file dialog keys before", hDlg, nNameId);
+    SetItemTextBounded(hDlg, nNameId, (name.empty() ? proposed : name).c_str());
+    PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
 }
 
 bool MoveTitleCursor(GameDriver& game, int nFrom, int nTo)
@@ -257,9 +259,7 @@ int QuitFromTitle(GameDriver& game, int nFrom)
 HWND ChooseTitleDialog(GameDriver& game, int nFrom, int nTo, const char* pszTitle)
 {
     if (!MoveTitleCursor(game, nFrom, nTo)) return nullptr;
-    game.PressUntil(pszTitle, 'Z', [&] { return game.FindDialog(pszTitle) != nullptr; });
-    // A decide typed while the dialog opened reaches its name field late: let it land before
-    // the dialog is answered.
-    PumpFor(500);
-    return game.FindDialog(pszTitle);
+    HWND hDlg = nullptr;
+    game.PressUntil(pszTitle, 'Z', [&] { return (hDlg = game.FindDialog(pszTitle)) != nullptr; });
+    return hDlg;
 }

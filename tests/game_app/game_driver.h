@@ -42,13 +42,14 @@ public:
     HWND WaitWindow();
     HWND Window() const { return m_hWnd; }
 
-    // Real keys. The Game's window (or the Game's dialog given) is brought to the front first;
-    // a key is held about 120 ms so that a frame of the Game reads it.
-    void Hold(WORD vk, HWND hTo = nullptr);
+    // Real keys. The Game's window (or the Game's dialog given) is brought to the front first.
+    // Hold keeps a key down until a frame of the Game has read it (false when none did within
+    // seconds); a dialog takes the key from its queue, so for one it is pressed and let go.
+    bool Hold(WORD vk, HWND hTo = nullptr);
     void KeyDown(WORD vk, HWND hTo = nullptr);
     void KeyUp(WORD vk);
-    // Characters typed into the window that has the focus (the name dialog's edit).
-    void Type(const std::wstring& text);
+    // The name dialog's name replaced by the characters typed, until its edit shows them.
+    bool TypeName(const std::string& step, HWND hDlg, const std::wstring& text);
 
     // Waits until the condition holds, pumping this thread's messages; after the time-out a
     // failure names the step and a screenshot "timeout_<step>" is saved.
@@ -69,7 +70,8 @@ public:
     // fade-in over; later, the top of the screen as it was then (the menu lies below it).
     bool WaitTitle();
     // The key pressed, and again every three seconds, until the condition holds (a screen that
-    // ignores the key for a while, such as a stage's start, then takes it).
+    // ignores the key for a while, such as a stage's start, then takes it); never while a
+    // dialog of the Game is in front, which the key would reach.
     bool PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition);
     // The screen drawn (not one colour) and unchanged over 300 ms: a fade or a scene change
     // is over.
@@ -83,7 +85,7 @@ public:
     void Screenshot(const std::string& name) const;
 
     // The file dialog in front: its proposed name replaced by the name when one is given,
-    // then Enter.
+    // then its OK command.
     void AnswerFileDialog(HWND hDlg, const std::string& name = "");
 
     std::vector<SeenMessageBox> Boxes() { return m_boxes->Seen(); }
@@ -91,6 +93,11 @@ public:
     int WaitExit() { return m_game.WaitExit(90000); }
 
 private:
+    // A key the Game read just before it opened a dialog (pressed again while this program
+    // waited for the read) may still wait in the dialog's queue and type into its edit: a
+    // character typed after the keys, once the edit shows it, proves they have all landed.
+    bool TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId);
+
     GameProcess m_game;
     std::unique_ptr<MessageBoxWatcher> m_boxes;
     HWND m_hWnd = nullptr;

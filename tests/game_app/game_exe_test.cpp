@@ -39,9 +39,10 @@ bool MutexIsFree()
     return bFree;
 }
 
-// Whether the pixels of the rectangle are not all one colour.
+// Whether the pixels of the rectangle of a 640 x 480 capture are not all one colour.
 bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, int x1, int y1)
 {
+    if (pixels.size() != 640u * 480u) return false;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (pixels[y * nWidth + x] != pixels[y0 * nWidth + x0]) return true;
@@ -49,17 +50,19 @@ bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, in
 }
 
 // Keeps the Game in front until the top left of its screen shows drawing (a scene's name),
-// for up to a minute (the stage scene's pictures take seconds in Direct3D under Wine); the
-// last capture.
-std::vector<DWORD> CaptureOnceDrawn(HWND hWnd, int* pnWidth, int* pnHeight)
+// and with bFpsLine the bottom right the frame rate, for up to a minute (a loaded machine
+// starts the Game slowly, and the stage scene's pictures take seconds in Direct3D under
+// Wine); the last capture.
+std::vector<DWORD> CaptureOnceDrawn(HWND hWnd, int* pnWidth, int* pnHeight, bool bFpsLine = false)
 {
     std::vector<DWORD> shot;
-    for (int i = 0; i < 120; ++i) {
-        SetForegroundWindow(hWnd);
-        PumpFor(500);
-        shot = CaptureClient(hWnd, pnWidth, pnHeight);
-        if (HasDrawing(shot, *pnWidth, 0, 0, 300, 40)) break;
-    }
+    PumpUntil(
+        [&] {
+            BringToFront(hWnd);
+            shot = CaptureClient(hWnd, pnWidth, pnHeight);
+            return HasDrawing(shot, *pnWidth, 0, 0, 300, 40) && (!bFpsLine || HasDrawing(shot, *pnWidth, 495, 463, 640, 480));
+        },
+        60000);
     return shot;
 }
 
@@ -78,11 +81,10 @@ TEST_P(GameStart, RunsFramesAndClosesOnEscape)
     GameProcess game(project, "", SW_SHOWNORMAL);
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    PumpFor(500);
 
     // The window is shown before the start-up reads the System record and sets the title.
     char szTitle[64] = {};
-    for (int i = 0; i < 300 && !GetWindowTextA(hWnd, szTitle, sizeof(szTitle)); ++i) PumpFor(100);
+    PumpUntil([&] { return GetWindowTextA(hWnd, szTitle, sizeof(szTitle)) > 0; }, 30000);
     EXPECT_STREQ(szTitle, "テストゲーム");
     RECT rcClient, rcWindow, rcDesktop;
     GetClientRect(hWnd, &rcClient);
@@ -95,15 +97,10 @@ TEST_P(GameStart, RunsFramesAndClosesOnEscape)
     for (const char* pszFolder : {"user_data\\rpl4", "data\\stg4\\old_ver", "bmp\\back", "bmp\\hbt", "wave", "bgm"})
         EXPECT_NE(GetFileAttributesA(project.Path(pszFolder).c_str()), INVALID_FILE_ATTRIBUTES) << pszFolder;
 
-    // Frames run while the Game is the active application.
+    // Frames run while the Game is the active application: the scene's name and the frame
+    // rate line are drawn in the same frame.
     int w = 0, h = 0;
-    std::vector<DWORD> shot;
-    for (int i = 0; i < 20; ++i) {
-        SetForegroundWindow(hWnd);
-        PumpFor(500);
-        shot = CaptureClient(hWnd, &w, &h);
-        if (HasDrawing(shot, w, 0, 0, 300, 40) && (!c.nShowFps || HasDrawing(shot, w, 495, 463, 640, 480))) break;
-    }
+    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h, c.nShowFps != 0);
     KeepScreenshot(shot, w, h, std::string("start_") + c.pszName);
     ASSERT_EQ(w * h, static_cast<int>(shot.size()));
     EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the scene's name";
@@ -181,7 +178,7 @@ TEST(GameEditorNotices, StartAndEndWhenStartedByTheEditorOnly)
         GameProcess game(project, "", SW_SHOW);
         HWND hWnd = game.WaitWindow();
         ASSERT_NE(hWnd, nullptr);
-        PumpFor(200);
+        ASSERT_TRUE(PumpUntil([&] { return !editor.m_notices.empty(); }, 45000)) << "no start notice";
         ASSERT_EQ(editor.m_notices.size(), 1u);
         EXPECT_EQ(editor.m_notices[0].hFrom, hWnd);
         EXPECT_EQ(editor.m_notices[0].dwData, 1u);
@@ -249,8 +246,8 @@ TEST_P(GameFiles, ShowTheirMessageAndEndCleanly)
         HWND hWnd = game.WaitWindow();
         ASSERT_NE(hWnd, nullptr);
         // The boxes come while the start goes on; the key must not reach one of them.
-        for (int i = 0; i < 100 && errors.Seen().size() < c.boxes.size(); ++i) PumpFor(50);
-        PumpFor(300);
+        EXPECT_TRUE(PumpUntil([&] { return errors.Seen().size() >= c.boxes.size() && errors.AnsweredClosed(); }, 45000))
+            << "the boxes did not show and close";
         game.PressKey(hWnd, VK_ESCAPE);
     }
     EXPECT_EQ(game.WaitExit(), 0);
@@ -338,9 +335,8 @@ TEST(GameCommandLine, TheNewestBuildOfTheNamedStageOrTheTitle)
         };
         HWND hWnd = game.WaitWindow();
         ASSERT_NE(hWnd, nullptr);
-        if (c.bLoaded) {
-            for (int i = 0; i < 300 && !refused(); ++i) PumpFor(100);
-        }
+        // The refusal's box answered and closed before the key, which it would take.
+        if (c.bLoaded) PumpUntil([&] { return refused() && boxes.AnsweredClosed(); }, 45000);
         game.PressKey(hWnd, VK_ESCAPE);
         EXPECT_EQ(game.WaitExit(), 0);
         EXPECT_EQ(refused(), c.bLoaded);

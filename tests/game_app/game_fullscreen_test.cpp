@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "file_bytes.h"
 #include "game_project.h"
@@ -38,17 +39,21 @@ TEST_P(GameFullScreen, RunsAndClosesOnEscape)
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    bool bDrawn = false;
-    for (int i = 0; i < 20 && !bDrawn; ++i) {
-        SetForegroundWindow(hWnd);
-        PumpFor(500);
-        int w = 0, h = 0;
-        const std::vector<DWORD> shot = CaptureClient(hWnd, &w, &h);
-        // The scene writes its name at the top left.
-        for (int y = 0; y < 40 && w == 640 && h == 480 && !bDrawn; ++y)
-            for (int x = 0; x < 300 && !bDrawn; ++x) bDrawn = shot[y * w + x] != shot[0];
-        if (bDrawn || i == 19) KeepScreenshot(shot, w, h, std::string("full_") + c.pszName);
-    }
+    // The scene writes its name at the top left.
+    int w = 0, h = 0;
+    std::vector<DWORD> shot;
+    const bool bDrawn = PumpUntil(
+        [&] {
+            BringToFront(hWnd);
+            shot = CaptureClient(hWnd, &w, &h);
+            if (w != 640 || h != 480) return false;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 300; ++x)
+                    if (shot[y * w + x] != shot[0]) return true;
+            return false;
+        },
+        60000);
+    KeepScreenshot(shot, w, h, std::string("full_") + c.pszName);
     EXPECT_TRUE(bDrawn);
     game.PressKey(hWnd, VK_ESCAPE);
     EXPECT_EQ(game.WaitExit(), 0);
@@ -79,8 +84,8 @@ TEST(GameFullScreenBoxes, WithoutSystemIniTheDefaultsHold)
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    for (int i = 0; i < 100 && boxes.Seen().empty(); ++i) PumpFor(50);
-    PumpFor(500);
+    // The box answered and closed before the key, which it would take.
+    EXPECT_TRUE(PumpUntil([&] { return !boxes.Seen().empty() && boxes.AnsweredClosed(); }, 45000)) << "no box";
     RECT rc;
     GetClientRect(hWnd, &rc);
     EXPECT_EQ(rc.right, 640);
@@ -90,21 +95,18 @@ TEST(GameFullScreenBoxes, WithoutSystemIniTheDefaultsHold)
     EXPECT_EQ(boxes.Seen()[0].text, "System.ini の読み込みに失敗しました！");
 }
 
-// The client area once it differs from `before` and two captures in a row agree (a fade is
-// over); empty after the time-out.
-std::vector<DWORD> WaitSteadyChange(HWND hWnd, const std::vector<DWORD>& before)
+// The option list's cursor (left of the captions at (48, 96 + 16 row)) and the value cursor
+// of the row being edited (at x 192).
+int OptionCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 48, 16, 96, 16); }
+int ValueCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 192, 16, 96, 16); }
+
+// The pixels of a rectangle of a 640 x 480 capture.
+std::vector<DWORD> Rect(const std::vector<DWORD>& screen, int x, int y, int w, int h)
 {
-    std::vector<DWORD> last;
-    for (int i = 0; i < 150; ++i) {
-        int w = 0, h = 0;
-        std::vector<DWORD> shot = CaptureClient(hWnd, &w, &h);
-        const bool bChanged = !shot.empty() && shot != before &&
-                              std::any_of(shot.begin(), shot.end(), [&](DWORD dw) { return dw != shot[0]; });
-        if (bChanged && shot == last) return shot;
-        last = bChanged ? std::move(shot) : std::vector<DWORD>();
-        PumpFor(150);
-    }
-    return {};
+    std::vector<DWORD> out;
+    for (int row = y; row < y + h && screen.size() == 640u * 480u; ++row)
+        out.insert(out.end(), screen.begin() + row * 640 + x, screen.begin() + row * 640 + x + w);
+    return out;
 }
 
 // DirectDraw at 8 bits, full screen, on the sample: the options' colour variant changes the
@@ -129,75 +131,77 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    SetForegroundWindow(hWnd);
-    std::vector<DWORD> screen = WaitSteadyChange(hWnd, {});
-    ASSERT_FALSE(screen.empty()) << "no title";
-    PumpFor(1500);  // the fade-in's time: at 8 bits it fades the palette, which a capture may not show
-    // A key pressed until the screen shows it (a short press may fall between the frames of a
-    // loaded machine; one held longer would repeat), then the screen once it is steady.
-    auto press = [&](WORD vk) {
-        for (int nTry = 0; nTry < 5; ++nTry) {
-            HoldKey(hWnd, vk);
-            bool bChanged = false;
-            for (int i = 0; i < 60 && !bChanged; ++i) {
-                int w = 0, h = 0;
-                bChanged = CaptureClient(hWnd, &w, &h) != screen;
-                if (!bChanged) PumpFor(50);
-            }
-            if (!bChanged) continue;
-            std::vector<DWORD> next = WaitSteadyChange(hWnd, screen);
-            if (next.empty()) return false;
-            screen = std::move(next);
-            return true;
-        }
-        return false;
+    std::vector<DWORD> screen;
+    auto capture = [&] {
+        int w = 0, h = 0;
+        screen = CaptureClient(hWnd, &w, &h);
+        return screen;
     };
-    for (int i = 0; i < 10 && TitleCursorRow(screen) != 5; ++i) press(VK_DOWN);  // "オプション"
+    // A key pressed until the screen shows what it does, again every three seconds: a scene
+    // takes no keys while it fades in (at 8 bits through the palette, which a capture may not
+    // show). Never while a box is up, which the key would reach.
+    auto pressUntil = [&](WORD vk, const std::function<bool(const std::vector<DWORD>&)>& shown) {
+        DWORD dwPressed = 0;
+        bool bPressed = false;
+        return PumpUntil(
+            [&] {
+                if (shown(capture())) return true;
+                if (!DialogInFront(game.Id(), hWnd) && (!bPressed || GetTickCount() - dwPressed >= 3000)) {
+                    HoldKey(hWnd, vk);
+                    dwPressed = GetTickCount();
+                    bPressed = true;
+                }
+                return false;
+            },
+            60000);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return TitleCursorRow(capture()) == 0; }, 60000)) << "no title";
+    // Down to "オプション", each move seen (a loaded machine may take one press twice).
+    for (int i = 0; i < 20 && TitleCursorRow(screen) != 5; ++i) {
+        const int nRow = TitleCursorRow(screen);
+        ASSERT_TRUE(pressUntil(nRow < 5 ? VK_DOWN : VK_UP, [&](const std::vector<DWORD>& s) {
+            const int nNow = TitleCursorRow(s);
+            return nNow >= 0 && nNow != nRow;
+        }));
+    }
     ASSERT_EQ(TitleCursorRow(screen), 5);
-    ASSERT_TRUE(press('Z'));
-    PumpFor(1500);
-    screen = WaitSteadyChange(hWnd, {});
+    ASSERT_TRUE(pressUntil('Z', [](const std::vector<DWORD>& s) { return OptionCursorRow(s) == 0; })) << "no options";
     KeepScreenshot(screen, 640, 480, "full_options_colour0");
 
     // "カラー" 0 → 1: the value cursor, drawn from the same cell, shows other colours at once.
-    ASSERT_TRUE(press('Z'));
+    ASSERT_TRUE(pressUntil('Z', [](const std::vector<DWORD>& s) { return ValueCursorRow(s) == 0; })) << "no value cursor";
     const std::vector<DWORD> editing = screen;
-    ASSERT_TRUE(press(VK_UP));
+    auto valueText = [](const std::vector<DWORD>& s) { return Rect(s, 208, 96, 32, 16); };
+    ASSERT_TRUE(pressUntil(VK_UP, [&](const std::vector<DWORD>& s) { return valueText(s) != valueText(editing); }));
+    auto recoloured = [&](const std::vector<DWORD>& s) {
+        int n = 0;
+        for (int y = 96; y < 112; ++y)
+            for (int x = 192; x < 208; ++x) n += editing[static_cast<size_t>(y * 640 + x)] != s[static_cast<size_t>(y * 640 + x)];
+        return n;
+    };
+    PumpUntil([&] { return recoloured(capture()) > 10; }, 10000);
     KeepScreenshot(screen, 640, 480, "full_options_colour1");
-    int nRecoloured = 0;
-    for (int y = 96; y < 112; ++y)
-        for (int x = 192; x < 208; ++x) nRecoloured += editing[static_cast<size_t>(y * 640 + x)] != screen[static_cast<size_t>(y * 640 + x)];
-    EXPECT_GT(nRecoloured, 10);
+    EXPECT_GT(recoloured(screen), 10);
     EXPECT_TRUE(boxes.Seen().empty());
 
-    // 2 has no blend table: its box shows over the full-screen game (the key held until it
-    // does), and the Game still closes cleanly.
-    SetForegroundWindow(hWnd);
-    PumpFor(100);
-    SendKey(VK_UP, true);
-    for (int i = 0; i < 200 && boxes.Seen().empty(); ++i) PumpFor(50);
-    SendKey(VK_UP, false);
+    // 2 has no blend table: its box shows over the full-screen game, and the Game still
+    // closes cleanly.
+    ASSERT_TRUE(pressUntil(VK_UP, [&](const std::vector<DWORD>&) { return !boxes.Seen().empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return boxes.AnsweredClosed(); }, 45000)) << "the box did not close";
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "bmp\\hbt\\hbt02.dat の読み込みに失敗！");
-    for (int i = 0; i < 100 && !FindTopLevelWindows(game.Id(), "#32770").empty(); ++i) PumpFor(50);
 
-    // After the box the Game goes on: decide keeps the value, cancel leaves the options and
-    // writes Option.dat.
+    // After the box the Game goes on: decide keeps the value (its cursor goes), cancel
+    // leaves the options and writes Option.dat.
     const std::string optionPath = project.Path("user_data\\Option.dat");
     DeleteFileA(optionPath.c_str());
-    SetForegroundWindow(hWnd);
-    PumpFor(300);
-    HoldKey(hWnd, 'Z');
-    PumpFor(500);
-    bool bSaved = false;
-    for (int nTry = 0; nTry < 10 && !bSaved; ++nTry) {
-        HoldKey(hWnd, 'X');
-        for (int i = 0; i < 40 && !bSaved; ++i) {
-            bSaved = GetFileAttributesA(optionPath.c_str()) != INVALID_FILE_ATTRIBUTES;
-            if (!bSaved) PumpFor(50);
-        }
-    }
-    EXPECT_TRUE(bSaved) << "no frames after the box";
+    auto valueCursorShown = [](const std::vector<DWORD>& s) {
+        for (DWORD p : Rect(s, 192, 96, 16, 16))
+            if ((p >> 16 & 0xFF) > 150 || (p >> 8 & 0xFF) > 150) return true;
+        return false;
+    };
+    ASSERT_TRUE(pressUntil('Z', [&](const std::vector<DWORD>& s) { return !valueCursorShown(s); })) << "the value was not kept";
+    EXPECT_TRUE(pressUntil('X', [&](const std::vector<DWORD>&) { return FileExists(optionPath); })) << "no Option.dat";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(), 0);
 }

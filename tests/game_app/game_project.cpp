@@ -15,6 +15,10 @@
 
 namespace {
 
+// How long a held key waits for a frame of the Game to read it: a loaded machine can leave
+// the Game without a frame for a second or more.
+const DWORD kKeyReadBoundMs = 10000;
+
 std::string ProgramFolder()
 {
     char szPath[MAX_PATH];
@@ -138,6 +142,31 @@ void PumpFor(DWORD dwMilliseconds)
     }
 }
 
+bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout)
+{
+    const DWORD dwEnd = GetTickCount() + dwTimeout;
+    for (;;) {
+        if (condition()) return true;
+        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
+        PumpFor(50);
+    }
+}
+
+bool BringToFront(HWND hWnd)
+{
+    if (GetForegroundWindow() == hWnd) return true;
+    SetForegroundWindow(hWnd);
+    return PumpUntil([hWnd] { return GetForegroundWindow() == hWnd; }, 5000);
+}
+
+bool DialogInFront(DWORD dwProcessId, HWND hMain)
+{
+    HWND hFront = GetForegroundWindow();
+    DWORD dwProcess = 0;
+    GetWindowThreadProcessId(hFront, &dwProcess);
+    return hFront && hFront != hMain && dwProcess == dwProcessId;
+}
+
 HWND GameProcess::WaitWindow(DWORD dwTimeout)
 {
     const DWORD dwEnd = GetTickCount() + dwTimeout;
@@ -175,20 +204,37 @@ void SendKey(WORD vk, bool bDown)
     SendInput(1, &input, sizeof(INPUT));
 }
 
-void HoldKey(HWND hWnd, WORD vk)
+bool HoldKey(HWND hWnd, WORD vk)
 {
-    SetForegroundWindow(hWnd);
-    PumpFor(100);
+    // The Game reads its keys with GetAsyncKeyState, and each read takes the key's "pressed
+    // since the last read" mark, whichever program reads it; this program reads the key only
+    // here. A mark gone with the key still down means a frame of the Game read the key while
+    // it was down; a mark still there is taken by this read, and the key is pressed again (as
+    // a keyboard repeats a held key) to set it anew. So is a key that the system let go (it
+    // does when a window takes the display's focus and the display's keyboard holds no key).
+    if (!BringToFront(hWnd)) return false;
+    const DWORD dwEnd = GetTickCount() + kKeyReadBoundMs;
+    bool bRead = false;
     SendKey(vk, true);
-    PumpFor(120);
+    for (;;) {
+        PumpFor(5);
+        const SHORT nState = GetAsyncKeyState(vk);
+        if (!(nState & 1) && (nState & 0x8000)) {
+            bRead = true;
+            break;
+        }
+        // A window of the Game that came in front (a dialog the key opened) must not take
+        // the key.
+        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0 || GetForegroundWindow() != hWnd) break;
+        SendKey(vk, true);
+    }
     SendKey(vk, false);
-    PumpFor(150);
+    return bRead;
 }
 
 void GameProcess::PressKey(HWND hWnd, WORD vk)
 {
-    SetForegroundWindow(hWnd);
-    PumpFor(200);
+    BringToFront(hWnd);
     INPUT inputs[2] = {};
     inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
     inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
@@ -276,12 +322,14 @@ void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, c
     if (pszDir) WriteScreenshot(pixels, nWidth, nHeight, std::string(pszDir) + "\\" + name + ".bmp");
 }
 
-int TitleCursorRow(const std::vector<DWORD>& screen)
+int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowHeight)
 {
-    for (int y = 240; y < 480 && screen.size() == 640u * 480u; ++y)
-        for (int x = 192; x < 224; ++x) {
-            const DWORD dw = screen[static_cast<size_t>(y * 640 + x)];
-            if ((dw >> 16 & 0xFF) > 180 && (dw >> 8 & 0xFF) > 150 && (dw & 0xFF) < 100) return (y - 240) / 32;
+    for (int row = y; row < 480 && screen.size() == 640u * 480u; ++row)
+        for (int col = x; col < x + w; ++col) {
+            const DWORD dw = screen[static_cast<size_t>(row * 640 + col)];
+            if ((dw >> 16 & 0xFF) > 180 && (dw >> 8 & 0xFF) > 150 && (dw & 0xFF) < 100) return (row - y) / nRowHeight;
         }
     return -1;
 }
+
+int TitleCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 192, 32, 240, 32); }

@@ -53,7 +53,8 @@ public:
     HWND WaitWindow(DWORD dwTimeout = 45000);
     // The exit code, or -1 after the time-out (the process is then terminated).
     int WaitExit(DWORD dwTimeout = 45000);
-    // Makes the Game the active application and presses a key through the input queue.
+    // Makes the Game the active application and presses a key through the input queue (the
+    // window takes it from its queue: Escape).
     void PressKey(HWND hWnd, WORD vk);
 
 private:
@@ -70,11 +71,19 @@ void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan = 0);
 
 // Dispatches this thread's messages for a while.
 void PumpFor(DWORD dwMilliseconds);
+// Dispatches this thread's messages until the condition holds; false after the time-out.
+bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout);
+// The window made the foreground window; false when it is not within a few seconds.
+bool BringToFront(HWND hWnd);
+// Whether a window of the process other than its main window (a dialog, a box) is in front.
+bool DialogInFront(DWORD dwProcessId, HWND hMain);
 // A key pressed or released through the input queue.
 void SendKey(WORD vk, bool bDown);
-// A key held for about 120 ms with the Game in front, as a player presses it, then a little
-// time for the frame.
-void HoldKey(HWND hWnd, WORD vk);
+// A key held down with the Game's window in front until a frame of the Game has read it, then
+// let go, as a player presses it: however late the frames of a loaded machine come, one of
+// them sees the key, and only a few do. False when no frame read it within seconds (the Game
+// reads no keys then, or the scene ignores this one) or another window came in front.
+bool HoldKey(HWND hWnd, WORD vk);
 
 // The Editor's main window as the Game sees it: class and title "Tarnwick4". It logs the
 // WM_COPYDATA notices it receives.
@@ -101,6 +110,9 @@ std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight);
 void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path);
 // Writes a capture as a 24-bit BMP into the folder named by GAME_SHOT_DIR, when set.
 void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name);
-// The title text menu's row under the cursor in a 640 x 480 capture (the sample's yellow
-// arrow left of the captions at (192, 240 + 32 row)), -1 when none shows.
+// The row under the sample's yellow cursor arrow in a 640 x 480 capture: the arrow within the
+// column (x, w wide) of rows nRowHeight high from y; -1 when none shows.
+int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowHeight);
+// The title text menu's row under the cursor (the arrow left of the captions at (192,
+// 240 + 32 row)).
 int TitleCursorRow(const std::vector<DWORD>& screen);

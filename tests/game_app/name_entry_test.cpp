@@ -29,6 +29,9 @@ void SendKey(WORD wVk, WORD wScan, DWORD dwFlags)
     SendInput(2, input, sizeof(INPUT));
 }
 
+// The bound of the typist's waits: a loaded machine shows the dialog slowly.
+constexpr DWORD kBoundMs = 45000;
+
 // Waits for the dialog of this process, then types the characters and presses the key.
 class Typist {
 public:
@@ -37,12 +40,19 @@ public:
     void Start()
     {
         m_thread = std::thread([this] {
+            // The dialog shown (its name set and selected, its edit focused) and in front.
             HWND hDlg = nullptr;
-            for (int i = 0; i < 500 && !hDlg; ++i, Sleep(10)) hDlg = FindWindowA("#32770", nullptr);
-            if (!hDlg) return;
+            const DWORD dwShownBy = GetTickCount() + kBoundMs;
+            for (;;) {
+                hDlg = FindWindowA("#32770", nullptr);
+                if (hDlg && IsWindowVisible(hDlg)) {
+                    SetForegroundWindow(hDlg);
+                    if (GetForegroundWindow() == hDlg) break;
+                }
+                if (static_cast<LONG>(dwShownBy - GetTickCount()) <= 0) return;
+                Sleep(10);
+            }
             m_hDlg = hDlg;
-            SetForegroundWindow(hDlg);
-            Sleep(100);
             char szText[32] = "";
             GetDlgItemTextA(hDlg, 1003, szText, sizeof(szText));
             m_shown = szText;
@@ -53,14 +63,12 @@ public:
             GetWindowRect(hDlg, &rc);
             m_Corner = {rc.left, rc.top};
             GetCursorPos(&m_Cursor);
-            for (wchar_t c : m_text) {
-                SendKey(0, c, KEYEVENTF_UNICODE);
-                Sleep(20);
-            }
-            Sleep(50);
+            // The dialog takes the characters and the key from its queue in order.
+            for (wchar_t c : m_text) SendKey(0, c, KEYEVENTF_UNICODE);
             SendKey(m_wKey, 0, 0);
             // A dialog still open after the key is closed so that the test ends.
-            for (int i = 0; i < 500 && !m_bClosed; ++i) Sleep(10);
+            const DWORD dwClosedBy = GetTickCount() + kBoundMs;
+            while (!m_bClosed && static_cast<LONG>(dwClosedBy - GetTickCount()) > 0) Sleep(10);
             if (!m_bClosed) {
                 m_bStillOpen = true;
                 PostMessageA(hDlg, WM_COMMAND, 1001, 0);

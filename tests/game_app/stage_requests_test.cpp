@@ -30,10 +30,12 @@ LRESULT CALLBACK RecordingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
+// A key sent through the input queue, once the keyboard's state shows it.
 void SendKey(WORD vk, DWORD dwFlags)
 {
     SendKeyEvent(vk, dwFlags);
-    PumpFor(100);
+    const bool bDown = !(dwFlags & KEYEVENTF_KEYUP);
+    EXPECT_TRUE(PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 10000));
 }
 
 class StageRequests : public ::testing::Test {
@@ -47,10 +49,9 @@ protected:
         RegisterClassA(&wc);
         m_hWnd = CreateWindowA(wc.lpszClassName, "main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                wc.hInstance, nullptr);
+        // Never shown: a window that takes the display's focus has the system let go the keys
+        // that the display's own keyboard does not hold, such as the ones sent here.
         ASSERT_NE(m_hWnd, nullptr);
-        ShowWindow(m_hWnd, SW_SHOW);
-        SetForegroundWindow(m_hWnd);
-        PumpFor(200);
         m_hSaved = g_hMainWnd;
         g_hMainWnd = m_hWnd;
         s_requests.clear();

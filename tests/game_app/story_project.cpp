@@ -141,10 +141,7 @@ bool WaitStill(GameDriver& game, const std::string& step, const ScreenRect& regi
 
 bool StepWalker(GameDriver& game, WORD vk)
 {
-    if (!PressUntilChanged(game, "walker step", vk, kMapAboveWalker)) return false;
-    // The scroll drawn whole.
-    PumpFor(200);
-    return true;
+    return PressUntilChanged(game, "walker step", vk, kMapAboveWalker);
 }
 
 bool WaitWorldMap(GameDriver& game)

@@ -55,7 +55,7 @@ bool Quit(GameDriver& game);
 bool PressUntilChanged(GameDriver& game, const std::string& step, WORD vk, const ScreenRect& region);
 // The rectangle unchanged for a second: a fade is over even when the Game skips frames.
 bool WaitStill(GameDriver& game, const std::string& step, const ScreenRect& region);
-// The walker one cell on: the map view scrolls under it.
+// The walker one cell on: the map view scrolls under it, a whole cell in one frame.
 bool StepWalker(GameDriver& game, WORD vk);
 // The world map drawn with the walker able to walk (the fade-in over).
 bool WaitWorldMap(GameDriver& game);

@@ -62,7 +62,8 @@ TEST_F(StoryRefusal, AMissingStageFromTheConfirmationStepsTheWalkerBack)
     // "ステージに挑む" has nothing to play: the walker is back beside the world.
     ASSERT_TRUE(ChooseUpperRow(game, "play the missing stage", kPlayConfirm));
     ASSERT_TRUE(WaitWorldMap(game));
-    EXPECT_TRUE(Pixels(game, kMapAboveWalker) == beside) << "the walker did not step back";
+    EXPECT_TRUE(game.WaitFor("walker back", [&] { return Pixels(game, kMapAboveWalker) == beside; }, 30000))
+        << "the walker did not step back";
     // It still walks, and no second box came.
     ASSERT_TRUE(StepWalker(game, VK_LEFT));
     EXPECT_EQ(game.Boxes().size(), 1u);
@@ -123,8 +124,8 @@ TEST_F(StoryRefusal, ADamagedSlotIsSetAsideAndCannotBeContinued)
     // Slot 1 is refused: the slot list stays (cancel then leads to the title menu, where on
     // the world map it would open the save menu).
     ASSERT_TRUE(game.WaitSteady("slot list shown"));
-    game.Hold('Z');
-    PumpFor(1000);
+    // A frame of the slot list read the decide: a scene change would show from that frame.
+    ASSERT_TRUE(game.Hold('Z')) << "no frame read the decide";
     ASSERT_TRUE(game.WaitSteady("slot list kept"));
     ASSERT_TRUE(PressUntilChanged(game, "slot list left", 'X', kWholeScreen));
     ASSERT_TRUE(game.WaitTitle());

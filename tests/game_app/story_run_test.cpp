@@ -83,11 +83,10 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         // F3: the name typed, the ranking shown, then back on the map with world 1 cleared.
         ASSERT_TRUE(game.PressUntil("name dialog", VK_F3, [&] { return game.FindNameDialog() != nullptr; }));
         HWND hNameDlg = game.FindNameDialog();
-        game.Type(L"ABC");
+        ASSERT_TRUE(game.TypeName("name typed", hNameDlg, L"ABC"));
         game.Hold(VK_RETURN, hNameDlg);
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
         ASSERT_TRUE(game.WaitFramedWindow("ranking", kRankListX, kRankListY, kRankListW, kRankListH));
-        PumpFor(300);
         game.Screenshot("ranking");
         EXPECT_EQ(FirstRankNames(project, "user_data\\story\\Clear.rkg"), std::vector<std::string>(5, "ABC"));
         ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return !game.Capture().HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH); }));
@@ -97,7 +96,6 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         onWorld1 = game.Capture().Rect(kMapAboveWalker.x, kMapAboveWalker.y, kMapAboveWalker.w, kMapAboveWalker.h);
         // C shows the ranking panel with the name.
         ASSERT_TRUE(game.PressUntil("map ranking", 'C', [&] { return game.Capture().HasFramedWindow(kMapRanking.x, kMapRanking.y, kMapRanking.w, kMapRanking.h); }));
-        PumpFor(300);
         game.Screenshot("world_map");
 
         // X: the save menu; "セーブ" lists the slots, slot 1 saved after the confirmation.
@@ -137,7 +135,8 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
     game.Screenshot("continue_slots");
     ASSERT_TRUE(PressUntilChanged(game, "continue", 'Z', {0, 0, 640, 480}));
     ASSERT_TRUE(WaitWorldMap(game));
-    EXPECT_TRUE(game.Capture().Rect(kMapAboveWalker.x, kMapAboveWalker.y, kMapAboveWalker.w, kMapAboveWalker.h) == onWorld1) << "the walker is not on world 1";
+    EXPECT_TRUE(game.WaitFor("walker on world 1", [&] { return Pixels(game, kMapAboveWalker) == onWorld1; }, 30000))
+        << "the walker is not on world 1";
 
     // Automatic save on: the slot written at once.
     const Bytes before = ReadAllBytes(slotPath);

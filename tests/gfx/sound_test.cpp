@@ -153,10 +153,14 @@ TEST_F(DirectSoundTest, DuplicatesPlayInTurn)
         EXPECT_EQ(sound.nNext, n);
     }
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Status(sound, i) & DSBSTATUS_PLAYING) << i;
+    // The play position moves on (the mixer's thread may come late on a loaded machine).
     DWORD dwFirst = 0, dwLater = 0;
     sound.ppBuffers[1]->GetCurrentPosition(&dwFirst, nullptr);
-    Sleep(200);
-    sound.ppBuffers[1]->GetCurrentPosition(&dwLater, nullptr);
+    const DWORD dwEnd = GetTickCount() + 10000;
+    do {
+        Sleep(1);
+        sound.ppBuffers[1]->GetCurrentPosition(&dwLater, nullptr);
+    } while (dwLater == dwFirst && static_cast<LONG>(dwEnd - GetTickCount()) > 0);
     EXPECT_GT(dwLater, dwFirst);
     DS_ReleaseSound(&sound);
     EXPECT_EQ(sound.ppBuffers, nullptr);

@@ -34,10 +34,12 @@ std::string DialogAnswerer::ProposedName()
 
 void DialogAnswerer::Run()
 {
-    for (int i = 0; i < 500; ++i) {
+    // A dialog is shown once its set-up is over: its title and proposed name are there. The
+    // bound only ends a wait for a dialog that never comes.
+    const DWORD dwEnd = GetTickCount() + 45000;
+    while (static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
         for (HWND hDlg : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
             if (!IsWindowVisible(hDlg)) continue;
-            Sleep(300);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 char szTitle[256] = "";
