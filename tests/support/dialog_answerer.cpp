@@ -1,5 +1,6 @@
 #include "dialog_answerer.h"
 
+#include "bounded_send.h"
 #include "window_search.h"
 
 namespace {
@@ -37,7 +38,8 @@ void DialogAnswerer::Run()
     for (int i = 0; i < 500; ++i) {
         for (HWND hDlg : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
             if (!IsWindowVisible(hDlg)) continue;
-            Sleep(300);
+            // What the dialog posted to itself while it opened (its name box filled) is done.
+            WaitQueueHandled(hDlg);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 char szTitle[256] = "";
