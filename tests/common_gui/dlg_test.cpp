@@ -296,10 +296,7 @@ void SendRightButton(bool bUp)
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = bUp ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     SendInput(1, &input, sizeof(input));
-    for (int i = 0; i < 10; ++i) {
-        Sleep(10);
-        PumpMessages();
-    }
+    PumpMessages();
 }
 
 TEST_F(DlgTest, RightClickThatOpenedTheDialogDoesNotCount)

@@ -84,7 +84,9 @@ struct Key {
 };
 void SendKeys(std::initializer_list<Key> keys);
 
-// Dispatches every waiting message, through the modeless list first when one is given.
+// Dispatches every waiting message, through the modeless list first when one is given, and
+// those that they post in turn. Input sent with SendInput to this thread's windows waits in its
+// queue once SendInput returns: after this call it has been handled.
 void PumpMessages(cModelessList* pList = nullptr);
 
 class GuiTest : public ReportFixture {

@@ -10,10 +10,7 @@ CallLog Type(cTestDlg& dlg, std::initializer_list<Key> keys)
 {
     dlg.log.clear();
     SendKeys(keys);
-    for (int i = 0; i < 20; ++i) {
-        Sleep(10);
-        PumpMessages();
-    }
+    PumpMessages();
     return dlg.log;
 }
 

@@ -11,6 +11,7 @@
 
 #include "beside_program.h"
 #include "saved_project_records.h"
+#include "screen_capture.h"
 #include "stage.h"
 #include "window_probe.h"
 #include "window_search.h"
@@ -405,19 +406,30 @@ RECT ClientRectOnScreen(HWND hWnd)
 
 std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
 {
-    const RECT rc = ClientRectOnScreen(hWnd);
-    HDC hScreen = GetDC(nullptr);
+    int cx = 0, cy = 0;
+    const std::vector<DWORD> shot = CaptureClientArea(hWnd, &cx, &cy);
     std::vector<COLORREF> pixels;
-    for (int x = rc.left; x < rc.right; x += nStep)
-        for (int y = rc.top; y < rc.bottom; y += nStep) pixels.push_back(GetPixel(hScreen, x, y));
-    ReleaseDC(nullptr, hScreen);
+    for (int x = 0; x < cx; x += nStep)
+        for (int y = 0; y < cy; y += nStep) {
+            const DWORD pixel = shot[static_cast<size_t>(y * cx + x)];  // 0x00RRGGBB
+            pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+        }
     return pixels;
+}
+
+bool WaitForPixels(HWND hWnd, int nStep, const std::function<bool(const std::vector<COLORREF>&)>& check)
+{
+    return EditorProcess::WaitUntil([&] { return check(ScreenPixels(hWnd, nStep)); }, 30000);
+}
+
+bool NotOneColour(const std::vector<COLORREF>& pixels)
+{
+    return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
 }
 
 bool ShowsRows(HWND hList)
 {
-    const std::vector<COLORREF> pixels = ScreenPixels(hList);
-    return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
+    return WaitForPixels(hList, 1, NotOneColour);
 }
 
 std::string PlacementFaults(HWND hDlg)
@@ -465,9 +477,11 @@ int ToolButtonState(HWND hToolbar, UINT nId)
 
 void Sync(HWND hWnd)
 {
-    SendBounded(hWnd, WM_NULL);
-    // Posted messages are handled after sent ones: one more round trip after a short wait.
-    Sleep(50);
+    WaitQueueHandled(hWnd);
+    // The Editor does its idle work when a message wakes it from its wait, and answers that
+    // message after the work: a round trip that finds it waiting returns after one idle turn.
+    // (It may come before the Editor waits: a result of the idle turn alone, such as the world
+    // map's menu, is waited for with messages that wake it.)
     SendBounded(hWnd, WM_NULL);
 }
 

@@ -97,8 +97,13 @@ RECT ClientRectOnScreen(HWND hWnd);
 // The screen's pixels over the window's client area, every nStep-th in each direction, as
 // the display shows them (the window must be in front).
 std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep = 1);
-// Whether a list box in front shows anything on its background (rows, the selection): a list
-// left with its drawing off shows one colour.
+// Waits until those pixels pass the check: what a program paints reaches the display a while
+// later. False after 30 s.
+bool WaitForPixels(HWND hWnd, int nStep, const std::function<bool(const std::vector<COLORREF>&)>& check);
+// Pixels of more than one colour: something is drawn (not only a background or a cover).
+bool NotOneColour(const std::vector<COLORREF>& pixels);
+// Whether a list box in front shows anything on its background (rows, the selection) within
+// that time: a list left with its drawing off shows one colour.
 bool ShowsRows(HWND hList);
 // Why a shown dialog cannot be used whole with the mouse: it reaches outside the work area, or
 // a control of it lies outside its client area; empty when neither.
@@ -124,7 +129,8 @@ void SendCommand(HWND hWnd, UINT nId);
 void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
 // The window that has the keyboard focus in the thread of hWnd, or null.
 HWND FocusOfThread(HWND hWnd);
-// Waits until the window's thread has handled everything sent before.
+// Waits until the window's thread has handled everything sent, posted and put in before
+// (WaitQueueHandled).
 void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button
 // events of dwFlags (MOUSEEVENTF_LEFTDOWN …) follow; the window is synchronised after.

@@ -223,9 +223,8 @@ TEST_F(EditorPaletteTest, EntryMenuOnARealRightClick)
         for (int i = 0; i < nDowns; ++i) PostMessageA(hMenu, WM_KEYDOWN, VK_DOWN, 0);
         PostMessageA(hMenu, WM_KEYDOWN, VK_RETURN, 0);
         EXPECT_TRUE(EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000));
-        Sync(hCommonBlocks);
-        // The chosen command arrives after the menu closed: it does not bring the menu back.
-        Sleep(300);
+        // The chosen command, posted when the menu closed, is handled once Sync returns: it
+        // does not bring the menu back.
         Sync(hCommonBlocks);
         EXPECT_EQ(nullptr, VisibleMenu());
     };

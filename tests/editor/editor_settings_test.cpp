@@ -7,8 +7,10 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <winternl.h>
+#include <tlhelp32.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "beside_program.h"
@@ -219,6 +221,28 @@ GameWindow WaitForGame(DWORD dwEditorId, DWORD dwMs = 30000)
     return game;
 }
 
+// The processes the Editor started that still exist.
+std::vector<DWORD> ChildProcesses(DWORD dwParentId)
+{
+    std::vector<DWORD> children;
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot list the processes");
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL bMore = Process32First(hSnapshot, &entry); bMore; bMore = Process32Next(hSnapshot, &entry))
+        if (entry.th32ParentProcessID == dwParentId) children.push_back(entry.th32ProcessID);
+    CloseHandle(hSnapshot);
+    return children;
+}
+
+// Whether a process of that id exists: an ended one exists while a handle to it is open.
+bool ProcessExists(DWORD dwId)
+{
+    HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, dwId);
+    if (hProcess) CloseHandle(hProcess);
+    return hProcess != nullptr;
+}
+
 bool WaitForProcessEnd(DWORD dwId)
 {
     HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, dwId);
@@ -239,10 +263,9 @@ TEST_F(EditorSettingsTest, BackgroundMenuOnlyOnARow)
     SetForegroundWindow(hSheet);
     Sync(hSheet);
     EXPECT_TRUE(ShowsRows(hBacks));
+    // The click's Sync returns once the Editor has handled the button's release (and the
+    // context menu request it makes): a menu it opened would show by then.
     ClickListRow(hSheet, hBacks, 4, true);
-    Sync(hSheet);
-    Sleep(500);
-    Sync(hSheet);
     if (HWND hWrongMenu = VisiblePopupMenu(m_pEditor->Id())) {
         ADD_FAILURE() << "a menu opened below the rows";
         PressKey(hWrongMenu, VK_ESCAPE);
@@ -280,7 +303,12 @@ TEST_F(EditorSettingsTest, TestPlayWithTheRealGame)
     }
     ASSERT_EQ(1u, m_pEditor->Boxes().size()) << DescribeBoxes(m_pEditor->Boxes());
     EXPECT_EQ(1u, CountBoxes(*m_pEditor, "二重起動はできません！")) << DescribeBoxes(m_pEditor->Boxes());
-    Sleep(2000);  // the Game loads the stage and plays it
+    // In front, the Game draws its frames once it has loaded the stage and plays it (a box of
+    // its own would be in front instead).
+    SetForegroundWindow(game.hWnd);
+    EXPECT_TRUE(EditorProcess::WaitUntil(
+        [&] { return GetForegroundWindow() == game.hWnd && NotOneColour(ScreenPixels(game.hWnd, 4)); }))
+        << "the Game shows no stage";
     EXPECT_TRUE(gameBoxes.Seen().empty()) << gameBoxes.Seen().at(0).text;
     PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitForProcessEnd(game.dwProcessId));
@@ -305,7 +333,9 @@ TEST_F(EditorSettingsTest, TestPlayWithTheRealGame)
     TerminateProcess(hGame, 1);
     WaitForSingleObject(hGame, 10000);
     CloseHandle(hGame);
-    Sleep(1000);  // the Editor looks at the process twice a second
+    // The Editor looks at the process twice a second; it lets go of it when it sees its end.
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return !ProcessExists(game.dwProcessId); }, 30000))
+        << "the Editor still holds the ended Game";
     PressKey(m_hStage, VK_F7);
     game = WaitForGame(dwEditor);
     ASSERT_NE(game.hWnd, nullptr) << DescribeBoxes(m_pEditor->Boxes());
@@ -326,16 +356,20 @@ TEST_F(EditorSettingsTest, TestPlayRefusals)
     }
     Start();
     EditorProcess& editor = *m_pEditor;
-    auto seen = [&editor](const char* pszText) {
-        return EditorProcess::WaitUntil([&] { return CountBoxes(editor, pszText) == 1 && editor.BoxesClosed(); });
+    // The box answered and the key's handling over (Sync), no process was started.
+    auto refused = [&](const char* pszText) {
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return CountBoxes(editor, pszText) == 1 && editor.BoxesClosed(); }))
+            << DescribeBoxes(editor.Boxes());
+        Sync(m_hStage);
+        EXPECT_TRUE(ChildProcesses(editor.Id()).empty()) << pszText;
     };
     PressKey(m_hStage, VK_F5);
-    EXPECT_TRUE(seen("ゲームプログラムが見つかりません！")) << DescribeBoxes(editor.Boxes());
+    refused("ゲームプログラムが見つかりません！");
 
     ASSERT_TRUE(CopyFileA(BesideTestProgram("Game.exe").c_str(), (m_project + "\\Game.exe").c_str(), FALSE));
     SendCommand(m_hStage, 40161);  // clears every placed entry: no player
     PressKey(m_hStage, VK_F5);
-    EXPECT_TRUE(seen("プレイヤーが配置されていません！")) << DescribeBoxes(editor.Boxes());
+    refused("プレイヤーが配置されていません！");
 
     // A new stage, never saved: the command runs its questions and dialog, so it is posted.
     PostMessageA(m_hStage, WM_COMMAND, 40079, 0);
@@ -343,9 +377,7 @@ TEST_F(EditorSettingsTest, TestPlayRefusals)
     m_hStage = editor.StageWindow();
     ASSERT_NE(m_hStage, nullptr);
     PressKey(m_hStage, VK_F5);
-    EXPECT_TRUE(seen("ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！"))
-        << DescribeBoxes(editor.Boxes());
-    EXPECT_EQ(nullptr, WaitForGame(editor.Id(), 500).hWnd);
+    refused("ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！");
 }
 
 // A common palette edit whose save fails on F5: the failure is reported, no Game starts on the
@@ -375,16 +407,19 @@ TEST_F(EditorSettingsTest, TestPlayAfterAFailedCommonPaletteSave)
     ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
     PressKey(m_hStage, VK_F5);
     const bool bReported = EditorProcess::WaitUntil([&] {
-        return CountBoxes(*m_pEditor, "コモンパレットファイル data\\CommonPalette.cplt4 の保存に失敗しました！") == 1;
+        return CountBoxes(*m_pEditor, "コモンパレットファイル data\\CommonPalette.cplt4 の保存に失敗しました！") == 1 &&
+               m_pEditor->BoxesClosed();
     });
-    const GameWindow game = WaitForGame(m_pEditor->Id(), 3000);
+    Sync(m_hStage);  // the key's handling has ended
+    const std::vector<DWORD> started = ChildProcesses(m_pEditor->Id());
     CloseHandle(hHeld);
-    if (game.hWnd) {
-        PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
-        WaitForProcessEnd(game.dwProcessId);
-    }
     EXPECT_TRUE(bReported) << DescribeBoxes(m_pEditor->Boxes());
-    EXPECT_EQ(nullptr, game.hWnd);
+    EXPECT_TRUE(started.empty()) << "a Game started on the old file";
+    if (!started.empty()) {
+        const GameWindow game = WaitForGame(m_pEditor->Id());
+        if (game.hWnd) PostMessageA(game.hWnd, WM_CLOSE, 0, 0);
+        WaitForProcessEnd(started[0]);
+    }
     EXPECT_EQ(before, ReadAllBytes(commonPath));
 
     m_pEditor->Close();

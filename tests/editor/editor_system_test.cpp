@@ -197,9 +197,10 @@ TEST_F(EditorSystemTest, PreviewsAndTheFontSample)
     // The sample asks for a Shift-JIS face: where the machine has one such font every name
     // draws alike, so the test sees that the sample is drawn after a choice.
     ChooseComboItem(hPage1, 1454, 17);
-    const std::vector<COLORREF> sample = ScreenPixels(hSample, 2);
-    EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(255, 255, 255)), 0);
-    EXPECT_NE(std::count(sample.begin(), sample.end(), RGB(0, 0, 0)), 0);
+    EXPECT_TRUE(WaitForPixels(hSample, 2, [](const std::vector<COLORREF>& sample) {
+        return std::count(sample.begin(), sample.end(), RGB(255, 255, 255)) != 0 &&
+               std::count(sample.begin(), sample.end(), RGB(0, 0, 0)) != 0;
+    })) << "the sample shows no black text on white";
 
     HWND hPage3 = Page(hSheet, "3");
     SetItemText(hPage3, 1355, "wave\\cursor.ogg");

@@ -110,10 +110,9 @@ double CpuMs(HANDLE hProcess)
 TEST_F(EditorWindowTest, IdleEditorUsesNoProcessorTime)
 {
     SetForegroundWindow(m_hStage);  // active: the idle work runs once and waits
-    Sync(m_hStage);
+    Sync(m_hStage);                 // what earlier tests asked for is done
     HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, s_pEditor->Id());
     ASSERT_NE(hProcess, nullptr);
-    Sleep(500);  // what earlier tests asked for is done
     const double dBefore = CpuMs(hProcess);
     Sleep(2000);
     // A spinning loop takes the whole 2000 ms; an idle one far less than half, even on a
@@ -172,7 +171,7 @@ TEST(EditorExit, EscapeAsksBeforeLeaving)
     ASSERT_TRUE(editor.WaitForBoxes(1));
     EXPECT_EQ(editor.Boxes()[0].caption, "終了確認");
     EXPECT_EQ(editor.Boxes()[0].text, "終了しますか？\n");
-    Sleep(200);
+    Sync(hFrame);  // the answer is handled
     EXPECT_TRUE(editor.IsRunning());
     HWND hStage = editor.StageWindow();
     EXPECT_TRUE(IsWindowVisible(hStage));

@@ -3,7 +3,6 @@
 // read again after a restart, undo and redo back to the same bytes, and the close question.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -136,11 +135,24 @@ protected:
     }
 
     HWND VisibleMenu() { return VisiblePopupMenu(m_pEditor->Id()); }
+    // The pop-up menu once it shows, or null after 10 s. The world map opens its menu in the
+    // Editor's idle turn, which runs when a message wakes the Editor: one is posted each time.
+    HWND WaitForMenu()
+    {
+        HWND hMenu = nullptr;
+        EditorProcess::WaitUntil(
+            [&] {
+                PostMessageA(m_hWorld, WM_NULL, 0, 0);
+                return (hMenu = VisibleMenu()) != nullptr;
+            },
+            10000);
+        return hMenu;
+    }
     // Item n from the bottom of the pop-up menu (1 = the last) chosen with the keys.
     void ChooseFromMenuBottom(int n)
     {
-        HWND hMenu = nullptr;
-        ASSERT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000));
+        HWND hMenu = WaitForMenu();
+        ASSERT_NE(nullptr, hMenu);
         for (int i = 0; i < n; ++i) PressKey(hMenu, VK_UP);
         PressKey(hMenu, VK_RETURN);
     }
@@ -362,12 +374,10 @@ TEST_F(EditorWorldMapTest, EventTemplatesAreChosenWithTheMouse)
     ASSERT_NE(nullptr, saved.FindEvent(8, 12));
     EXPECT_EQ(original, saved.FindEvent(8, 12)->m_strName.GetStr());
 
-    // A right click below the rows opens no menu.
+    // A right click below the rows opens no menu (the click returns once the Editor has
+    // handled it: a menu it opened would show).
     SetForegroundWindow(hEvents);
     ClickListRow(hEvents, hList, 4, true);
-    Sync(hEvents);
-    Sleep(500);
-    Sync(hEvents);
     if (HWND hWrongMenu = VisibleMenu()) {
         ADD_FAILURE() << "a menu opened below the rows";
         PressKey(hWrongMenu, VK_ESCAPE);
@@ -498,8 +508,8 @@ TEST_F(EditorWorldMapTest, EventDialogPagesAreChosenInsertedAndDeleted)
     EXPECT_EQ("Five", ControlText(GetDlgItem(hDlg, 1255)));
     // A right click on a page opens the list's menu.
     ClickListRow(hDlg, hPages, 0, true);
-    HWND hMenu = nullptr;
-    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000));
+    HWND hMenu = WaitForMenu();
+    EXPECT_NE(nullptr, hMenu);
     if (hMenu) PressKey(hMenu, VK_ESCAPE);
     Sync(hDlg);
     SetItemTextBounded(hDlg, 1242, "3");
@@ -531,8 +541,8 @@ TEST_F(EditorWorldMapTest, RightClickOnAPlacedEventOpensTheMenu)
     // Item n from the top of the menu (1 = 編集), chosen with the keys; the separators are
     // passed over by the keys. False when no menu opened.
     auto chooseFromTop = [&](int n) {
-        HWND hMenu = nullptr;
-        if (!EditorProcess::WaitUntil([&] { return (hMenu = VisibleMenu()) != nullptr; }, 10000)) return false;
+        HWND hMenu = WaitForMenu();
+        if (!hMenu) return false;
         for (int i = 0; i < n; ++i) PressKey(hMenu, VK_DOWN);
         PressKey(hMenu, VK_RETURN);
         EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000);
@@ -610,10 +620,7 @@ TEST_F(EditorWorldMapTest, WindowsShownAgainAfterTheWorldMapAreDrawn)
     Sync(m_hStage);
     Sync(hPalette);
     // Drawn: not one colour all over (black, or a cover's).
-    auto drawn = [](HWND hCanvas) {
-        const std::vector<COLORREF> pixels = ScreenPixels(hCanvas, 4);
-        return std::any_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != pixels.front(); });
-    };
+    auto drawn = [](HWND hCanvas) { return WaitForPixels(hCanvas, 4, NotOneColour); };
     HWND hStageCanvas = GetDlgItem(m_hStage, 1006), hPaletteCanvas = GetDlgItem(hPalette, 1006);
     EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn";
     EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn";
@@ -628,20 +635,15 @@ TEST_F(EditorWorldMapTest, WindowsShownAgainAfterTheWorldMapAreDrawn)
                                   rcBoth.right - rcBoth.left, rcBoth.bottom - rcBoth.top, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(hCover, nullptr);
     // This program's drawing reaches the display while it takes its messages.
-    auto pump = [] {
-        const DWORD dwStart = GetTickCount();
-        while (GetTickCount() - dwStart < 300) {
+    const bool bCovered = EditorProcess::WaitUntil(
+        [&] {
             MSG msg;
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            Sleep(10);
-        }
-    };
-    pump();
-    EXPECT_FALSE(drawn(hStageCanvas)) << "the cover does not show";
+            return !NotOneColour(ScreenPixels(hStageCanvas, 4));
+        },
+        30000);
+    EXPECT_TRUE(bCovered) << "the cover does not show";
     DestroyWindow(hCover);
-    pump();
-    Sync(m_hStage);
-    Sync(hPalette);
     EXPECT_TRUE(drawn(hStageCanvas)) << "the stage window is not drawn again";
     EXPECT_TRUE(drawn(hPaletteCanvas)) << "the palette window is not drawn again";
 }

@@ -62,14 +62,6 @@ POINT RowPoint(HWND hBox, int nRow)
     return pt;
 }
 
-void Pump(cModelessList* pList = nullptr)
-{
-    for (int i = 0; i < 10; ++i) {
-        Sleep(10);
-        PumpMessages(pList);
-    }
-}
-
 void ClickRow(HWND hBox, int nRow, bool bShift)
 {
     const POINT pt = RowPoint(hBox, nRow);
@@ -167,7 +159,7 @@ protected:
         m_dlg.Create(0, TRUE);
         ASSERT_NE(m_dlg.GetHwnd(), nullptr);
         SetForegroundWindow(m_dlg.GetHwnd());
-        Pump(&m_list);
+        PumpMessages(&m_list);
     }
 
     cCtrlList<cString>& Multi() { return m_multi[0].m_Ctrl; }
@@ -198,9 +190,9 @@ TEST_F(ListCtrlTest, ListBoxShowsNumberedRowsAndKeepsTheUsersSelection)
 
     // Clicks select rows 1 to 3; the list reads them back and keeps them through a command.
     ClickRow(MultiBox(), 1, false);
-    Pump(&m_list);
+    PumpMessages(&m_list);
     ClickRow(MultiBox(), 3, true);
-    Pump(&m_list);
+    PumpMessages(&m_list);
     EXPECT_EQ(BoxSelected(MultiBox()), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Multi().GetCurRow(), 3);
     EXPECT_STREQ(m_multiEdit.GetStr(), "r3");
@@ -229,21 +221,21 @@ TEST_F(ListCtrlTest, ModalDialogPassesKeysToTheFocusedListOnly)
         HWND hSingle = GetDlgItem(d.GetHwnd(), IDC_SINGLE_LIST);
         SetFocus(hSingle);
         SendKeys({{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
-        Pump();
+        PumpMessages();
         nMultiClip = Multi().GetClip().size();
         nSingleClip = Single().GetClip().size();
         SendKeys({{VK_CONTROL, false}, {'I', false}, {'I', true}, {VK_CONTROL, true}});  // add at the end
-        Pump();
+        PumpMessages();
         SendKeys({{VK_DELETE, false}, {VK_DELETE, true}});  // clear the current record
-        Pump();
+        PumpMessages();
         singleAfterCopy = Texts(m_singleData);
         SetFocus(hMulti);
         SendKeys({{VK_CONTROL, false}, {'I', false}, {'I', true}, {VK_CONTROL, true}});  // insert at row 0
-        Pump();
+        PumpMessages();
         SendKeys({{VK_DOWN, false}, {VK_DOWN, true}});
-        Pump();
+        PumpMessages();
         SendKeys({{VK_DELETE, false}, {VK_DELETE, true}});  // delete row 1
-        Pump();
+        PumpMessages();
         multiAfterInsert = Texts(m_multiData);
         return IDOK;
     };
@@ -262,14 +254,14 @@ TEST_F(ListCtrlTest, ModelessDialogTakesKeysThroughItsAcceleratorTables)
     OpenModeless();
     SetFocus(MultiBox());
     SendKeys({{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
-    Pump(&m_list);
+    PumpMessages(&m_list);
     SendKeys({{VK_CONTROL, false}, {'V', false}, {'V', true}, {VK_CONTROL, true}});
-    Pump(&m_list);
+    PumpMessages(&m_list);
     EXPECT_EQ(Texts(m_multiData)[0], "r0");
     EXPECT_EQ(Texts(m_multiData)[1], "r0");
     SetFocus(SingleBox());
     SendKeys({{VK_DELETE, false}, {VK_DELETE, true}});
-    Pump(&m_list);
+    PumpMessages(&m_list);
     EXPECT_EQ(Texts(m_singleData), (std::vector<std::string>{"", "r1", "r2"}));
     EXPECT_EQ(m_commands, (std::vector<WORD>{40001, 40007, 40018}));
 }
@@ -292,9 +284,9 @@ TEST_F(ListCtrlTest, RightClickActsOnTheRowUnderThePointer)
 
     // Inside a multiple selection the selection stays.
     ClickRow(MultiBox(), 2, false);
-    Pump(&m_list);
+    PumpMessages(&m_list);
     ClickRow(MultiBox(), 4, true);
-    Pump(&m_list);
+    PumpMessages(&m_list);
     EXPECT_TRUE(Multi().SelectAtPoint(RowPoint(MultiBox(), 3)));
     EXPECT_EQ(BoxSelected(MultiBox()), (std::vector<int>{2, 3, 4}));
 
@@ -471,7 +463,7 @@ TEST_F(ListCtrlTest, AnUnknownKindKeepsTheIdsButRegistersTheTableAndMenu)
     EXPECT_NE(Multi().GetPopup(), nullptr);
     SetFocus(MultiBox());
     SendKeys({{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
-    Pump(&m_list);
+    PumpMessages(&m_list);
     EXPECT_EQ(m_commands, (std::vector<WORD>{40001}));
 }
 

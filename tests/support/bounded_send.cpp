@@ -81,6 +81,12 @@ bool StillSilent(HWND hWnd, DWORD dwThreadId)
     return false;
 }
 
+void MarkSilent(DWORD dwThreadId)
+{
+    std::lock_guard<std::mutex> lock(g_silentMutex);
+    g_silentThreads.insert(dwThreadId);
+}
+
 LRESULT Send(bool bWide, DWORD dwBoundMs, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const DWORD dwThreadId = GetWindowThreadProcessId(hWnd, nullptr);
@@ -92,16 +98,81 @@ LRESULT Send(bool bWide, DWORD dwBoundMs, HWND hWnd, UINT uMsg, WPARAM wParam, L
     if (bAnswered) return static_cast<LRESULT>(result);
     // A window destroyed while the message waited is no hang.
     if (!IsWindow(hWnd)) return 0;
-    {
-        std::lock_guard<std::mutex> lock(g_silentMutex);
-        g_silentThreads.insert(dwThreadId);
-    }
+    MarkSilent(dwThreadId);
     ADD_FAILURE() << "No answer within " << dwBoundMs << " ms to " << DescribeMessage(uMsg, wParam)
                   << " sent to window " << DescribeWindow(hWnd);
     return 0;
 }
 
+// A window whose painting only draws: a shown plain button, static or scroll bar, or a menu,
+// with a client area. The program's own windows may do more when asked to paint (a list set
+// back to the selection its dialog holds, while a click on it is half done), and an
+// owner-drawn control asks its dialog to draw.
+bool PaintsOnlyItself(HWND hWnd)
+{
+    RECT rc = {};
+    if (!IsWindowVisible(hWnd) || !GetClientRect(hWnd, &rc) || IsRectEmpty(&rc)) return false;
+    char szClass[32] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
+    if (lstrcmpiA(szClass, "Button") == 0) return (style & BS_TYPEMASK) != BS_OWNERDRAW;
+    if (lstrcmpiA(szClass, "Static") == 0) return (style & SS_TYPEMASK) != SS_OWNERDRAW;
+    return lstrcmpiA(szClass, "ScrollBar") == 0 || lstrcmpA(szClass, "#32768") == 0;
+}
+
+BOOL CALLBACK FindPaintsOnlyItself(HWND hWnd, LPARAM lParam)
+{
+    if (!PaintsOnlyItself(hWnd)) return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
+BOOL CALLBACK FindInTopLevel(HWND hTop, LPARAM lParam)
+{
+    HWND* phFound = reinterpret_cast<HWND*>(lParam);
+    if (PaintsOnlyItself(hTop)) *phFound = hTop;
+    else if (IsWindowVisible(hTop)) EnumChildWindows(hTop, FindPaintsOnlyItself, lParam);
+    return *phFound == nullptr;
+}
+
+// Such a window of the thread: in the window's own top-level window first.
+HWND PaintableWindowOfThread(HWND hWnd, DWORD dwThreadId)
+{
+    HWND hFound = nullptr;
+    if (HWND hRoot = GetAncestor(hWnd, GA_ROOT)) FindInTopLevel(hRoot, reinterpret_cast<LPARAM>(&hFound));
+    if (!hFound) EnumThreadWindows(dwThreadId, FindInTopLevel, reinterpret_cast<LPARAM>(&hFound));
+    return hFound;
+}
+
 }  // namespace
+
+bool WaitQueueHandled(HWND hWnd)
+{
+    const DWORD dwThreadId = GetWindowThreadProcessId(hWnd, nullptr);
+    if (!dwThreadId) return true;  // no such window: nothing to wait for
+    if (StillSilent(hWnd, dwThreadId)) return false;
+    const DWORD dwStart = GetTickCount();
+    // A window hidden or destroyed meanwhile is never painted: another one is taken.
+    HWND hPaint = nullptr;
+    for (;;) {
+        if (!hPaint || !IsWindow(hPaint) || !IsWindowVisible(hPaint)) {
+            hPaint = PaintableWindowOfThread(hWnd, dwThreadId);
+            if (!hPaint) {
+                Send(false, kAnswerBoundMs, hWnd, WM_NULL, 0, 0);
+                return true;
+            }
+            const RECT rcPixel = {0, 0, 1, 1};
+            InvalidateRect(hPaint, &rcPixel, FALSE);
+        }
+        if (!GetUpdateRect(hPaint, nullptr, FALSE)) return true;
+        if (GetTickCount() - dwStart > kAnswerBoundMs) break;
+        Sleep(1);
+    }
+    MarkSilent(dwThreadId);
+    ADD_FAILURE() << "Window " << DescribeWindow(hPaint) << " not painted within " << kAnswerBoundMs
+                  << " ms: its thread has not handled what was posted or put in before";
+    return false;
+}
 
 std::string DescribeWindow(HWND hWnd)
 {

@@ -27,6 +27,15 @@ LRESULT SendBoundedWithin(DWORD dwBoundMs, HWND hWnd, UINT uMsg, WPARAM wParam =
 // To a dialog item.
 LRESULT SendItemBounded(HWND hDlg, int nId, UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
+// Waits until the window's thread has handled every message sent or posted to it and all
+// input queued for it before the call. A thread paints a window only once it has taken every
+// posted message and all input, so a pixel of a shown plain control of that thread (a button,
+// static or scroll bar, whose painting does nothing else) or of a menu is invalidated, and the
+// wait ends when the thread has painted it; a thread without one is only waited for its sent
+// messages. Work that a thread does only when a later message wakes it is not waited for.
+// With the bound and failure of SendBounded; false when it failed.
+bool WaitQueueHandled(HWND hWnd);
+
 // Class, caption, control id and owner of a window, read without a message to its thread.
 std::string DescribeWindow(HWND hWnd);
 

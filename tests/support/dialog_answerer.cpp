@@ -1,5 +1,6 @@
 #include "dialog_answerer.h"
 
+#include "bounded_send.h"
 #include "window_search.h"
 
 namespace {
@@ -40,6 +41,8 @@ void DialogAnswerer::Run()
     while (static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
         for (HWND hDlg : FindTopLevelWindows(GetCurrentProcessId(), "#32770")) {
             if (!IsWindowVisible(hDlg)) continue;
+            // What the dialog posted to itself while it opened is done too.
+            WaitQueueHandled(hDlg);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 char szTitle[256] = "";
