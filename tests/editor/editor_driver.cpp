@@ -407,7 +407,7 @@ RECT ClientRectOnScreen(HWND hWnd)
 std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
 {
     int cx = 0, cy = 0;
-    const std::vector<DWORD> shot = CaptureClientArea(hWnd, &cx, &cy);
+    const std::vector<DWORD> shot = CaptureClient(hWnd, &cx, &cy);
     std::vector<COLORREF> pixels;
     for (int x = 0; x < cx; x += nStep)
         for (int y = 0; y < cy; y += nStep) {

@@ -277,36 +277,6 @@ LRESULT CALLBACK EditorStandIn::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
-std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    POINT origin = {0, 0};
-    ClientToScreen(hWnd, &origin);
-    const int w = rc.right, h = rc.bottom;
-    *pnWidth = w;
-    *pnHeight = h;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hMem, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, w, h, hScreen, origin.x, origin.y, SRCCOPY);
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + w * h);
-    for (DWORD& p : pixels) p &= 0xFFFFFF;
-    SelectObject(hMem, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
-    return pixels;
-}
-
 void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path)
 {
     if (pixels.empty()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_capture.h"
 #include "temp_folder.h"
 
 // The project files the Game reads at start-up: every database, System.dat, WorldMap.dat,
@@ -104,8 +105,6 @@ private:
     HWND m_hWnd = nullptr;
 };
 
-// The window's client area as shown on the screen: 0x00RRGGBB per pixel, rows from the top.
-std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight);
 // Writes a capture as a 24-bit BMP file.
 void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path);
 // Writes a capture as a 24-bit BMP into the folder named by GAME_SHOT_DIR, when set.

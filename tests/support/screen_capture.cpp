@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-std::vector<DWORD> CaptureClientArea(HWND hWnd, int* pnWidth, int* pnHeight)
+std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight)
 {
     RECT rc = {};
     GetClientRect(hWnd, &rc);

@@ -8,4 +8,4 @@
 // One copy of the screen's rectangle over the window's client area: 0x00RRGGBB per pixel, rows
 // from the top, its size in *pnWidth and *pnHeight (a pixel read each would ask the display
 // each time). Throws when the copy cannot be made.
-std::vector<DWORD> CaptureClientArea(HWND hWnd, int* pnWidth, int* pnHeight);
+std::vector<DWORD> CaptureClient(HWND hWnd, int* pnWidth, int* pnHeight);
