@@ -300,13 +300,13 @@ TEST_F(EditorDatabaseTest, ListKeysMenuClearAndCount)
 
     // A right click selects its row and opens the menu; its last item clears the record.
     ClickReal(hBgm, 1198, 1, true);
-    HWND hMenu = s_pEditor->WaitForWindow("#32768", "", 5000);
+    HWND hMenu = s_pEditor->WaitForWindow("#32768", "");
     ASSERT_NE(hMenu, nullptr);
     EXPECT_EQ(SendBounded(hList, LB_GETCARETINDEX, 0, 0), 1);
     PressKey(hMenu, VK_UP);
     PressKey(hMenu, VK_RETURN);
     // The menu reads the keys as input, after the messages sent to the page.
-    EditorProcess::WaitUntil([&] { return !IsWindowVisible(hMenu) && Row(hBgm, 1198, 1) == "2 "; }, 10000);
+    EditorProcess::WaitUntil([&] { return !IsWindowVisible(hMenu) && Row(hBgm, 1198, 1) == "2 "; });
     EXPECT_EQ(Row(hBgm, 1198, 1), "2 ");
 
     // Two named records, both selected (the second with Shift held), cleared at once.

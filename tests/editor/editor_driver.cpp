@@ -379,6 +379,13 @@ void ClickSheetTab(HWND hSheet, int n)
     MouseAt(hSheet, pt, MOUSEEVENTF_LEFTUP);
 }
 
+static bool IsPopupMenu(HWND hWnd)
+{
+    char szClass[16] = "";
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    return strcmp(szClass, "#32768") == 0;
+}
+
 HWND VisiblePopupMenu(DWORD dwProcessId)
 {
     for (HWND hWnd : FindTopLevelWindows(dwProcessId, "#32768"))
@@ -477,6 +484,10 @@ int ToolButtonState(HWND hToolbar, UINT nId)
 
 void Sync(HWND hWnd)
 {
+    // What the test sends through the display server (a pointer move, a change of the window
+    // in front) reaches the Editor as display events that it reads later, with nothing the
+    // test can wait for: they are given a moment to arrive before its queue is waited for.
+    Sleep(50);
     WaitQueueHandled(hWnd);
     // The Editor does its idle work when a message wakes it from its wait, and answers that
     // message after the work: a round trip that finds it waiting returns after one idle turn.
@@ -546,6 +557,15 @@ void SendCommand(HWND hWnd, UINT nId)
 
 void PressKey(HWND hWnd, WORD vk, WORD modifier)
 {
+    if (IsPopupMenu(hWnd)) {
+        // An open menu's loop reads the keys that reach its owner's thread: posted to the menu
+        // they reach it without a change of the window in front, which would end the menu.
+        Sync(hWnd);
+        PostMessageA(hWnd, WM_KEYDOWN, vk, 1);
+        PostMessageA(hWnd, WM_KEYUP, vk, 0xC0000001);
+        Sync(hWnd);
+        return;
+    }
     SetForegroundWindow(hWnd);
     Sync(hWnd);
     std::vector<INPUT> inputs;
@@ -576,7 +596,7 @@ void Click(HWND hTop, HWND hCtrl)
 bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
 {
     // The program may still hold the clipboard open, pasting the text typed before.
-    if (!EditorProcess::WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 10000)) return false;
+    if (!EditorProcess::WaitUntil([] { return OpenClipboard(nullptr) != FALSE; })) return false;
     EmptyClipboard();
     HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, strlen(pszText) + 1);
     memcpy(GlobalLock(hText), pszText, strlen(pszText) + 1);
@@ -586,11 +606,11 @@ bool TypeInto(HWND hTop, HWND hEdit, const char* pszText)
     // Input is handled after sent messages: the click has placed the caret once the edit has
     // the focus, and the paste has landed once the edit's text has changed.
     Click(hTop, hEdit);
-    EditorProcess::WaitUntil([hEdit] { return FocusOfThread(hEdit) == hEdit; }, 10000);
+    EditorProcess::WaitUntil([hEdit] { return FocusOfThread(hEdit) == hEdit; });
     const std::string before = TextBounded(hEdit);
     SendBounded(hEdit, EM_SETSEL, 0, -1);
     PressKey(hTop, 'V', VK_CONTROL);
-    if (before != pszText) EditorProcess::WaitUntil([&] { return TextBounded(hEdit) != before; }, 10000);
+    if (before != pszText) EditorProcess::WaitUntil([&] { return TextBounded(hEdit) != before; });
     return true;
 }
 

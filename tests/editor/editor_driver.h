@@ -125,12 +125,12 @@ std::string ItemTextCp932(HWND hDlg, int nId);
 // Sends the command and waits until the window has handled it.
 void SendCommand(HWND hWnd, UINT nId);
 // A real key press (SendInput) into the window, brought to the foreground first; a modifier
-// key (VK_SHIFT, VK_CONTROL) is held around it.
+// key (VK_SHIFT, VK_CONTROL) is held around it. To an open pop-up menu the key is posted.
 void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
 // The window that has the keyboard focus in the thread of hWnd, or null.
 HWND FocusOfThread(HWND hWnd);
 // Waits until the window's thread has handled everything sent, posted and put in before
-// (WaitQueueHandled).
+// (WaitQueueHandled), after a moment for the display's events that the test's input brings.
 void Sync(HWND hWnd);
 // Real mouse input (SendInput): the pointer moves to the screen point, then the button
 // events of dwFlags (MOUSEEVENTF_LEFTDOWN …) follow; the window is synchronised after.

@@ -215,14 +215,14 @@ TEST_F(EditorPaletteTest, EntryMenuOnARealRightClick)
     auto openMenu = [&](int nEntry) {
         MouseAt(hCommonBlocks, Entry(hCommonBlocks, nEntry), MOUSEEVENTF_RIGHTDOWN);
         MouseAt(hCommonBlocks, Entry(hCommonBlocks, nEntry), MOUSEEVENTF_RIGHTUP);
-        return EditorProcess::WaitUntil([&] { return VisibleMenu() != nullptr; }, 10000);
+        return EditorProcess::WaitUntil([&] { return VisibleMenu() != nullptr; });
     };
     // The keys go to the menu window, which reads them in its own loop.
     auto choose = [&](int nDowns) {
         HWND hMenu = VisibleMenu();
         for (int i = 0; i < nDowns; ++i) PostMessageA(hMenu, WM_KEYDOWN, VK_DOWN, 0);
         PostMessageA(hMenu, WM_KEYDOWN, VK_RETURN, 0);
-        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000));
+        EXPECT_TRUE(EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }));
         // The chosen command, posted when the menu closed, is handled once Sync returns: it
         // does not bring the menu back.
         Sync(hCommonBlocks);

@@ -133,7 +133,7 @@ TEST_F(EditorSettingsTest, CancelKeepsTheStageOkResizesAndStoresClampedValues)
     HWND hBacks = GetDlgItem(hPage, 1222);
     const LRESULT nRows = SendBounded(hBacks, LB_GETCOUNT, 0, 0);
     Click(hSheet, GetDlgItem(hPage, 1219));
-    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return CountBoxes(*m_pEditor, "背景") == 1; }, 5000));
+    ASSERT_TRUE(EditorProcess::WaitUntil([&] { return CountBoxes(*m_pEditor, "背景") == 1; }));
     Sync(hSheet);
     EXPECT_EQ(nRows, SendBounded(hBacks, LB_GETCOUNT, 0, 0));
     Click(hSheet, GetDlgItem(hPage, 1221));
@@ -273,7 +273,7 @@ TEST_F(EditorSettingsTest, BackgroundMenuOnlyOnARow)
     }
     ClickListRow(hSheet, hBacks, 0, true);
     HWND hMenu = nullptr;
-    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisiblePopupMenu(m_pEditor->Id())) != nullptr; }, 10000));
+    EXPECT_TRUE(EditorProcess::WaitUntil([&] { return (hMenu = VisiblePopupMenu(m_pEditor->Id())) != nullptr; }));
     PressKey(hMenu, VK_ESCAPE);
     Sync(hSheet);
     Click(hSheet, GetDlgItem(hSheet, IDCANCEL));

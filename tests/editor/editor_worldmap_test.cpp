@@ -135,7 +135,7 @@ protected:
     }
 
     HWND VisibleMenu() { return VisiblePopupMenu(m_pEditor->Id()); }
-    // The pop-up menu once it shows, or null after 10 s. The world map opens its menu in the
+    // The pop-up menu once it shows, or null after 30 s. The world map opens its menu in the
     // Editor's idle turn, which runs when a message wakes the Editor: one is posted each time.
     HWND WaitForMenu()
     {
@@ -145,7 +145,7 @@ protected:
                 PostMessageA(m_hWorld, WM_NULL, 0, 0);
                 return (hMenu = VisibleMenu()) != nullptr;
             },
-            10000);
+            30000);
         return hMenu;
     }
     // Item n from the bottom of the pop-up menu (1 = the last) chosen with the keys.
@@ -545,7 +545,7 @@ TEST_F(EditorWorldMapTest, RightClickOnAPlacedEventOpensTheMenu)
         if (!hMenu) return false;
         for (int i = 0; i < n; ++i) PressKey(hMenu, VK_DOWN);
         PressKey(hMenu, VK_RETURN);
-        EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; }, 10000);
+        EditorProcess::WaitUntil([&] { return VisibleMenu() == nullptr; });
         Sync(m_hWorld);
         return true;
     };

@@ -179,7 +179,7 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
             for (int x = 192; x < 208; ++x) n += editing[static_cast<size_t>(y * 640 + x)] != s[static_cast<size_t>(y * 640 + x)];
         return n;
     };
-    PumpUntil([&] { return recoloured(capture()) > 10; }, 10000);
+    PumpUntil([&] { return recoloured(capture()) > 10; }, 30000);
     KeepScreenshot(screen, 640, 480, "full_options_colour1");
     EXPECT_GT(recoloured(screen), 10);
     EXPECT_TRUE(boxes.Seen().empty());

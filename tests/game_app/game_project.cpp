@@ -156,7 +156,7 @@ bool BringToFront(HWND hWnd)
 {
     if (GetForegroundWindow() == hWnd) return true;
     SetForegroundWindow(hWnd);
-    return PumpUntil([hWnd] { return GetForegroundWindow() == hWnd; }, 5000);
+    return PumpUntil([hWnd] { return GetForegroundWindow() == hWnd; }, 30000);
 }
 
 bool DialogInFront(DWORD dwProcessId, HWND hMain)

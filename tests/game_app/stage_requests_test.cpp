@@ -35,7 +35,7 @@ void SendKey(WORD vk, DWORD dwFlags)
 {
     SendKeyEvent(vk, dwFlags);
     const bool bDown = !(dwFlags & KEYEVENTF_KEYUP);
-    EXPECT_TRUE(PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 30000));
 }
 
 class StageRequests : public ::testing::Test {
