@@ -21,6 +21,7 @@
 #include "stage_host.h"
 #include "system.h"
 #include "temp_folder.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -324,8 +325,7 @@ TEST_F(StageThreads, NoFramesWhileTheGameIsNotActive)
         ASSERT_EQ(thPause.Create(PauseThreadBody, &m_Scene), 1);
         thPause.PostUntilReceived(WM_APP);
         // Asked twice: the thread went once round its loop, where a frame would have come.
-        const DWORD dwEnd = GetTickCount() + 10000;
-        while (host.m_nAsked < 2 && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(1);
+        WaitUntil([&] { return host.m_nAsked >= 2; }, 10000);
         thPause.PostThreadMsg(WM_QUIT);
         thPause.Wait();
     });

@@ -9,6 +9,7 @@
 #include "midiplayer.h"
 #include "midistream.h"
 #include "report_fixture.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ public:
     // wait that a loaded machine would not end).
     bool WaitForOuts(size_t nCount)
     {
-        const DWORD dwEnd = GetTickCount() + 10000;
-        while (Outs().size() < nCount && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(2);
+        WaitUntil([&] { return Outs().size() >= nCount; }, 10000);
         Sleep(20);  // nothing more should come
         return Outs().size() == nCount;
     }
@@ -212,8 +212,7 @@ TEST_F(MidiPlayerStream, WithoutLoopingTheSongEndsStoppedAndRewound)
     m_stream.FinishBuffer();
     ASSERT_TRUE(m_stream.WaitForOuts(2));
     EXPECT_EQ(m_stream.Outs().back().nFirstEvent, NoteOn(0)) << "the start is queued for the next Play";
-    const DWORD dwEnd = GetTickCount() + 10000;
-    while (player.GetState() != cMidiPlayer::STOPPED && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(2);
+    WaitUntil([&] { return player.GetState() == cMidiPlayer::STOPPED; }, 10000);
     EXPECT_EQ(player.GetState(), cMidiPlayer::STOPPED);
     EXPECT_EQ(m_stream.Calls().back(), "Stop");
 }

@@ -12,6 +12,7 @@
 #include "beside_program.h"
 #include "saved_project_records.h"
 #include "screen_capture.h"
+#include "wait_until.h"
 #include "stage.h"
 #include "window_probe.h"
 #include "window_search.h"
@@ -253,12 +254,7 @@ HWND EditorProcess::StageWindow()
 
 bool EditorProcess::WaitUntil(const std::function<bool()>& condition, DWORD dwMs)
 {
-    const DWORD dwStart = GetTickCount();
-    for (;;) {
-        if (condition()) return true;
-        if (GetTickCount() - dwStart > dwMs) return false;
-        Sleep(20);
-    }
+    return ::WaitUntil(condition, dwMs, 20);
 }
 
 std::vector<SeenMessageBox> EditorProcess::Boxes()

@@ -9,6 +9,7 @@
 #include "sound.h"
 #include "surface.h"
 #include "temp_folder.h"
+#include "wait_until.h"
 #include "wavefile.h"
 
 namespace {
@@ -156,11 +157,10 @@ TEST_F(DirectSoundTest, DuplicatesPlayInTurn)
     // The play position moves on (the mixer's thread may come late on a loaded machine).
     DWORD dwFirst = 0, dwLater = 0;
     sound.ppBuffers[1]->GetCurrentPosition(&dwFirst, nullptr);
-    const DWORD dwEnd = GetTickCount() + 10000;
-    do {
-        Sleep(1);
+    WaitUntil([&] {
         sound.ppBuffers[1]->GetCurrentPosition(&dwLater, nullptr);
-    } while (dwLater == dwFirst && static_cast<LONG>(dwEnd - GetTickCount()) > 0);
+        return dwLater != dwFirst;
+    }, 10000);
     EXPECT_GT(dwLater, dwFirst);
     DS_ReleaseSound(&sound);
     EXPECT_EQ(sound.ppBuffers, nullptr);
