@@ -71,6 +71,16 @@ void StopWorker(cThread& thread)
     thread.Exit();
 }
 
+// Keys waiting in this thread's queue were pressed for the game, which reads the keyboard
+// itself. A dialog or box opened now would take them as its own (the decide key typed into
+// the name, an Enter closing a box unseen), so they are dropped first.
+void DropWaitingKeys()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+}
+
 }  // namespace
 
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -149,6 +159,7 @@ void cGameWnd::OnRequest(UINT uMsg, WPARAM wParam)
         ++s_nRequestDepth;
         DDSetDialogMode(TRUE);
         if (bNameEntry) SuspendWorkers();
+        DropWaitingKeys();
         if (WINDOWREQUEST pfn = g_apfnWindowRequest[uMsg - kMsgNameEntry]) nResult = pfn(wParam);
         DDSetDialogMode(FALSE);
         if (bNameEntry) ResumeWorkers();
@@ -167,6 +178,7 @@ LRESULT cGameWnd::OnShowBox(LPARAM lParam)
 {
     if (s_bClosing) return 0;
     ++s_nRequestDepth;
+    DropWaitingKeys();
     const LRESULT nAnswer = ShowHandedBox(lParam);
     --s_nRequestDepth;
     CloseIfDeferred();

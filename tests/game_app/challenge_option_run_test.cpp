@@ -101,8 +101,8 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         // "ランキング登録名": the name dialog on the options' name.
         ASSERT_TRUE(PressUntilChanged(game, "option row", VK_DOWN, kOptionCursor));
         const std::vector<DWORD> nameBefore = Pixels(game, OptionValue(kRowName));
-        ASSERT_TRUE(game.PressUntil("name dialog", 'Z', [&] { return game.FindNameDialog() != nullptr; }));
-        HWND hNameDlg = game.FindNameDialog();
+        HWND hNameDlg = game.OpenDialogBy("name dialog", 'Z', [&] { return game.FindNameDialog(); });
+        ASSERT_NE(hNameDlg, nullptr);
         EXPECT_EQ(ItemTextBounded(hNameDlg, 1003), "aaa");
         ASSERT_TRUE(game.TypeName("name typed", hNameDlg, L"XYZ"));
         game.Hold(VK_RETURN, hNameDlg);

@@ -28,15 +28,15 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     game.Screenshot(Shot("result"));
 
     // F1 saves the try under the proposed name.
-    ASSERT_TRUE(game.PressUntil("replay save dialog", VK_F1, [&] { return game.FindDialog("保存先のファイル選択") != nullptr; }));
-    HWND hSaveDlg = game.FindDialog("保存先のファイル選択");
+    HWND hSaveDlg = game.OpenDialogBy("replay save dialog", VK_F1, [&] { return game.FindDialog("保存先のファイル選択"); });
+    ASSERT_NE(hSaveDlg, nullptr);
     EXPECT_EQ(ItemTextBounded(hSaveDlg, 0x47C), kClearReplayName);
     game.AnswerFileDialog(hSaveDlg);
     ASSERT_TRUE(game.WaitFile("replay file", project.Path(std::string("user_data\\rpl4\\") + kClearReplayName)));
 
     // F3 asks for the name over the game: the player's name "aaa" selected, "ABC" typed.
-    ASSERT_TRUE(game.PressUntil("name dialog", VK_F3, [&] { return game.FindNameDialog() != nullptr; }));
-    HWND hNameDlg = game.FindNameDialog();
+    HWND hNameDlg = game.OpenDialogBy("name dialog", VK_F3, [&] { return game.FindNameDialog(); });
+    ASSERT_NE(hNameDlg, nullptr);
     RECT corner = {};
     GetWindowRect(game.Window(), &corner);
     RECT rc = {};

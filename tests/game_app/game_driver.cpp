@@ -131,25 +131,11 @@ HWND GameDriver::FindDialog(const char* pszTitle) const
     return nullptr;
 }
 
-HWND GameDriver::WaitDialog(const std::string& step, const char* pszTitle)
-{
-    HWND hFound = nullptr;
-    WaitFor(step, [&] { return (hFound = FindDialog(pszTitle)) != nullptr; });
-    return hFound;
-}
-
 HWND GameDriver::FindNameDialog() const
 {
     for (HWND hDlg : FindTopLevelWindows(Id(), "#32770"))
         if (IsWindowVisible(hDlg) && GetDlgItem(hDlg, kNameEdit)) return hDlg;
     return nullptr;
-}
-
-HWND GameDriver::WaitNameDialog(const std::string& step)
-{
-    HWND hFound = nullptr;
-    WaitFor(step, [&] { return (hFound = FindNameDialog()) != nullptr; });
-    return hFound;
 }
 
 bool GameDriver::WaitFile(const std::string& step, const std::string& path)
@@ -189,6 +175,24 @@ bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::functio
         }
         return false;
     });
+}
+
+HWND GameDriver::OpenDialogBy(const std::string& step, WORD vk, const std::function<HWND()>& find)
+{
+    HWND hFound = nullptr;
+    KeyDown(vk);
+    DWORD dwPressed = GetTickCount();
+    WaitFor(step, [&] {
+        if ((hFound = find()) != nullptr) return true;
+        if (GetTickCount() - dwPressed >= kRepeatMs && FindTopLevelWindows(Id(), "#32770").empty()) {
+            KeyUp(vk);
+            KeyDown(vk);
+            dwPressed = GetTickCount();
+        }
+        return false;
+    });
+    KeyUp(vk);
+    return hFound;
 }
 
 bool GameDriver::WaitSteady(const std::string& step)

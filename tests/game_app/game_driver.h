@@ -56,10 +56,8 @@ public:
     bool WaitFor(const std::string& step, const std::function<bool()>& condition, DWORD dwTimeout = 90000);
     // A visible dialog of the Game with this title (null when there is none).
     HWND FindDialog(const char* pszTitle) const;
-    HWND WaitDialog(const std::string& step, const char* pszTitle);
     // The name-entry dialog: the Game's dialog with the name edit.
     HWND FindNameDialog() const;
-    HWND WaitNameDialog(const std::string& step);
     // A file of the project folder that exists.
     bool WaitFile(const std::string& step, const std::string& path);
     // Boxes answered so far reaching the count, and closed.
@@ -73,6 +71,10 @@ public:
     // ignores the key for a while, such as a stage's start, then takes it); never while a
     // dialog of the Game is in front, which the key would reach.
     bool PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition);
+    // The key held down until find gives the dialog it opens (null after the time-out): no
+    // second press reaches the dialog, whose edit would take it. It is pressed anew every
+    // three seconds only while the Game has no dialog at all (a scene not yet taking keys).
+    HWND OpenDialogBy(const std::string& step, WORD vk, const std::function<HWND()>& find);
     // The screen drawn (not one colour) and unchanged over 300 ms: a fade or a scene change
     // is over.
     bool WaitSteady(const std::string& step);

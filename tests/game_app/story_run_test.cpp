@@ -81,8 +81,8 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         ASSERT_TRUE(PlayToTheClear(game));
 
         // F3: the name typed, the ranking shown, then back on the map with world 1 cleared.
-        ASSERT_TRUE(game.PressUntil("name dialog", VK_F3, [&] { return game.FindNameDialog() != nullptr; }));
-        HWND hNameDlg = game.FindNameDialog();
+        HWND hNameDlg = game.OpenDialogBy("name dialog", VK_F3, [&] { return game.FindNameDialog(); });
+        ASSERT_NE(hNameDlg, nullptr);
         ASSERT_TRUE(game.TypeName("name typed", hNameDlg, L"ABC"));
         game.Hold(VK_RETURN, hNameDlg);
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));

@@ -14,6 +14,8 @@
 #include "game_globals.h"
 #include "input.h"
 #include "message_box_watcher.h"
+#include "msgbox.h"
+#include "option.h"
 #include "palette.h"
 #include "replay_requests.h"
 #include "saved_project_records.h"
@@ -22,6 +24,7 @@
 #include "game_wnd.h"
 #include "report_fixture.h"
 #include "test_audio.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -70,21 +73,21 @@ protected:
         g_Sound.assign(static_cast<size_t>(nCount), DSSOUNDDATA());
         ASSERT_EQ(DS_LoadSoundTable(g_Sound, g_SoundFile, 0), 1);
     }
-    // Runs the work on a second thread, as the game thread would, while this thread serves
-    // the window.
+    // Runs the work on a second thread, as the game thread would, while this thread answers
+    // only what is sent to it, as a window thread busy elsewhere: input and posts wait.
     void RunAsGameThread(const std::function<void()>& work)
     {
-        std::atomic<bool> bDone{false};
+        HANDLE hDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         std::thread thread([&] {
             work();
-            bDone = true;
+            SetEvent(hDone);
         });
-        while (!bDone) {
+        while (MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
             MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-            Sleep(1);
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         }
         thread.join();
+        CloseHandle(hDone);
     }
     HWND m_hGame = nullptr;
 };
@@ -404,4 +407,96 @@ TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
     ReadFrame(m_hGame, input);
     EXPECT_EQ(input.m_nDir, 0);
     g_KeyConfig = saved;
+}
+
+namespace {
+
+// Presses the key once a dialog of this process is in front, as the player answering it; a
+// dialog that does not come in front is cancelled, so that the test ends.
+class KeyForTheNextDialog {
+public:
+    explicit KeyForTheNextDialog(WORD wKey) : m_thread([this, wKey] { Run(wKey); }) {}
+    ~KeyForTheNextDialog() { m_thread.join(); }
+    KeyForTheNextDialog(const KeyForTheNextDialog&) = delete;
+    KeyForTheNextDialog& operator=(const KeyForTheNextDialog&) = delete;
+
+    bool Pressed() const { return m_bPressed; }
+
+private:
+    static HWND DialogShown()
+    {
+        HWND hDlg = FindWindowA("#32770", nullptr);
+        DWORD dwProcess = 0;
+        GetWindowThreadProcessId(hDlg, &dwProcess);
+        return hDlg && IsWindowVisible(hDlg) && dwProcess == GetCurrentProcessId() ? hDlg : nullptr;
+    }
+    void Run(WORD wKey)
+    {
+        HWND hDlg = nullptr;
+        if (!WaitUntil([&] { return (hDlg = DialogShown()) != nullptr; }, 30000)) return;
+        SetForegroundWindow(hDlg);
+        if (!WaitUntil([&] { return GetForegroundWindow() == hDlg; }, 30000)) {
+            PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        SendKey(wKey, true);
+        SendKey(wKey, false);
+        m_bPressed = true;
+    }
+
+    std::atomic<bool> m_bPressed{false};
+    std::thread m_thread;
+};
+
+// The window in front with the keyboard, what was waiting for it handled.
+bool TakesTheKeys(HWND hWnd)
+{
+    SetForegroundWindow(hWnd);
+    return WaitUntil([&] {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        return GetForegroundWindow() == hWnd && GetFocus() == hWnd;
+    }, 30000);
+}
+
+}  // namespace
+
+// Keys pressed for the game that still wait in the window's queue when the game thread has
+// it open a dialog or a box answer neither: the name stays as proposed, the box waits for
+// its own answer.
+TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
+{
+    const cString savedName = g_Option.m_strName;
+    const int nMenuChoice = g_SceneManager.m_nMenuChoice;
+    g_SceneManager.m_nMenuChoice = 5;  // from the options: their fixed name is edited
+    g_Option.m_strName.Set("aaa");
+    ShowWindow(m_hGame, SW_SHOW);
+
+    // The decide key opened the name dialog; the player then presses Enter in it.
+    ASSERT_TRUE(TakesTheKeys(m_hGame));
+    SendKey('Z', true);
+    SendKey('Z', false);
+    {
+        KeyForTheNextDialog enter(VK_RETURN);
+        RunAsGameThread(AskNameEntry);
+        EXPECT_TRUE(enter.Pressed());
+    }
+    EXPECT_EQ(g_Option.m_strName.Std(), "aaa");
+
+    // Enter for the game, then a box of the game thread; the player answers it with Escape.
+    ASSERT_TRUE(TakesTheKeys(m_hGame));
+    SendKey(VK_RETURN, true);
+    SendKey(VK_RETURN, false);
+    SetBoxWindow(m_hGame);
+    int nAnswer = 0;
+    {
+        KeyForTheNextDialog escape(VK_ESCAPE);
+        RunAsGameThread([&] { nAnswer = MsgBox(nullptr, "続けますか？", "確認", MB_OKCANCEL); });
+        EXPECT_TRUE(escape.Pressed());
+    }
+    SetBoxWindow(nullptr);
+    EXPECT_EQ(nAnswer, IDCANCEL);
+
+    g_Option.m_strName = savedName;
+    g_SceneManager.m_nMenuChoice = nMenuChoice;
 }
