@@ -1,5 +1,7 @@
 #include "story_project.h"
 
+#include <algorithm>
+
 #include "file_bytes.h"
 #include "save_data.h"
 #include "saved_project_records.h"
@@ -146,10 +148,14 @@ bool StepWalker(GameDriver& game, WORD vk)
 
 bool WaitWorldMap(GameDriver& game)
 {
-    // The fade-in over: the rows above the walker drawn (not one colour) and still.
+    // The map, not the screen before it (still while the map's pictures load, or dimmed by
+    // its fade-out), and the fade-in over: most of the rows above the walker in the grass's
+    // own colour, which a dimmed frame does not have.
+    const DWORD kGrass = 0x3CBE32;
     if (!game.WaitFor("world map", [&] {
             const std::vector<DWORD> pixels = Pixels(game, kMapAboveWalker);
-            return !pixels.empty() && pixels != std::vector<DWORD>(pixels.size(), pixels.front());
+            const auto nGrass = std::count_if(pixels.begin(), pixels.end(), [&](DWORD p) { return (p & 0xFFFFFF) == kGrass; });
+            return !pixels.empty() && static_cast<size_t>(nGrass) * 2 > pixels.size();
         }))
         return false;
     return WaitStill(game, "world map still", kMapAboveWalker);
