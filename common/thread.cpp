@@ -14,6 +14,8 @@ void DropMessages()
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
 }
+
+typedef std::lock_guard<std::mutex> cLockHold;
 }  // namespace
 
 cThread::cThread(eThreadStop stop)
@@ -36,34 +38,50 @@ unsigned __stdcall cThread::ThreadProc(void* pParam)
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the message queue exists from the start
     for (;;) {
         WaitForSingleObject(self.m_hRunStart, INFINITE);
-        if (self.m_bEnding) return 0;
-        self.m_pfn(self.m_pParam);
+        bool bEnding = false;
+        THREADPROC pfn = nullptr;
+        void* pRunParam = nullptr;
+        {
+            cLockHold lock(self.m_lock);
+            bEnding = self.m_bEnding;
+            pfn = self.m_pfn;
+            pRunParam = self.m_pParam;
+        }
+        // A run handed over when the thread is to end is never started, but it ends all the same.
+        if (!bEnding) pfn(pRunParam);
         self.EndRun();
+        if (bEnding) return 0;
     }
 }
 
 void cThread::EndRun()
 {
-    // From here posts are refused; one already past the check is waited for. What the run
-    // left unread (a late WM_QUIT, a wake-up) is then dropped, before the end is signalled,
-    // so that nothing posted for this run reaches the next.
-    m_bTakesPosts = false;
-    while (m_nPostsInFlight) SwitchToThread();
+    {
+        cLockHold lock(m_lock);
+        if (m_run != eRun::Running) return;
+        m_run = eRun::Ending;
+    }
+    // Posts are refused from here, and every post taken before is in the queue: what the run
+    // left unread (a late WM_QUIT, a wake-up) is dropped before the end is signalled, so that
+    // nothing posted for this run reaches the next.
     DropMessages();
+    cLockHold lock(m_lock);
+    m_run = eRun::None;
     SetEvent(m_hRunEnd);
 }
 
-bool cThread::RunInProgress() const
+bool cThread::ThreadAlive() const
 {
-    return m_bRunning && m_hThread && WaitForSingleObject(m_hRunEnd, 0) == WAIT_TIMEOUT &&
-           WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
+    return m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
 }
 
 int cThread::Create(THREADPROC pfn, void* pParam)
 {
-    if (RunInProgress()) return 0;
+    cLockHold lock(m_lock);
+    const bool bAlive = ThreadAlive();
+    if (bAlive && m_run != eRun::None) return 0;
     // A thread that was ended by force or by its owner's Exit elsewhere starts anew.
-    if (m_hThread && WaitForSingleObject(m_hThread, 0) != WAIT_TIMEOUT) CloseThread();
+    if (m_hThread && !bAlive) ForgetThread();
     m_pfn = pfn;
     m_pParam = pParam;
     ResetEvent(m_hRunEnd);
@@ -78,23 +96,26 @@ int cThread::Create(THREADPROC pfn, void* pParam)
         m_nThreadId = nId;
         m_hThread = reinterpret_cast<HANDLE>(h);
     }
-    m_bRunning = true;
-    m_bTakesPosts = true;
+    m_run = eRun::Running;
+    m_bJoinPending = true;
     SetEvent(m_hRunStart);
     return 1;
 }
 
 int cThread::Resume()
 {
-    HANDLE h = m_hThread;
-    if (!h || m_nSuspends <= 0) return 1;
+    cLockHold lock(m_lock);
+    if (!m_hThread || m_nSuspends <= 0) return 1;
     --m_nSuspends;
-    return ResumeThread(h) != static_cast<DWORD>(-1) ? 1 : 0;
+    return ResumeThread(m_hThread) != static_cast<DWORD>(-1) ? 1 : 0;
 }
 
 int cThread::Suspend()
 {
-    if (!RunInProgress()) return 1;
+    // Under the lock the run cannot end meanwhile: a run that has ended (or is dropping what
+    // it left) is not suspended inside its own end.
+    cLockHold lock(m_lock);
+    if (m_run != eRun::Running || !ThreadAlive()) return 1;
     if (SuspendThread(m_hThread) == static_cast<DWORD>(-1)) return 0;
     ++m_nSuspends;
     return 1;
@@ -102,53 +123,72 @@ int cThread::Suspend()
 
 int cThread::PostThreadMsg(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    // The post counts as in flight before the run is looked at: the run's end then either
-    // sees it and waits for it, or has already refused it (both sides are sequentially
-    // consistent).
-    ++m_nPostsInFlight;
-    const bool bPosted = m_bTakesPosts && PostThreadMessageA(m_nThreadId, uMsg, wParam, lParam);
-    --m_nPostsInFlight;
-    return bPosted ? 1 : 0;
+    cLockHold lock(m_lock);
+    return m_run == eRun::Running && PostThreadMessageA(m_nThreadId, uMsg, wParam, lParam) ? 1 : 0;
 }
 
 void cThread::PostUntilReceived(UINT uMsg)
 {
-    // A run that has already ended takes nothing more: the posting stops then.
-    while (!PostThreadMsg(uMsg) && m_bTakesPosts) Sleep(1);
+    for (;;) {
+        {
+            cLockHold lock(m_lock);
+            if (m_run != eRun::Running || !ThreadAlive()) return;
+            if (PostThreadMessageA(m_nThreadId, uMsg, 0, 0)) return;
+        }
+        Sleep(1);
+    }
+}
+
+DWORD cThread::GetId() const
+{
+    cLockHold lock(m_lock);
+    return m_nThreadId;
+}
+
+HANDLE cThread::GetHandle() const
+{
+    cLockHold lock(m_lock);
+    return m_bJoinPending ? m_hThread : nullptr;
 }
 
 void cThread::Wait()
 {
-    if (!m_bRunning) return;
-    HANDLE h = m_hThread;
-    if (h) {
-        HANDLE waits[2] = {m_hRunEnd, h};
-        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) CloseThread();
+    HANDLE waits[2] = {m_hRunEnd, nullptr};
+    {
+        cLockHold lock(m_lock);
+        if (!m_bJoinPending) return;
+        waits[1] = m_hThread;
     }
-    m_bRunning = false;
+    const DWORD dw = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    cLockHold lock(m_lock);
+    // A thread that ended without ending its run (it was ended by force) is let go.
+    if (dw != WAIT_OBJECT_0 && m_hThread == waits[1] && !ThreadAlive()) ForgetThread();
+    m_bJoinPending = false;
 }
 
 HANDLE cThread::AskToEnd()
 {
-    HANDLE h = m_hThread;
-    if (!h) return nullptr;
+    cLockHold lock(m_lock);
+    if (!m_hThread) return nullptr;
+    // Set before the thread can run again, so that a run handed over but not yet started
+    // ends unstarted instead of starting.
+    m_bEnding = true;
     // ResumeThread returns the count before the call: resume until it was 1 or 0.
     for (;;) {
-        const DWORD nPrevious = ResumeThread(h);
+        const DWORD nPrevious = ResumeThread(m_hThread);
         if (nPrevious == static_cast<DWORD>(-1) || nPrevious <= 1) break;
     }
     m_nSuspends = 0;
-    m_bEnding = true;
     SetEvent(m_hRunStart);
-    PostThreadMsg(WM_QUIT);
-    return h;
+    if (m_run == eRun::Running) PostThreadMessageA(m_nThreadId, WM_QUIT, 0, 0);
+    return m_hThread;
 }
 
 void cThread::Exit()
 {
-    if (!m_hThread) return;
-    WriteDebugLogf("Exit: asked to end");
     HANDLE h = AskToEnd();
+    if (!h) return;
+    WriteDebugLogf("Exit: asked to end");
     int nPolls = 0;
     while (WaitForSingleObject(h, 1) == WAIT_TIMEOUT) {
         PostThreadMsg(WM_QUIT);
@@ -156,16 +196,19 @@ void cThread::Exit()
         if (m_stop == eThreadStop::TerminateAfterPolls && nPolls >= kPollsBeforeTerminate) TerminateThread(h, 0);
     }
     WriteDebugLogf("Exit: ended");
-    CloseThread();
+    cLockHold lock(m_lock);
+    // The window thread's Exit and the owner's may both find the thread ended.
+    if (m_hThread == h) ForgetThread();
 }
 
-void cThread::CloseThread()
+void cThread::ForgetThread()
 {
-    // The window thread's Exit and the owner's Wait may both find the thread ended.
-    if (HANDLE h = m_hThread.exchange(nullptr)) CloseHandle(h);
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
     m_nThreadId = 0;
-    m_bRunning = false;
-    m_bTakesPosts = false;
+    m_run = eRun::None;
+    m_bJoinPending = false;
+    m_bEnding = false;
     m_nSuspends = 0;
     ResetEvent(m_hRunStart);
     SetEvent(m_hRunEnd);

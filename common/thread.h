@@ -3,8 +3,10 @@
 // WM_QUIT to the thread's message queue.
 //
 // What is posted through the class reaches the run it was posted for and no other: posts are
-// taken only from Create until the run's function returns, and what the run left unread is
-// dropped before its end is signalled. Between runs the thread reads no messages.
+// taken only from Create until the run has ended, and what the run left unread is dropped
+// before its end is signalled. Between runs the thread reads no messages. A run ends when its
+// function returns, when the thread is asked to end before it started the run, or when the
+// thread is ended.
 //
 // The thread is kept between runs and only Exit ends it: the platform's drawing gives every
 // thread that draws a context of its own, freed only with the display device, so a new thread
@@ -13,7 +15,7 @@
 
 #include <windows.h>
 
-#include <atomic>
+#include <mutex>
 
 // How Exit ends a thread that does not quit when asked.
 enum class eThreadStop {
@@ -46,39 +48,52 @@ public:
     // Resumes the thread fully, asks the run and the thread to quit, waits for the thread's
     // end (see eThreadStop) and closes it.
     void Exit();
-    // Exit's request without the wait: the thread ends once its run has returned. The
-    // thread's handle to wait on, or null when there is no thread.
+    // Exit's request without the wait: the thread ends once its run has returned, and a run
+    // handed over but not yet started ends unstarted. The thread's handle to wait on, or null
+    // when there is no thread.
     HANDLE AskToEnd();
 
     // Posts to the current run: 1 when the message was queued for it; 0 when no run is in
-    // progress (its function has returned) or the thread has no message queue yet.
+    // progress or the thread has no message queue yet.
     int PostThreadMsg(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
     // Posts uMsg until the thread's message queue exists (Sleep(1) between tries); nothing
     // when no run is in progress or it has ended.
     void PostUntilReceived(UINT uMsg);
 
-    DWORD GetId() const { return m_nThreadId; }
+    DWORD GetId() const;
     // The thread's handle from Create until Wait or Exit, else null.
-    HANDLE GetHandle() const { return m_bRunning ? m_hThread.load() : nullptr; }
-    // Signalled once the current run has ended (the run's function returned).
+    HANDLE GetHandle() const;
+    // Signalled once the current run has ended.
     HANDLE RunEndHandle() const { return m_hRunEnd; }
 
 private:
+    enum class eRun {
+        None,     // no run: posts are refused and a new run may be handed over
+        Running,  // from Create until the run has ended: posts reach the run
+        Ending,   // the run has ended and its leftovers are being dropped
+    };
     static unsigned __stdcall ThreadProc(void* pParam);
+    // Every way out of a run on the thread goes here.
     void EndRun();
-    bool RunInProgress() const;
-    void CloseThread();
+    // The lock is held for these two.
+    bool ThreadAlive() const;
+    // Closes the thread's handle and clears every state of it and its run.
+    void ForgetThread();
 
     eThreadStop m_stop;
     HANDLE m_hRunStart;  // auto-reset: a run was handed over, or the thread is to end
-    HANDLE m_hRunEnd;    // manual reset: the run's function returned
+    HANDLE m_hRunEnd;    // manual reset: the run has ended
     THREADPROC m_pfn = nullptr;
     void* m_pParam = nullptr;
-    std::atomic<bool> m_bRunning{false};
-    std::atomic<bool> m_bTakesPosts{false};  // from Create until the run's function returned
-    std::atomic<int> m_nPostsInFlight{0};
-    std::atomic<int> m_nSuspends{0};  // Suspends not yet undone by Resume
-    std::atomic<bool> m_bEnding{false};
-    std::atomic<DWORD> m_nThreadId{0};
-    std::atomic<HANDLE> m_hThread{nullptr};
+
+    // The owner, the window thread and the thread itself meet here: everything below is read
+    // and written under it, and a post is made under it, so that the run's end and a post
+    // (or a Suspend) never cross.
+    mutable std::mutex m_lock;
+    eRun m_run = eRun::None;
+    bool m_bJoinPending = false;  // from Create until Wait or Exit
+    bool m_bEnding = false;       // the thread is to end
+    int m_nSuspends = 0;          // Suspends not yet undone by Resume
+    DWORD m_nThreadId = 0;
+    HANDLE m_hThread = nullptr;
 };

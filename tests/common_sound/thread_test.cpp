@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "thread.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ unsigned __stdcall DeafWorker(void* p)
     for (;;) Sleep(5);
 }
 
+// The worker's WM_APP taken; a worker that never takes it fails the test.
+bool Started(const WorkerState& state)
+{
+    return WaitUntil([&] { return state.nStarted != 0; }, 30000);
+}
+
 }  // namespace
 
 TEST(Thread, ExitWithoutThreadReturnsAtOnce)
@@ -52,7 +60,7 @@ TEST(Thread, StartedByPostingUntilTheQueueExistsAndQuitsOnExit)
     cThread thread;
     ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
     thread.PostUntilReceived(WM_APP);
-    while (!state.nStarted) Sleep(1);
+    ASSERT_TRUE(Started(state));
     thread.Exit();
     EXPECT_EQ(state.nFinished, 1);
     EXPECT_EQ(thread.GetHandle(), nullptr);
@@ -64,7 +72,7 @@ TEST(Thread, ExitResumesAThreadSuspendedTwice)
     cThread thread;
     ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
     thread.PostUntilReceived(WM_APP);
-    while (!state.nStarted) Sleep(1);
+    ASSERT_TRUE(Started(state));
     ASSERT_EQ(thread.Suspend(), 1);
     ASSERT_EQ(thread.Suspend(), 1);
     thread.Exit();
@@ -76,7 +84,7 @@ TEST(Thread, WorkerThatIgnoresQuitIsTerminatedAfterThePolls)
     WorkerState state;
     cThread thread;
     ASSERT_EQ(thread.Create(DeafWorker, &state), 1);
-    while (!state.nStarted) Sleep(1);
+    ASSERT_TRUE(Started(state));
     thread.Exit();
     EXPECT_EQ(thread.GetHandle(), nullptr);
     EXPECT_EQ(state.nFinished, 0);
@@ -89,7 +97,7 @@ TEST(Thread, LoaderThreadIsWaitedForUntilItsWorkEnds)
     cThread thread(eThreadStop::WaitForEnd);
     ASSERT_EQ(thread.Create(LoopWorker, &state), 1);
     thread.PostUntilReceived(WM_APP);
-    while (!state.nStarted) Sleep(1);
+    ASSERT_TRUE(Started(state));
     thread.Exit();
     EXPECT_EQ(state.nFinished, 1);
     EXPECT_EQ(thread.GetHandle(), nullptr);
@@ -249,4 +257,71 @@ TEST(Thread, ExitEndsAThreadBetweenRunsAndWaitReturnsAfterAnExit)
     thread.Exit();
     thread.Wait();
     EXPECT_EQ(thread.GetHandle(), nullptr);
+}
+
+TEST(Thread, AnEndAskedBeforeTheRunStartsEndsTheRunAndItsPosting)
+{
+    // The idle thread is held by a suspend from outside the class, so the run handed over is
+    // not started yet when the end is asked: the run ends unstarted, and a wake-up posted to
+    // it on another thread stops instead of posting on.
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    HANDLE h = thread.GetHandle();
+    thread.Wait();
+    ASSERT_NE(SuspendThread(h), static_cast<DWORD>(-1));
+    DWORD id = 0;
+    ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
+    ASSERT_EQ(thread.AskToEnd(), h);
+    std::atomic<bool> bReturned{false};
+    std::thread poster([&] {
+        thread.PostUntilReceived(WM_APP);
+        bReturned = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return bReturned.load(); }, 30000)) << "still posting to a run that has ended";
+    EXPECT_TRUE(RunEnds(thread));
+    thread.Exit();  // also ends a posting that did not stop
+    poster.join();
+    EXPECT_EQ(id, 0u) << "the run started after the end was asked";
+    EXPECT_EQ(thread.GetHandle(), nullptr);
+}
+
+namespace {
+
+struct RacingPosts {
+    std::atomic<int> nTaken{0};  // posts the run took
+    std::atomic<bool> bStop{false};
+};
+
+// A run that returns, without reading its queue, once a post has reached it.
+unsigned __stdcall EndsOncePosted(void* p)
+{
+    const RacingPosts& posts = *static_cast<const RacingPosts*>(p);
+    WaitUntil([&] { return posts.nTaken > 0; }, 30000, 0);
+    return 0;
+}
+
+}  // namespace
+
+TEST(Thread, APostRacingTheEndOfARunReachesThatRunOrIsRefused)
+{
+    // Another thread posts without pause while the run ends: each post reaches the run (and
+    // goes with what it left unread) or is refused; none waits for the next run.
+    cThread thread;
+    for (int nTry = 0; nTry < 300; ++nTry) {
+        RacingPosts posts;
+        ASSERT_EQ(thread.Create(EndsOncePosted, &posts), 1);
+        std::thread poster([&] {
+            while (!posts.bStop)
+                if (thread.PostThreadMsg(WM_USER)) ++posts.nTaken;
+        });
+        thread.Wait();
+        posts.bStop = true;
+        poster.join();
+        UINT uFirst = 0;
+        ASSERT_EQ(thread.Create(FirstMessageWorker, &uFirst), 1);
+        thread.PostUntilReceived(WM_APP);
+        ASSERT_TRUE(RunEnds(thread)) << "try " << nTry;
+        thread.Wait();
+        ASSERT_EQ(uFirst, static_cast<UINT>(WM_APP)) << "a post for the run before reached this one; try " << nTry;
+    }
 }
