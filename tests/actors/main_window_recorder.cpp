@@ -1,11 +1,16 @@
 #include "main_window_recorder.h"
 
+#include <gtest/gtest.h>
+
 #include "mainwnd.h"
 #include "sound_request.h"
 
 namespace {
 
 MainWindowRecorder* s_pActive = nullptr;
+
+// Ends only a test whose job hangs: no job of a passing test comes near it.
+constexpr DWORD kHungJobMs = 60000;
 
 unsigned __stdcall RunJob(void* p)
 {
@@ -36,9 +41,21 @@ void MainWindowRecorder::Pump()
 DWORD MainWindowRecorder::OnGameThread(std::function<void()> job)
 {
     const DWORD dwStart = GetTickCount();
-    if (!m_GameThread.Create(RunJob, &job)) return 0;
+    if (!m_GameThread.Create(RunJob, &job)) {
+        ADD_FAILURE() << "the game thread did not start";
+        return 0;
+    }
     HANDLE h = m_GameThread.RunEndHandle();
-    while (MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) Pump();
+    for (;;) {
+        const LONG nLeft = static_cast<LONG>(dwStart + kHungJobMs - GetTickCount());
+        if (nLeft <= 0) {
+            ADD_FAILURE() << "the game thread's job did not end within " << kHungJobMs << " ms";
+            m_GameThread.Exit();
+            break;
+        }
+        if (MsgWaitForMultipleObjects(1, &h, FALSE, static_cast<DWORD>(nLeft), QS_ALLINPUT) != WAIT_OBJECT_0 + 1) break;
+        Pump();
+    }
     m_GameThread.Wait();
     return GetTickCount() - dwStart;
 }

@@ -21,7 +21,7 @@ public:
     void Pump();
     // Runs job on the recorder's game thread (one for its life, as the Game has) while this
     // thread serves the windows, as the Game's window thread does; the time it took in
-    // milliseconds.
+    // milliseconds. A job that does not end within a minute fails the test.
     DWORD OnGameThread(std::function<void()> job);
 
     std::vector<WPARAM> m_Sounds;

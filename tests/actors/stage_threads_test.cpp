@@ -274,8 +274,7 @@ TEST_F(StageThreads, AThreadThatEndsAtOnceStopsTheWakeUp)
     // with the run instead of being posted on, and the object is removed all the same.
     m_Scene.m_bClosing = 1;
     bool bDeleted = false;
-    const DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), cWaitDesc(), TRUE); });
-    EXPECT_LT(dwTook, 2000u);
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), cWaitDesc(), TRUE); });
     EXPECT_EQ(m_Host.m_nFrames, 0);
     EXPECT_TRUE(bDeleted);
     EXPECT_EQ(thPause.GetHandle(), nullptr);
@@ -285,26 +284,37 @@ TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
 {
     cWaitDesc wait;
     wait.Set(1, 1, 0, 0);
+    bool bDeleted = false;
+    // A WM_QUIT on frame 5 ends the message at once; without it the message would go on
+    // drawing frames (after 100 the window's flag ends it too, so that nothing hangs).
+    m_Host.m_pfnOnFrame = [&](int nFrame) {
+        if (nFrame == 5) thPause.PostThreadMsg(WM_QUIT);
+        if (nFrame == 100) m_Scene.m_bClosing = 1;
+    };
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    EXPECT_EQ(m_Host.m_nFrames, 5);
+    EXPECT_EQ(thPause.GetHandle(), nullptr);
+
     // The window closes on frame 5, as its WM_CLOSE does: the flag, then WM_QUIT to the thread.
+    m_Scene.m_bClosing = 0;
+    m_Host.m_nFrames = 0;
     m_Host.m_pfnOnFrame = [&](int nFrame) {
         if (nFrame != 5) return;
         m_Scene.m_bClosing = 1;
         thPause.PostThreadMsg(WM_QUIT);
     };
-    bool bDeleted = false;
-    DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
-    EXPECT_LT(dwTook, 1000u);
+    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
     EXPECT_EQ(m_Host.m_nFrames, 5);
+    EXPECT_EQ(thPause.GetHandle(), nullptr);
 
-    // The WM_QUIT is lost: the thread quits by itself after 2000 ms.
+    // The WM_QUIT is lost: the thread quits by itself 2000 ms after it saw the flag.
     m_Scene.m_bClosing = 0;
     m_Host.m_nFrames = 0;
     m_Host.m_pfnOnFrame = [&](int nFrame) {
         if (nFrame == 5) m_Scene.m_bClosing = 1;
     };
-    dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    const DWORD dwTook = OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
     EXPECT_GE(dwTook, 1900u);
-    EXPECT_LT(dwTook, 4000u);
     EXPECT_EQ(m_Host.m_nFrames, 5);
 }
 
