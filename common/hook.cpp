@@ -45,15 +45,15 @@ int cHook::IsCtrlHeld()
     return s_bCtrlHeld;
 }
 
-eHookPost DecideHookPost(UINT vk, bool bKeyUp, int nComposition, bool bModeless, int* pbCtrlHeld)
+eHookPost DecideHookPost(UINT vk, bool bKeyUp, bool bShiftHeld, int nComposition, bool bModeless, int* pbCtrlHeld)
 {
     if (bKeyUp) {
         if (vk == VK_CONTROL) *pbCtrlHeld = 0;
         return bModeless && *pbCtrlHeld ? eHookPost::None : eHookPost::KeyUp;
     }
-    // Tab is left to the dialog; F10 too: with Shift it opens a pop-up menu at once, whose loop
-    // would read a copy still queued as its closing key.
-    if (vk == VK_TAB || vk == VK_F10) return eHookPost::None;
+    // Tab is left to the dialog; so is Shift+F10, which opens a pop-up menu at once: the menu's
+    // loop would read a copy still queued as its closing key.
+    if (vk == VK_TAB || (vk == VK_F10 && bShiftHeld)) return eHookPost::None;
     if (vk == VK_RETURN) {
         if (nComposition > 0) return eHookPost::None;  // Enter confirms the composition
     } else if (nComposition == 0 && cHook::IsNotifyKey(vk)) {
@@ -73,7 +73,8 @@ void cHook::OnKey(UINT vk, LPARAM lParam)
         if (nComposition < 0) DebugMsgf("Err ImmGetContext");
     }
     static const UINT kMessages[] = {0, WM_KEYDOWN, WM_KEYUP, kMsgHookKey};
-    const eHookPost post = DecideHookPost(vk, bKeyUp, nComposition, m_bModeless != 0, &s_bCtrlHeld);
+    const bool bShiftHeld = GetKeyState(VK_SHIFT) < 0;
+    const eHookPost post = DecideHookPost(vk, bKeyUp, bShiftHeld, nComposition, m_bModeless != 0, &s_bCtrlHeld);
     if (post != eHookPost::None) PostMessageA(m_hWnd, kMessages[static_cast<int>(post)], vk, lParam);
 }
 

@@ -1,6 +1,7 @@
 // The thread keyboard hook that lets the active dialog see every key typed into its items:
 // key-downs and key-ups are copied to the dialog, navigation keys arrive as a private
-// message, Tab and F10 are left alone, and Enter that confirms an IME composition is not copied.
+// message, Tab and Shift+F10 are left alone, and Enter that confirms an IME composition is not
+// copied.
 #pragma once
 
 #include <windows.h>
@@ -12,10 +13,10 @@ constexpr UINT kMsgHookKey = 2024;
 // What the hook posts to the active dialog for one key.
 enum class eHookPost { None, KeyDown, KeyUp, NotifyKey };
 
-// The hook's rule for one key: nComposition is 1 while the input context holds a
-// composition string, 0 when it holds none, -1 when the window has no input context;
-// *pbCtrlHeld is the Ctrl-held word, updated by Ctrl key-downs and key-ups.
-eHookPost DecideHookPost(UINT vk, bool bKeyUp, int nComposition, bool bModeless, int* pbCtrlHeld);
+// The hook's rule for one key: bShiftHeld while Shift is down; nComposition is 1 while the
+// input context holds a composition string, 0 when it holds none, -1 when the window has no
+// input context; *pbCtrlHeld is the Ctrl-held word, updated by Ctrl key-downs and key-ups.
+eHookPost DecideHookPost(UINT vk, bool bKeyUp, bool bShiftHeld, int nComposition, bool bModeless, int* pbCtrlHeld);
 
 class cHook {
 public:

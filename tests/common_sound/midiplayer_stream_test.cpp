@@ -9,7 +9,6 @@
 #include "midiplayer.h"
 #include "midistream.h"
 #include "report_fixture.h"
-#include "wait_until.h"
 
 namespace {
 
@@ -22,9 +21,17 @@ public:
         DWORD nFirstEvent;  // event word of its first event
     };
 
+    ~FakeStream() override
+    {
+        if (m_hReadHook) UnhookWindowsHookEx(m_hReadHook);
+        CloseHandle(m_hMarkerRead);
+    }
+
     MMRESULT Open(HMIDISTRM* phStream, DWORD nThreadId) override
     {
         m_nThreadId = nThreadId;
+        m_hReadHook = SetWindowsHookExA(WH_GETMESSAGE, &FakeStream::ReadHook, nullptr, nThreadId);
+        if (!m_hReadHook) ADD_FAILURE() << "cannot watch the messages the player's thread reads: " << GetLastError();
         *phStream = reinterpret_cast<HMIDISTRM>(static_cast<INT_PTR>(1));
         Log("Open");
         return MMSYSERR_NOERROR;
@@ -69,9 +76,10 @@ public:
     }
     MMRESULT Close(HMIDISTRM) override { return Log("Close"); }
 
-    // Plays the oldest queued buffer to its end: the position callback of its last event,
-    // then, nGiveBackDelayMs later, the buffer back.
-    void FinishBuffer(int nGiveBackDelayMs = 0)
+    // Plays the oldest queued buffer to its end: the position callback of its last event, then
+    // the buffer back; with bCallbackHandledFirst, the buffer only once the player has handled
+    // the callback.
+    void FinishBuffer(bool bCallbackHandledFirst = false)
     {
         MIDIHDR* pHeader;
         {
@@ -80,8 +88,10 @@ public:
             pHeader = m_queue.front();
         }
         pHeader->dwOffset = LastEventOffset(pHeader);
-        PostThreadMessageA(m_nThreadId, MM_MOM_POSITIONCB, 0, reinterpret_cast<LPARAM>(pHeader));
-        Sleep(nGiveBackDelayMs);
+        PostToPlayer(MM_MOM_POSITIONCB, pHeader);
+        if (bCallbackHandledFirst) {
+            ASSERT_TRUE(WaitUntilHandled());
+        }
         GiveBack(pHeader);
     }
     std::vector<Queued> Outs()
@@ -94,16 +104,52 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_calls;
     }
-    // Waits until the player's thread has queued nCount buffers in all (the bound only ends a
-    // wait that a loaded machine would not end).
-    bool WaitForOuts(size_t nCount)
-    {
-        WaitUntil([&] { return Outs().size() >= nCount; }, 10000);
-        Sleep(20);  // nothing more should come
-        return Outs().size() == nCount;
-    }
+    // Waits until the player's thread has handled every message the stream gave it: the player
+    // then queues nothing more until the test finishes a buffer. True when nCount buffers were
+    // queued in all.
+    bool WaitForOuts(size_t nCount) { return WaitUntilHandled() && Outs().size() == nCount; }
 
 private:
+    // A message the player's thread reads in its turn and does not act on.
+    static const UINT kMarker = WM_APP + 100;
+
+    // On the player's thread, for each message it reads: a marker signals the event it carries.
+    static LRESULT CALLBACK ReadHook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+        if (nCode == HC_ACTION && wParam == PM_REMOVE && pMsg->message == kMarker) {
+            SetEvent(reinterpret_cast<HANDLE>(pMsg->lParam));
+        }
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    // The thread reads its messages in the order they were posted, so once it reads a marker it
+    // has handled every message posted before. One that the stream posted meanwhile (a buffer
+    // given back by a stop that a callback made) is waited for with another marker. A thread
+    // that reads no marker within the bound (which only ends a hung wait) fails the test.
+    bool WaitUntilHandled()
+    {
+        for (;;) {
+            const int nPosts = PostCount();
+            PostThreadMessageA(m_nThreadId, kMarker, 0, reinterpret_cast<LPARAM>(m_hMarkerRead));
+            if (WaitForSingleObject(m_hMarkerRead, 10000) != WAIT_OBJECT_0) {
+                ADD_FAILURE() << "the player's thread read no marker within 10 s";
+                return false;
+            }
+            if (PostCount() == nPosts) return true;
+        }
+    }
+    // A message of the stream to the player's thread, counted with the post under the lock.
+    void PostToPlayer(UINT uMsg, MIDIHDR* pHeader)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        PostThreadMessageA(m_nThreadId, uMsg, 0, reinterpret_cast<LPARAM>(pHeader));
+        ++m_nPosts;
+    }
+    int PostCount()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nPosts;
+    }
     MMRESULT Log(const std::string& call)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -133,7 +179,7 @@ private:
             }
             pHeader->dwFlags = (pHeader->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
         }
-        PostThreadMessageA(m_nThreadId, MM_MOM_DONE, 0, reinterpret_cast<LPARAM>(pHeader));
+        PostToPlayer(MM_MOM_DONE, pHeader);
     }
     void ReturnAll()
     {
@@ -144,12 +190,15 @@ private:
         }
         for (MIDIHDR* pHeader : queue) {
             pHeader->dwFlags = (pHeader->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
-            PostThreadMessageA(m_nThreadId, MM_MOM_DONE, 0, reinterpret_cast<LPARAM>(pHeader));
+            PostToPlayer(MM_MOM_DONE, pHeader);
         }
     }
 
     std::mutex m_mutex;
     DWORD m_nThreadId = 0;
+    HHOOK m_hReadHook = nullptr;
+    HANDLE m_hMarkerRead = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    int m_nPosts = 0;  // messages posted to the player's thread
     std::deque<MIDIHDR*> m_queue;
     std::vector<Queued> m_outs;
     std::vector<std::string> m_calls;
@@ -212,7 +261,6 @@ TEST_F(MidiPlayerStream, WithoutLoopingTheSongEndsStoppedAndRewound)
     m_stream.FinishBuffer();
     ASSERT_TRUE(m_stream.WaitForOuts(2));
     EXPECT_EQ(m_stream.Outs().back().nFirstEvent, NoteOn(0)) << "the start is queued for the next Play";
-    WaitUntil([&] { return player.GetState() == cMidiPlayer::STOPPED; }, 10000);
     EXPECT_EQ(player.GetState(), cMidiPlayer::STOPPED);
     EXPECT_EQ(m_stream.Calls().back(), "Stop");
 }
@@ -243,7 +291,7 @@ TEST_F(MidiPlayerStream, BufferGivenBackAfterItsCallbackIsStillRefilled)
     player.Play(TRUE);
     ASSERT_TRUE(m_stream.WaitForOuts(2));
     // The callback of buffer 0's last event is handled while buffer 0 is still queued.
-    m_stream.FinishBuffer(100);
+    m_stream.FinishBuffer(true);
     ASSERT_TRUE(m_stream.WaitForOuts(3));
     EXPECT_EQ(m_stream.Outs().back().nFirstEvent, NoteOn(4000));
 }

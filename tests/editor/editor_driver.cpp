@@ -556,6 +556,12 @@ void PressKey(HWND hWnd, WORD vk, WORD modifier)
     if (IsPopupMenu(hWnd)) {
         // An open menu's loop reads the keys that reach its owner's thread: posted to the menu
         // they reach it without a change of the window in front, which would end the menu.
+        if (modifier) {
+            throw std::runtime_error("key " + std::to_string(vk) + " with modifier " + std::to_string(modifier) +
+                                     " for pop-up menu " + DescribeWindow(hWnd) +
+                                     ": a posted key carries no modifier (the menu reads modifiers from its "
+                                     "thread's key state, which posted keys do not change)");
+        }
         Sync(hWnd);
         PostMessageA(hWnd, WM_KEYDOWN, vk, 1);
         PostMessageA(hWnd, WM_KEYUP, vk, 0xC0000001);

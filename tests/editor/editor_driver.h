@@ -125,7 +125,8 @@ std::string ItemTextCp932(HWND hDlg, int nId);
 // Sends the command and waits until the window has handled it.
 void SendCommand(HWND hWnd, UINT nId);
 // A real key press (SendInput) into the window, brought to the foreground first; a modifier
-// key (VK_SHIFT, VK_CONTROL) is held around it. To an open pop-up menu the key is posted.
+// key (VK_SHIFT, VK_CONTROL) is held around it. To an open pop-up menu the key is posted, and
+// a modifier there fails the test: a posted key cannot carry one.
 void PressKey(HWND hWnd, WORD vk, WORD modifier = 0);
 // The window that has the keyboard focus in the thread of hWnd, or null.
 HWND FocusOfThread(HWND hWnd);
