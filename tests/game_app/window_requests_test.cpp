@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "actor_globals.h"
 #include "database.h"
@@ -496,7 +497,39 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
     }
     SetBoxWindow(nullptr);
     EXPECT_EQ(nAnswer, IDCANCEL);
+    EXPECT_EQ(TakeGameCloses(), 0);
 
     g_Option.m_strName = savedName;
     g_SceneManager.m_nMenuChoice = nMenuChoice;
+}
+
+// Escape or Alt+F4 waiting for the window is the player's close of the Game: dropped with the
+// other keys before a box of the game thread, it still closes the Game once the box is
+// answered.
+TEST_F(WindowRequests, ACloseKeyWaitingForTheWindowClosesTheGameAfterTheBox)
+{
+    const struct {
+        const char* pszName;
+        std::vector<WORD> keys;  // pressed in order, let go in reverse
+    } cases[] = {
+        {"Escape", {VK_ESCAPE}},
+        {"Alt+F4", {VK_MENU, VK_F4}},
+    };
+    ShowWindow(m_hGame, SW_SHOW);
+    SetBoxWindow(m_hGame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(TakesTheKeys(m_hGame));
+        for (WORD vk : c.keys) SendKey(vk, true);
+        for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it) SendKey(*it, false);
+        int nAnswer = 0;
+        {
+            KeyForTheNextDialog enter(VK_RETURN);
+            RunAsGameThread([&] { nAnswer = MsgBox(nullptr, "続けますか？", "確認", MB_OKCANCEL); });
+            EXPECT_TRUE(enter.Pressed());
+        }
+        EXPECT_EQ(nAnswer, IDOK);
+        EXPECT_EQ(TakeGameCloses(), 1);
+    }
+    SetBoxWindow(nullptr);
 }
