@@ -7,6 +7,7 @@
 #include "beside_program.h"
 #include "bounded_send.h"
 #include "file_bytes.h"
+#include "wait_until.h"
 #include "window_search.h"
 
 namespace {

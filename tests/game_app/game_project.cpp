@@ -9,6 +9,7 @@
 #include "recordfile.h"
 #include "system.h"
 #include "version.h"
+#include "wait_until.h"
 #include "window_search.h"
 #include "worldmap.h"
 #include "../../data/palette.h"
@@ -130,28 +131,6 @@ void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan)
     SendInput(1, &input, sizeof(INPUT));
 }
 
-void PumpFor(DWORD dwMilliseconds)
-{
-    const DWORD dwEnd = GetTickCount() + dwMilliseconds;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
-        if (nLeft <= 0) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(nLeft < 10 ? nLeft : 10), QS_ALLINPUT);
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout)
-{
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    for (;;) {
-        if (condition()) return true;
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
-        PumpFor(50);
-    }
-}
-
 bool BringToFront(HWND hWnd)
 {
     if (GetForegroundWindow() == hWnd) return true;
@@ -169,26 +148,27 @@ bool DialogInFront(DWORD dwProcessId, HWND hMain)
 
 HWND GameProcess::WaitWindow(DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    while (static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
-        for (HWND hWnd : FindTopLevelWindows(Id(), "Tarnwick4"))
-            if (IsWindowVisible(hWnd)) return hWnd;
-        if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0) return nullptr;
-        PumpFor(20);
-    }
-    return nullptr;
+    HWND hShown = nullptr;
+    PumpUntil(
+        [&] {
+            for (HWND hWnd : FindTopLevelWindows(Id(), "Tarnwick4")) {
+                if (!IsWindowVisible(hWnd)) continue;
+                hShown = hWnd;
+                return true;
+            }
+            // A Game that has ended shows no window.
+            return WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0;
+        },
+        dwTimeout, 20);
+    return hShown;
 }
 
 int GameProcess::WaitExit(DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    while (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT) {
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) {
-            TerminateProcess(m_info.hProcess, 99);
-            WaitForSingleObject(m_info.hProcess, 5000);
-            return -1;
-        }
-        PumpFor(10);
+    if (!PumpUntil([&] { return WaitForSingleObject(m_info.hProcess, 0) != WAIT_TIMEOUT; }, dwTimeout, 10)) {
+        TerminateProcess(m_info.hProcess, 99);
+        WaitForSingleObject(m_info.hProcess, 5000);
+        return -1;
     }
     DWORD dwCode = 0;
     GetExitCodeProcess(m_info.hProcess, &dwCode);
@@ -213,21 +193,19 @@ bool HoldKey(HWND hWnd, WORD vk)
     // a keyboard repeats a held key) to set it anew. So is a key that the system let go (it
     // does when a window takes the display's focus and the display's keyboard holds no key).
     if (!BringToFront(hWnd)) return false;
-    const DWORD dwEnd = GetTickCount() + kKeyReadBoundMs;
     bool bRead = false;
     SendKey(vk, true);
-    for (;;) {
-        PumpFor(5);
-        const SHORT nState = GetAsyncKeyState(vk);
-        if (!(nState & 1) && (nState & 0x8000)) {
-            bRead = true;
-            break;
-        }
-        // A window of the Game that came in front (a dialog the key opened) must not take
-        // the key.
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0 || GetForegroundWindow() != hWnd) break;
-        SendKey(vk, true);
-    }
+    PumpUntil(
+        [&] {
+            const SHORT nState = GetAsyncKeyState(vk);
+            bRead = !(nState & 1) && (nState & 0x8000);
+            // A window of the Game that came in front (a dialog the key opened) must not take
+            // the key.
+            if (bRead || GetForegroundWindow() != hWnd) return true;
+            SendKey(vk, true);
+            return false;
+        },
+        kKeyReadBoundMs, 5);
     SendKey(vk, false);
     return bRead;
 }

@@ -70,10 +70,6 @@ std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int n
 // wScan is the character typed.
 void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan = 0);
 
-// Dispatches this thread's messages for a while.
-void PumpFor(DWORD dwMilliseconds);
-// Dispatches this thread's messages until the condition holds; false after the time-out.
-bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout);
 // The window made the foreground window; false when it is not within a few seconds.
 bool BringToFront(HWND hWnd);
 // Whether a window of the process other than its main window (a dialog, a box) is in front.

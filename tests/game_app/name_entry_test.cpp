@@ -14,6 +14,7 @@
 #include "name_entry_dlg.h"
 #include "option.h"
 #include "scene.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ public:
             for (wchar_t c : m_text) SendKey(0, c, KEYEVENTF_UNICODE);
             SendKey(m_wKey, 0, 0);
             // A dialog still open after the key is closed so that the test ends.
-            const DWORD dwClosedBy = GetTickCount() + kBoundMs;
-            while (!m_bClosed && static_cast<LONG>(dwClosedBy - GetTickCount()) > 0) Sleep(10);
-            if (!m_bClosed) {
+            if (!WaitUntil([&] { return m_bClosed.load(); }, kBoundMs, 10)) {
                 m_bStillOpen = true;
                 PostMessageA(hDlg, WM_COMMAND, 1001, 0);
             }

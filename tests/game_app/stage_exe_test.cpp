@@ -12,6 +12,7 @@
 
 #include "game_project.h"
 #include "message_box_watcher.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -63,16 +64,14 @@ protected:
     // Keeps the Game in front until its screen satisfies seen (at most dwTimeout ms).
     bool WaitScreen(const std::function<bool(const Screen&)>& seen, DWORD dwTimeout, Screen* pLast = nullptr)
     {
-        const DWORD dwEnd = GetTickCount() + dwTimeout;
-        for (;;) {
-            SetForegroundWindow(m_hWnd);
-            PumpFor(100);
-            Screen s = Capture();
-            const bool bSeen = seen(s);
-            if (pLast) *pLast = s;
-            if (bSeen) return true;
-            if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
-        }
+        return PumpUntil(
+            [&] {
+                SetForegroundWindow(m_hWnd);
+                const Screen s = Capture();
+                if (pLast) *pLast = s;
+                return seen(s);
+            },
+            dwTimeout, 100);
     }
     // Holds the key until the screen satisfies seen, then lets it go.
     bool HoldUntil(WORD vk, const std::function<bool(const Screen&)>& seen, Screen* pLast = nullptr)

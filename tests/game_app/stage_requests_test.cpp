@@ -11,6 +11,7 @@
 #include "save_data.h"
 #include "scene_stage.h"
 #include "sound_request.h"
+#include "wait_until.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "saved_project_records.h"
 #include "system.h"
 #include "version.h"
+#include "wait_until.h"
 #include "worldmap.h"
 
 namespace {

@@ -189,7 +189,7 @@ TEST_F(WindowRequests, CloseAnswersTheRequestOfTheThreadItStops)
     g_bDialogDone = 0;
     g_bDialogResult = 1;
     ASSERT_TRUE(thGame.Create(RequestingWorker, nullptr));
-    while (s_nWorkerStep == 0) Sleep(1);
+    ASSERT_TRUE(WaitUntil([] { return s_nWorkerStep != 0; }, 30000));
     SendMessageA(m_hGame, WM_CLOSE, 0, 0);
     EXPECT_EQ(s_nWorkerStep, 3);
     EXPECT_EQ(g_bDialogDone, 1);
@@ -367,13 +367,9 @@ void SendKey(WORD wKey, bool bDown)
 }
 
 // Lets the window take what was sent, then reads one frame as the scene manager does.
-void ReadFrame(HWND hWnd, cInputState& input)
+void ReadFrame(cInputState& input)
 {
-    for (int i = 0; i < 10; ++i) {
-        MSG msg;
-        while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(5);
-    }
+    PumpFor(50);
     input.ReadFixed(0, 3, 60);
 }
 
@@ -391,21 +387,21 @@ TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
     input.SetDefaultJoyButtons();
     SendKey(VK_LEFT, true);
     SendKey('X', true);
-    ReadFrame(m_hGame, input);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirLeft);
     EXPECT_EQ(input.m_nButtons, 2);
     EXPECT_FALSE(input.m_bJoyOk);
     SendKey(VK_LEFT, false);
     SendKey('X', false);
-    ReadFrame(m_hGame, input);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     EXPECT_EQ(input.m_nNumpad, 5);
     EXPECT_EQ(input.m_nButtons, 0);
     SendKey(VK_DOWN, true);
-    ReadFrame(m_hGame, input);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirDown);
     SendKey(VK_DOWN, false);
-    ReadFrame(m_hGame, input);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     g_KeyConfig = saved;
 }
