@@ -7,6 +7,7 @@
 #include "beside_program.h"
 #include "bounded_send.h"
 #include "file_bytes.h"
+#include "key_input.h"
 #include "wait_until.h"
 #include "window_search.h"
 
@@ -79,7 +80,7 @@ HWND GameDriver::WaitWindow()
 void GameDriver::KeyDown(WORD vk, HWND hTo)
 {
     BringToFront(hTo ? hTo : m_hWnd);
-    SendKeyEvent(vk, 0);
+    SendKeyEvent(vk);
 }
 
 void GameDriver::KeyUp(WORD vk)
@@ -98,8 +99,7 @@ bool GameDriver::Hold(WORD vk, HWND hTo)
 bool GameDriver::TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId)
 {
     BringToFront(hDlg);
-    SendKeyEvent(0, KEYEVENTF_UNICODE, kLastKeyMark);
-    SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, kLastKeyMark);
+    SendKeyPress(0, KEYEVENTF_UNICODE, kLastKeyMark);
     return WaitFor(step, [&] { return ItemTextBounded(hDlg, nEditId).find(static_cast<char>(kLastKeyMark)) != std::string::npos; });
 }
 
@@ -107,10 +107,7 @@ bool GameDriver::TypeName(const std::string& step, HWND hDlg, const std::wstring
 {
     if (!TakeWaitingKeys(step + " keys before", hDlg, kNameEdit)) return false;
     SendItemBounded(hDlg, kNameEdit, EM_SETSEL, 0, -1);
-    for (wchar_t c : text) {
-        SendKeyEvent(0, KEYEVENTF_UNICODE, c);
-        SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, c);
-    }
+    for (wchar_t c : text) SendKeyPress(0, KEYEVENTF_UNICODE, c);
     char szText[64] = "";
     WideCharToMultiByte(932, 0, text.c_str(), -1, szText, sizeof(szText), nullptr, nullptr);
     return WaitFor(step, [&] { return ItemTextBounded(hDlg, kNameEdit) == szText; });

@@ -5,6 +5,7 @@
 #include "bmp_maker.h"
 #include "database.h"
 #include "file_bytes.h"
+#include "key_input.h"
 #include "project_paths.h"
 #include "recordfile.h"
 #include "system.h"
@@ -121,16 +122,6 @@ std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int n
     return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
 }
 
-void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = wScan;
-    input.ki.dwFlags = dwFlags;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
 bool BringToFront(HWND hWnd)
 {
     if (GetForegroundWindow() == hWnd) return true;
@@ -175,15 +166,6 @@ int GameProcess::WaitExit(DWORD dwTimeout)
     return static_cast<int>(dwCode);
 }
 
-void SendKey(WORD vk, bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
 bool HoldKey(HWND hWnd, WORD vk)
 {
     // The Game reads its keys with GetAsyncKeyState, and each read takes the key's "pressed
@@ -194,7 +176,7 @@ bool HoldKey(HWND hWnd, WORD vk)
     // does when a window takes the display's focus and the display's keyboard holds no key).
     if (!BringToFront(hWnd)) return false;
     bool bRead = false;
-    SendKey(vk, true);
+    SendKeyEvent(vk);
     PumpUntil(
         [&] {
             const SHORT nState = GetAsyncKeyState(vk);
@@ -202,22 +184,18 @@ bool HoldKey(HWND hWnd, WORD vk)
             // A window of the Game that came in front (a dialog the key opened) must not take
             // the key.
             if (bRead || GetForegroundWindow() != hWnd) return true;
-            SendKey(vk, true);
+            SendKeyEvent(vk);
             return false;
         },
         kKeyReadBoundMs, 5);
-    SendKey(vk, false);
+    SendKeyEvent(vk, KEYEVENTF_KEYUP);
     return bRead;
 }
 
 void GameProcess::PressKey(HWND hWnd, WORD vk)
 {
     BringToFront(hWnd);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    SendKeyPress(vk);
 }
 
 namespace {

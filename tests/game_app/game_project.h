@@ -66,16 +66,10 @@ private:
 // left alone.
 std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
 
-// One key going down or (KEYEVENTF_KEYUP) up through the input queue; with KEYEVENTF_UNICODE
-// wScan is the character typed.
-void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan = 0);
-
 // The window made the foreground window; false when it is not within a few seconds.
 bool BringToFront(HWND hWnd);
 // Whether a window of the process other than its main window (a dialog, a box) is in front.
 bool DialogInFront(DWORD dwProcessId, HWND hMain);
-// A key pressed or released through the input queue.
-void SendKey(WORD vk, bool bDown);
 // A key held down with the Game's window in front until a frame of the Game has read it, then
 // let go, as a player presses it: however late the frames of a loaded machine come, one of
 // them sees the key, and only a few do. False when no frame read it within seconds (the Game

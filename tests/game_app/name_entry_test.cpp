@@ -11,24 +11,13 @@
 #include <vector>
 
 #include "ddstate.h"
+#include "key_input.h"
 #include "name_entry_dlg.h"
 #include "option.h"
 #include "scene.h"
 #include "wait_until.h"
 
 namespace {
-
-void SendKey(WORD wVk, WORD wScan, DWORD dwFlags)
-{
-    INPUT input[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        input[i].type = INPUT_KEYBOARD;
-        input[i].ki.wVk = wVk;
-        input[i].ki.wScan = wScan;
-        input[i].ki.dwFlags = dwFlags | (i ? KEYEVENTF_KEYUP : 0);
-    }
-    SendInput(2, input, sizeof(INPUT));
-}
 
 // The bound of the typist's waits: a loaded machine shows the dialog slowly.
 constexpr DWORD kBoundMs = 45000;
@@ -65,8 +54,8 @@ public:
             m_Corner = {rc.left, rc.top};
             GetCursorPos(&m_Cursor);
             // The dialog takes the characters and the key from its queue in order.
-            for (wchar_t c : m_text) SendKey(0, c, KEYEVENTF_UNICODE);
-            SendKey(m_wKey, 0, 0);
+            for (wchar_t c : m_text) SendKeyPress(0, KEYEVENTF_UNICODE, c);
+            SendKeyPress(m_wKey);
             // A dialog still open after the key is closed so that the test ends.
             if (!WaitUntil([&] { return m_bClosed.load(); }, kBoundMs, 10)) {
                 m_bStillOpen = true;

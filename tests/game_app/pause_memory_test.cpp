@@ -16,6 +16,7 @@
 #include "database.h"
 #include "file_bytes.h"
 #include "game_project.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
 #include "palette.h"
 #include "process_memory.h"
@@ -144,9 +145,9 @@ TEST_P(PauseMemory, HundredsOfHoldsKeepTheGamesMemoryFlat)
     SIZE_T nStart = 0, nPeak = 0;
     ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nStart));
     nPeak = nStart;
-    SendKey('Z', true);
+    SendKeyEvent('Z');
     const bool bTaken = WaitMarker(hWnd, false, 30000);
-    SendKey('Z', false);
+    SendKeyEvent('Z', KEYEVENTF_KEYUP);
     ASSERT_TRUE(bTaken) << "the marker stayed with the decide key held";
     // The peak read until the Game ends; only its end may stop the reading.
     std::string readFailure;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_project.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
 #include "wait_until.h"
 
@@ -77,7 +78,7 @@ protected:
     bool HoldUntil(WORD vk, const std::function<bool(const Screen&)>& seen, Screen* pLast = nullptr)
     {
         SetForegroundWindow(m_hWnd);
-        SendKeyEvent(vk, 0);
+        SendKeyEvent(vk);
         const bool bSeen = WaitScreen(seen, 60000, pLast);
         SendKeyEvent(vk, KEYEVENTF_KEYUP);
         return bSeen;
@@ -118,7 +119,7 @@ TEST_P(StageOnGameExe, QuittingFromThePauseMenuInTestPlayClosesTheGame)
     ASSERT_EQ(CursorRow(shot), 0);
 
     SetForegroundWindow(m_hWnd);
-    SendKeyEvent('Z', 0);
+    SendKeyEvent('Z');
     const int nExit = game.WaitExit();
     SendKeyEvent('Z', KEYEVENTF_KEYUP);
     EXPECT_EQ(nExit, 0);

@@ -14,6 +14,7 @@
 #include "file_bytes.h"
 #include "game_globals.h"
 #include "input.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
 #include "msgbox.h"
 #include "option.h"
@@ -357,15 +358,6 @@ TEST_F(ReplayRequests, ADamagedReplayIsRefusedWithItsNameAndTheTitleStays)
 
 namespace {
 
-void SendKey(WORD wKey, bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = wKey;
-    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(input));
-}
-
 // Lets the window take what was sent, then reads one frame as the scene manager does.
 void ReadFrame(cInputState& input)
 {
@@ -385,22 +377,22 @@ TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
     SetForegroundWindow(m_hGame);
     cInputState input;
     input.SetDefaultJoyButtons();
-    SendKey(VK_LEFT, true);
-    SendKey('X', true);
+    SendKeyEvent(VK_LEFT);
+    SendKeyEvent('X');
     ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirLeft);
     EXPECT_EQ(input.m_nButtons, 2);
     EXPECT_FALSE(input.m_bJoyOk);
-    SendKey(VK_LEFT, false);
-    SendKey('X', false);
+    SendKeyEvent(VK_LEFT, KEYEVENTF_KEYUP);
+    SendKeyEvent('X', KEYEVENTF_KEYUP);
     ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     EXPECT_EQ(input.m_nNumpad, 5);
     EXPECT_EQ(input.m_nButtons, 0);
-    SendKey(VK_DOWN, true);
+    SendKeyEvent(VK_DOWN);
     ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirDown);
-    SendKey(VK_DOWN, false);
+    SendKeyEvent(VK_DOWN, KEYEVENTF_KEYUP);
     ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     g_KeyConfig = saved;
@@ -436,8 +428,7 @@ private:
             PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        SendKey(wKey, true);
-        SendKey(wKey, false);
+        SendKeyPress(wKey);
         m_bPressed = true;
     }
 
@@ -471,8 +462,7 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
 
     // The decide key opened the name dialog; the player then presses Enter in it.
     ASSERT_TRUE(TakesTheKeys(m_hGame));
-    SendKey('Z', true);
-    SendKey('Z', false);
+    SendKeyPress('Z');
     {
         KeyForTheNextDialog enter(VK_RETURN);
         RunAsGameThread(AskNameEntry);
@@ -482,8 +472,7 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
 
     // Enter for the game, then a box of the game thread; the player answers it with Escape.
     ASSERT_TRUE(TakesTheKeys(m_hGame));
-    SendKey(VK_RETURN, true);
-    SendKey(VK_RETURN, false);
+    SendKeyPress(VK_RETURN);
     SetBoxWindow(m_hGame);
     int nAnswer = 0;
     {
@@ -516,8 +505,8 @@ TEST_F(WindowRequests, ACloseKeyWaitingForTheWindowClosesTheGameAfterTheBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         ASSERT_TRUE(TakesTheKeys(m_hGame));
-        for (WORD vk : c.keys) SendKey(vk, true);
-        for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it) SendKey(*it, false);
+        for (WORD vk : c.keys) SendKeyEvent(vk);
+        for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it) SendKeyEvent(*it, KEYEVENTF_KEYUP);
         int nAnswer = 0;
         {
             KeyForTheNextDialog enter(VK_RETURN);
