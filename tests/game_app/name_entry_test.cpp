@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ddstate.h"
+#include "dialog_in_front.h"
 #include "key_input.h"
 #include "name_entry_dlg.h"
 #include "option.h"
@@ -31,17 +32,8 @@ public:
     {
         m_thread = std::thread([this] {
             // The dialog shown (its name set and selected, its edit focused) and in front.
-            HWND hDlg = nullptr;
-            const DWORD dwShownBy = GetTickCount() + kBoundMs;
-            for (;;) {
-                hDlg = FindWindowA("#32770", nullptr);
-                if (hDlg && IsWindowVisible(hDlg)) {
-                    SetForegroundWindow(hDlg);
-                    if (GetForegroundWindow() == hDlg) break;
-                }
-                if (static_cast<LONG>(dwShownBy - GetTickCount()) <= 0) return;
-                Sleep(10);
-            }
+            HWND hDlg = OwnDialogInFront(kBoundMs);
+            if (!hDlg) return;
             m_hDlg = hDlg;
             char szText[32] = "";
             GetDlgItemTextA(hDlg, 1003, szText, sizeof(szText));

@@ -11,6 +11,7 @@
 #include "actor_globals.h"
 #include "database.h"
 #include "dialog_answerer.h"
+#include "dialog_in_front.h"
 #include "file_bytes.h"
 #include "game_globals.h"
 #include "input.h"
@@ -412,22 +413,9 @@ public:
     bool Pressed() const { return m_bPressed; }
 
 private:
-    static HWND DialogShown()
-    {
-        HWND hDlg = FindWindowA("#32770", nullptr);
-        DWORD dwProcess = 0;
-        GetWindowThreadProcessId(hDlg, &dwProcess);
-        return hDlg && IsWindowVisible(hDlg) && dwProcess == GetCurrentProcessId() ? hDlg : nullptr;
-    }
     void Run(WORD wKey)
     {
-        HWND hDlg = nullptr;
-        if (!WaitUntil([&] { return (hDlg = DialogShown()) != nullptr; }, 30000)) return;
-        SetForegroundWindow(hDlg);
-        if (!WaitUntil([&] { return GetForegroundWindow() == hDlg; }, 30000)) {
-            PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
-            return;
-        }
+        if (!OwnDialogInFront(30000)) return;
         SendKeyPress(wKey);
         m_bPressed = true;
     }
