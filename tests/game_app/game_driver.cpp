@@ -16,7 +16,6 @@ namespace {
 const int kNameEdit = 1003;
 const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
 const int kFileNameEdit = 0x480;
-const int kTitleTopRows = 200;  // the title menu starts at y 240
 const DWORD kRepeatMs = 3000;
 const wchar_t kLastKeyMark = L'|';  // typed after the keys a dialog may still hold: no file name has it
 
@@ -33,6 +32,18 @@ std::string Title(HWND hWnd)
     char szTitle[256] = "";
     GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     return szTitle;
+}
+
+// The sample's title finished: the panel of its picture in the panel's own dark blue at its
+// four inner corners, which a fade dims, and the menu's cursor, which the menu draws only once
+// the fade-in is over; no other screen shows both.
+bool IsTitleShown(const ScreenShot& shot)
+{
+    const DWORD kPanel = 0x141E6E;
+    if (shot.nWidth != 640 || shot.nHeight != 480) return false;
+    for (POINT corner : {POINT{62, 112}, POINT{577, 112}, POINT{62, 217}, POINT{577, 217}})
+        if ((shot.At(corner.x, corner.y) & 0xFFFFFF) != kPanel) return false;
+    return ShowsCursorIn(shot.pixels, 192, 240, 32, 240);
 }
 
 }  // namespace
@@ -153,12 +164,7 @@ bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, 
 
 bool GameDriver::WaitTitle()
 {
-    if (!m_titleTop.empty())
-        return WaitFor("title again", [&] { return Capture().Rect(0, 0, 640, kTitleTopRows) == m_titleTop; });
-    // The fade-in over: the screen steady.
-    const bool bDrawn = WaitSteady("title");
-    if (bDrawn) m_titleTop = Capture().Rect(0, 0, 640, kTitleTopRows);
-    return bDrawn;
+    return WaitFor("title", [&] { return IsTitleShown(Capture()); });
 }
 
 bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition)

@@ -259,3 +259,16 @@ int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowH
 }
 
 int TitleCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 192, 32, 240, 32); }
+
+bool ShowsCursorIn(const std::vector<DWORD>& screen, int x, int y, int w, int h)
+{
+    const DWORD kCursor = 0xFBE358;
+    // More than half the smaller arrow's 42 dots: not a dot of the same colour in a picture.
+    const int kCursorDots = 24;
+    if (screen.size() != 640u * 480u || x < 0 || y < 0 || x + w > 640 || y + h > 480) return false;
+    int nDots = 0;
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col)
+            if ((screen[static_cast<size_t>(row * 640 + col)] & 0xFFFFFF) == kCursor) ++nDots;
+    return nDots >= kCursorDots;
+}

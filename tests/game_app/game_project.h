@@ -105,3 +105,7 @@ int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowH
 // The title text menu's row under the cursor (the arrow left of the captions at (192,
 // 240 + 32 row)).
 int TitleCursorRow(const std::vector<DWORD>& screen);
+// The sample's cursor arrow in its own colour within the rectangle (x, y, w, h) of a 640 x 480
+// capture: a fade that dims the screen dims it too, and the menus and lists draw it only once
+// their fade-in is over.
+bool ShowsCursorIn(const std::vector<DWORD>& screen, int x, int y, int w, int h);
