@@ -71,14 +71,22 @@ void StopWorker(cThread& thread)
     thread.Exit();
 }
 
+// Escape (the window closes on it) or Alt+F4 (the system's close): the player's close.
+bool IsCloseKey(const MSG& msg)
+{
+    return (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) ||
+           (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (HIWORD(msg.lParam) & KF_ALTDOWN));
+}
+
 // Keys waiting in this thread's queue were pressed for the game, which reads the keyboard
 // itself. A dialog or box opened now would take them as its own (the decide key typed into
-// the name, an Enter closing a box unseen), so they are dropped first.
+// the name, an Enter closing a box unseen), so they are dropped first; a close key among them
+// still closes the Game, after the dialog or box.
 void DropWaitingKeys()
 {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-    }
+    while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+        if (IsCloseKey(msg)) s_bCloseDeferred = true;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ protected:
     {
         HWND hDlg = nullptr;
         EditorProcess::WaitUntil([&] {
-            hDlg = FindWindowA("#32770", "イベント");
+            hDlg = FindDialogTitled(m_pEditor->Id(), "イベント");
             return hDlg && IsWindowVisible(hDlg);
         });
         return hDlg;

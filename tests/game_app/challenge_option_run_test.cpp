@@ -56,7 +56,7 @@ TEST(ChallengeRun, AClearedWorldIsMarkedOpensTheNextAndIsSaved)
     GameDriver game(project);
     ASSERT_TRUE(WaitTitleScreen(game));
     ASSERT_TRUE(LeaveTitleBy(game, kTitleChallenge));
-    ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
+    ASSERT_TRUE(WaitCursor(game, "challenge list shown", kChallengeCursor));
     const std::vector<DWORD> rowsBefore = Pixels(game, kChallengeRows);
     EXPECT_FALSE(FileExists(project.Path(kChallengeFile)));
 
@@ -64,7 +64,7 @@ TEST(ChallengeRun, AClearedWorldIsMarkedOpensTheNextAndIsSaved)
     ASSERT_TRUE(PlayToTheClear(game));
     ASSERT_TRUE(game.PressUntil("result left", 'Z', [&] { return !IsShown(game, {kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH}); }));
     ASSERT_TRUE(game.WaitFile("challenge progress", project.Path(kChallengeFile)));
-    ASSERT_TRUE(WaitStill(game, "challenge list again", kChallengeRows));
+    ASSERT_TRUE(WaitCursor(game, "challenge list again", kChallengeCursor));
     game.Screenshot("challenge_list");
     // The mark, the best score and the second row: the rows drawn otherwise.
     EXPECT_TRUE(Pixels(game, kChallengeRows) != rowsBefore);
@@ -93,7 +93,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         GameDriver game(project);
         ASSERT_TRUE(WaitTitleScreen(game));
         ASSERT_TRUE(LeaveTitleBy(game, kTitleOptions));
-        ASSERT_TRUE(game.WaitSteady("options shown"));
+        ASSERT_TRUE(WaitCursor(game, "options shown", kOptionCursor));
         // Down to "SE": volume 7 down to 3; "ランキング登録" 0 down to 3 (it wraps).
         ASSERT_TRUE(PressUntilChanged(game, "option row", VK_DOWN, kOptionCursor));
         ASSERT_TRUE(EditOptionDown(game, kRowVolume, 4));
@@ -109,7 +109,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
         // The panel drawn again with the new name, where the dialog was.
         ASSERT_TRUE(game.WaitFor("name shown", [&] { return Pixels(game, OptionValue(kRowName)) != nameBefore; }));
-        ASSERT_TRUE(game.WaitSteady("options with the name"));
+        ASSERT_TRUE(WaitCursor(game, "options with the name", kOptionCursor));
         game.Screenshot("options");
         values = game.Capture().Rect(kOptionValues.x, kOptionValues.y, kOptionValues.w, kOptionValues.h);
         // "もどる": the title, and Option.dat holds the values.
@@ -130,7 +130,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
     GameDriver game(project);
     ASSERT_TRUE(WaitTitleScreen(game));
     ASSERT_TRUE(LeaveTitleBy(game, kTitleOptions));
-    ASSERT_TRUE(game.WaitSteady("options shown"));
+    ASSERT_TRUE(WaitCursor(game, "options shown", kOptionCursor));
     game.Screenshot("options_restarted");
     EXPECT_TRUE(game.WaitFor("options values", [&] { return LooksTheSame(Pixels(game, kOptionValues), values); }, 30000))
         << "the options show other values";

@@ -54,10 +54,10 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     game.Hold(VK_RETURN, hNameDlg);
     ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
 
-    // The ranking list of the first item, then V to the next one, decide to leave it.
+    // The ranking list of the first item, then V to the next one, decide to leave it. The
+    // ranking's frames start once the dialog is closed, each drawn whole: the first list
+    // shown is the one the next item is told from.
     ASSERT_TRUE(game.WaitFramedWindow("ranking", kRankListX, kRankListY, kRankListW, kRankListH));
-    // Drawn again over where the dialog was: the list the next item is told from.
-    ASSERT_TRUE(game.WaitSteady("ranking drawn"));
     const std::vector<DWORD> firstList = game.Capture().Rect(kRankListX, kRankListY, kRankListW, kRankListH);
     game.Screenshot(Shot("ranking"));
     EXPECT_TRUE(game.PressUntil("next ranking item", 'V', [&] {

@@ -7,6 +7,8 @@
 #include "beside_program.h"
 #include "bounded_send.h"
 #include "file_bytes.h"
+#include "key_input.h"
+#include "wait_until.h"
 #include "window_search.h"
 
 namespace {
@@ -14,7 +16,6 @@ namespace {
 const int kNameEdit = 1003;
 const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
 const int kFileNameEdit = 0x480;
-const int kTitleTopRows = 200;  // the title menu starts at y 240
 const DWORD kRepeatMs = 3000;
 const wchar_t kLastKeyMark = L'|';  // typed after the keys a dialog may still hold: no file name has it
 
@@ -31,6 +32,18 @@ std::string Title(HWND hWnd)
     char szTitle[256] = "";
     GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     return szTitle;
+}
+
+// The sample's title finished: the panel of its picture in the panel's own dark blue at its
+// four inner corners, which a fade dims, and the menu's cursor, which the menu draws only once
+// the fade-in is over; no other screen shows both.
+bool IsTitleShown(const ScreenShot& shot)
+{
+    const DWORD kPanel = 0x141E6E;
+    if (shot.nWidth != 640 || shot.nHeight != 480) return false;
+    for (POINT corner : {POINT{62, 112}, POINT{577, 112}, POINT{62, 217}, POINT{577, 217}})
+        if ((shot.At(corner.x, corner.y) & 0xFFFFFF) != kPanel) return false;
+    return ShowsCursorIn(shot.pixels, 192, 240, 32, 240);
 }
 
 }  // namespace
@@ -78,7 +91,7 @@ HWND GameDriver::WaitWindow()
 void GameDriver::KeyDown(WORD vk, HWND hTo)
 {
     BringToFront(hTo ? hTo : m_hWnd);
-    SendKeyEvent(vk, 0);
+    SendKeyEvent(vk);
 }
 
 void GameDriver::KeyUp(WORD vk)
@@ -97,8 +110,7 @@ bool GameDriver::Hold(WORD vk, HWND hTo)
 bool GameDriver::TakeWaitingKeys(const std::string& step, HWND hDlg, int nEditId)
 {
     BringToFront(hDlg);
-    SendKeyEvent(0, KEYEVENTF_UNICODE, kLastKeyMark);
-    SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, kLastKeyMark);
+    SendKeyPress(0, KEYEVENTF_UNICODE, kLastKeyMark);
     return WaitFor(step, [&] { return ItemTextBounded(hDlg, nEditId).find(static_cast<char>(kLastKeyMark)) != std::string::npos; });
 }
 
@@ -106,10 +118,7 @@ bool GameDriver::TypeName(const std::string& step, HWND hDlg, const std::wstring
 {
     if (!TakeWaitingKeys(step + " keys before", hDlg, kNameEdit)) return false;
     SendItemBounded(hDlg, kNameEdit, EM_SETSEL, 0, -1);
-    for (wchar_t c : text) {
-        SendKeyEvent(0, KEYEVENTF_UNICODE, c);
-        SendKeyEvent(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, c);
-    }
+    for (wchar_t c : text) SendKeyPress(0, KEYEVENTF_UNICODE, c);
     char szText[64] = "";
     WideCharToMultiByte(932, 0, text.c_str(), -1, szText, sizeof(szText), nullptr, nullptr);
     return WaitFor(step, [&] { return ItemTextBounded(hDlg, kNameEdit) == szText; });
@@ -155,12 +164,7 @@ bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, 
 
 bool GameDriver::WaitTitle()
 {
-    if (!m_titleTop.empty())
-        return WaitFor("title again", [&] { return Capture().Rect(0, 0, 640, kTitleTopRows) == m_titleTop; });
-    // The fade-in over: the screen steady.
-    const bool bDrawn = WaitSteady("title");
-    if (bDrawn) m_titleTop = Capture().Rect(0, 0, 640, kTitleTopRows);
-    return bDrawn;
+    return WaitFor("title", [&] { return IsTitleShown(Capture()); });
 }
 
 bool GameDriver::PressUntil(const std::string& step, WORD vk, const std::function<bool()>& condition)

@@ -64,8 +64,7 @@ public:
     bool WaitBoxes(const std::string& step, size_t nCount);
     // A window with its frame drawn at (x, y, w, h) of the Game's screen.
     bool WaitFramedWindow(const std::string& step, int x, int y, int w, int h);
-    // The title screen drawn: the first time, the client area no longer one colour and the
-    // fade-in over; later, the top of the screen as it was then (the menu lies below it).
+    // The sample's title screen shown with its menu, the fade-in over.
     bool WaitTitle();
     // The key pressed, and again every three seconds, until the condition holds (a screen that
     // ignores the key for a while, such as a stage's start, then takes it); never while a
@@ -103,7 +102,6 @@ private:
     GameProcess m_game;
     std::unique_ptr<MessageBoxWatcher> m_boxes;
     HWND m_hWnd = nullptr;
-    std::vector<DWORD> m_titleTop;
 };
 
 // The title menu's entries by number, as the sample's System record lists them.

@@ -10,6 +10,7 @@
 #include "message_box_watcher.h"
 #include "stage.h"
 #include "version.h"
+#include "wait_until.h"
 #include "window_search.h"
 
 namespace {

@@ -5,10 +5,12 @@
 #include "bmp_maker.h"
 #include "database.h"
 #include "file_bytes.h"
+#include "key_input.h"
 #include "project_paths.h"
 #include "recordfile.h"
 #include "system.h"
 #include "version.h"
+#include "wait_until.h"
 #include "window_search.h"
 #include "worldmap.h"
 #include "../../data/palette.h"
@@ -120,38 +122,6 @@ std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int n
     return [caption, nAnswer](const std::string& seen) { return caption.empty() || seen == caption ? nAnswer : 0; };
 }
 
-void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = wScan;
-    input.ki.dwFlags = dwFlags;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
-void PumpFor(DWORD dwMilliseconds)
-{
-    const DWORD dwEnd = GetTickCount() + dwMilliseconds;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
-        if (nLeft <= 0) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(nLeft < 10 ? nLeft : 10), QS_ALLINPUT);
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout)
-{
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    for (;;) {
-        if (condition()) return true;
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
-        PumpFor(50);
-    }
-}
-
 bool BringToFront(HWND hWnd)
 {
     if (GetForegroundWindow() == hWnd) return true;
@@ -169,39 +139,31 @@ bool DialogInFront(DWORD dwProcessId, HWND hMain)
 
 HWND GameProcess::WaitWindow(DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    while (static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
-        for (HWND hWnd : FindTopLevelWindows(Id(), "Tarnwick4"))
-            if (IsWindowVisible(hWnd)) return hWnd;
-        if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0) return nullptr;
-        PumpFor(20);
-    }
-    return nullptr;
+    HWND hShown = nullptr;
+    PumpUntil(
+        [&] {
+            for (HWND hWnd : FindTopLevelWindows(Id(), "Tarnwick4")) {
+                if (!IsWindowVisible(hWnd)) continue;
+                hShown = hWnd;
+                return true;
+            }
+            // A Game that has ended shows no window.
+            return WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0;
+        },
+        dwTimeout, 20);
+    return hShown;
 }
 
 int GameProcess::WaitExit(DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    while (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT) {
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) {
-            TerminateProcess(m_info.hProcess, 99);
-            WaitForSingleObject(m_info.hProcess, 5000);
-            return -1;
-        }
-        PumpFor(10);
+    if (!PumpUntil([&] { return WaitForSingleObject(m_info.hProcess, 0) != WAIT_TIMEOUT; }, dwTimeout, 10)) {
+        TerminateProcess(m_info.hProcess, 99);
+        WaitForSingleObject(m_info.hProcess, 5000);
+        return -1;
     }
     DWORD dwCode = 0;
     GetExitCodeProcess(m_info.hProcess, &dwCode);
     return static_cast<int>(dwCode);
-}
-
-void SendKey(WORD vk, bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
 }
 
 bool HoldKey(HWND hWnd, WORD vk)
@@ -213,33 +175,27 @@ bool HoldKey(HWND hWnd, WORD vk)
     // a keyboard repeats a held key) to set it anew. So is a key that the system let go (it
     // does when a window takes the display's focus and the display's keyboard holds no key).
     if (!BringToFront(hWnd)) return false;
-    const DWORD dwEnd = GetTickCount() + kKeyReadBoundMs;
     bool bRead = false;
-    SendKey(vk, true);
-    for (;;) {
-        PumpFor(5);
-        const SHORT nState = GetAsyncKeyState(vk);
-        if (!(nState & 1) && (nState & 0x8000)) {
-            bRead = true;
-            break;
-        }
-        // A window of the Game that came in front (a dialog the key opened) must not take
-        // the key.
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0 || GetForegroundWindow() != hWnd) break;
-        SendKey(vk, true);
-    }
-    SendKey(vk, false);
+    SendKeyEvent(vk);
+    PumpUntil(
+        [&] {
+            const SHORT nState = GetAsyncKeyState(vk);
+            bRead = !(nState & 1) && (nState & 0x8000);
+            // A window of the Game that came in front (a dialog the key opened) must not take
+            // the key.
+            if (bRead || GetForegroundWindow() != hWnd) return true;
+            SendKeyEvent(vk);
+            return false;
+        },
+        kKeyReadBoundMs, 5);
+    SendKeyEvent(vk, KEYEVENTF_KEYUP);
     return bRead;
 }
 
 void GameProcess::PressKey(HWND hWnd, WORD vk)
 {
     BringToFront(hWnd);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    SendKeyPress(vk);
 }
 
 namespace {
@@ -303,3 +259,16 @@ int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowH
 }
 
 int TitleCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 192, 32, 240, 32); }
+
+bool ShowsCursorIn(const std::vector<DWORD>& screen, int x, int y, int w, int h)
+{
+    const DWORD kCursor = 0xFBE358;
+    // More than half the smaller arrow's 42 dots: not a dot of the same colour in a picture.
+    const int kCursorDots = 24;
+    if (screen.size() != 640u * 480u || x < 0 || y < 0 || x + w > 640 || y + h > 480) return false;
+    int nDots = 0;
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col)
+            if ((screen[static_cast<size_t>(row * 640 + col)] & 0xFFFFFF) == kCursor) ++nDots;
+    return nDots >= kCursorDots;
+}

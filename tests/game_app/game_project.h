@@ -66,20 +66,10 @@ private:
 // left alone.
 std::function<int(const std::string&)> AnswerBoxes(const char* pszCaption, int nAnswer);
 
-// One key going down or (KEYEVENTF_KEYUP) up through the input queue; with KEYEVENTF_UNICODE
-// wScan is the character typed.
-void SendKeyEvent(WORD vk, DWORD dwFlags, WORD wScan = 0);
-
-// Dispatches this thread's messages for a while.
-void PumpFor(DWORD dwMilliseconds);
-// Dispatches this thread's messages until the condition holds; false after the time-out.
-bool PumpUntil(const std::function<bool()>& condition, DWORD dwTimeout);
 // The window made the foreground window; false when it is not within a few seconds.
 bool BringToFront(HWND hWnd);
 // Whether a window of the process other than its main window (a dialog, a box) is in front.
 bool DialogInFront(DWORD dwProcessId, HWND hMain);
-// A key pressed or released through the input queue.
-void SendKey(WORD vk, bool bDown);
 // A key held down with the Game's window in front until a frame of the Game has read it, then
 // let go, as a player presses it: however late the frames of a loaded machine come, one of
 // them sees the key, and only a few do. False when no frame read it within seconds (the Game
@@ -115,3 +105,7 @@ int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowH
 // The title text menu's row under the cursor (the arrow left of the captions at (192,
 // 240 + 32 row)).
 int TitleCursorRow(const std::vector<DWORD>& screen);
+// The sample's cursor arrow in its own colour within the rectangle (x, y, w, h) of a 640 x 480
+// capture: a fade that dims the screen dims it too, and the menus and lists draw it only once
+// their fade-in is over.
+bool ShowsCursorIn(const std::vector<DWORD>& screen, int x, int y, int w, int h);

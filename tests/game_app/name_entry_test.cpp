@@ -11,23 +11,14 @@
 #include <vector>
 
 #include "ddstate.h"
+#include "dialog_in_front.h"
+#include "key_input.h"
 #include "name_entry_dlg.h"
 #include "option.h"
 #include "scene.h"
+#include "wait_until.h"
 
 namespace {
-
-void SendKey(WORD wVk, WORD wScan, DWORD dwFlags)
-{
-    INPUT input[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        input[i].type = INPUT_KEYBOARD;
-        input[i].ki.wVk = wVk;
-        input[i].ki.wScan = wScan;
-        input[i].ki.dwFlags = dwFlags | (i ? KEYEVENTF_KEYUP : 0);
-    }
-    SendInput(2, input, sizeof(INPUT));
-}
 
 // The bound of the typist's waits: a loaded machine shows the dialog slowly.
 constexpr DWORD kBoundMs = 45000;
@@ -41,17 +32,8 @@ public:
     {
         m_thread = std::thread([this] {
             // The dialog shown (its name set and selected, its edit focused) and in front.
-            HWND hDlg = nullptr;
-            const DWORD dwShownBy = GetTickCount() + kBoundMs;
-            for (;;) {
-                hDlg = FindWindowA("#32770", nullptr);
-                if (hDlg && IsWindowVisible(hDlg)) {
-                    SetForegroundWindow(hDlg);
-                    if (GetForegroundWindow() == hDlg) break;
-                }
-                if (static_cast<LONG>(dwShownBy - GetTickCount()) <= 0) return;
-                Sleep(10);
-            }
+            HWND hDlg = OwnDialogInFront(kBoundMs);
+            if (!hDlg) return;
             m_hDlg = hDlg;
             char szText[32] = "";
             GetDlgItemTextA(hDlg, 1003, szText, sizeof(szText));
@@ -64,12 +46,10 @@ public:
             m_Corner = {rc.left, rc.top};
             GetCursorPos(&m_Cursor);
             // The dialog takes the characters and the key from its queue in order.
-            for (wchar_t c : m_text) SendKey(0, c, KEYEVENTF_UNICODE);
-            SendKey(m_wKey, 0, 0);
+            for (wchar_t c : m_text) SendKeyPress(0, KEYEVENTF_UNICODE, c);
+            SendKeyPress(m_wKey);
             // A dialog still open after the key is closed so that the test ends.
-            const DWORD dwClosedBy = GetTickCount() + kBoundMs;
-            while (!m_bClosed && static_cast<LONG>(dwClosedBy - GetTickCount()) > 0) Sleep(10);
-            if (!m_bClosed) {
+            if (!WaitUntil([&] { return m_bClosed.load(); }, kBoundMs, 10)) {
                 m_bStillOpen = true;
                 PostMessageA(hDlg, WM_COMMAND, 1001, 0);
             }

@@ -16,6 +16,7 @@
 #include "database.h"
 #include "file_bytes.h"
 #include "game_project.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
 #include "palette.h"
 #include "process_memory.h"
@@ -23,6 +24,7 @@
 #include "saved_project_records.h"
 #include "stage.h"
 #include "version.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -118,13 +120,13 @@ bool ShowsMarker(HWND hWnd)
 // for up to dwTimeout: whether it came to that.
 bool WaitMarker(HWND hWnd, bool bShown, DWORD dwTimeout)
 {
-    const DWORD dwEnd = GetTickCount() + dwTimeout;
-    for (;;) {
-        if (ShowsMarker(hWnd) == bShown) return true;
-        if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
-        SetForegroundWindow(hWnd);
-        PumpFor(100);
-    }
+    return PumpUntil(
+        [&] {
+            if (ShowsMarker(hWnd) == bShown) return true;
+            SetForegroundWindow(hWnd);
+            return false;
+        },
+        dwTimeout, 100);
 }
 
 class PauseMemory : public ::testing::TestWithParam<int> {};
@@ -143,22 +145,26 @@ TEST_P(PauseMemory, HundredsOfHoldsKeepTheGamesMemoryFlat)
     SIZE_T nStart = 0, nPeak = 0;
     ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nStart));
     nPeak = nStart;
-    SendKey('Z', true);
+    SendKeyEvent('Z');
     const bool bTaken = WaitMarker(hWnd, false, 30000);
-    SendKey('Z', false);
+    SendKeyEvent('Z', KEYEVENTF_KEYUP);
     ASSERT_TRUE(bTaken) << "the marker stayed with the decide key held";
-    const DWORD dwEnd = GetTickCount() + 180000;
-    while (WaitForSingleObject(game.Process(), 0) == WAIT_TIMEOUT && static_cast<LONG>(dwEnd - GetTickCount()) > 0) {
-        SIZE_T nNow = 0;
-        const ::testing::AssertionResult read = ReadPrivateBytes(game.Process(), &nNow);
-        if (!read) {
-            // Only the end of the Game may stop the reading.
-            ASSERT_NE(WaitForSingleObject(game.Process(), 1000), WAIT_TIMEOUT) << read.message();
-            break;
-        }
-        nPeak = std::max(nPeak, nNow);
-        PumpFor(250);
-    }
+    // The peak read until the Game ends; only its end may stop the reading.
+    std::string readFailure;
+    PumpUntil(
+        [&] {
+            if (WaitForSingleObject(game.Process(), 0) != WAIT_TIMEOUT) return true;
+            SIZE_T nNow = 0;
+            const ::testing::AssertionResult read = ReadPrivateBytes(game.Process(), &nNow);
+            if (read) {
+                nPeak = std::max(nPeak, nNow);
+                return false;
+            }
+            if (WaitForSingleObject(game.Process(), 1000) == WAIT_TIMEOUT) readFailure = read.message();
+            return true;
+        },
+        180000, 250);
+    ASSERT_TRUE(readFailure.empty()) << readFailure;
     const int nExit = game.WaitExit();
     EXPECT_EQ(nExit, 0) << "the Game did not close by itself after the holds";
     const std::vector<SeenMessageBox> seen = boxes.Seen();

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "game_project.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -63,22 +65,20 @@ protected:
     // Keeps the Game in front until its screen satisfies seen (at most dwTimeout ms).
     bool WaitScreen(const std::function<bool(const Screen&)>& seen, DWORD dwTimeout, Screen* pLast = nullptr)
     {
-        const DWORD dwEnd = GetTickCount() + dwTimeout;
-        for (;;) {
-            SetForegroundWindow(m_hWnd);
-            PumpFor(100);
-            Screen s = Capture();
-            const bool bSeen = seen(s);
-            if (pLast) *pLast = s;
-            if (bSeen) return true;
-            if (static_cast<LONG>(dwEnd - GetTickCount()) <= 0) return false;
-        }
+        return PumpUntil(
+            [&] {
+                SetForegroundWindow(m_hWnd);
+                const Screen s = Capture();
+                if (pLast) *pLast = s;
+                return seen(s);
+            },
+            dwTimeout, 100);
     }
     // Holds the key until the screen satisfies seen, then lets it go.
     bool HoldUntil(WORD vk, const std::function<bool(const Screen&)>& seen, Screen* pLast = nullptr)
     {
         SetForegroundWindow(m_hWnd);
-        SendKeyEvent(vk, 0);
+        SendKeyEvent(vk);
         const bool bSeen = WaitScreen(seen, 60000, pLast);
         SendKeyEvent(vk, KEYEVENTF_KEYUP);
         return bSeen;
@@ -119,7 +119,7 @@ TEST_P(StageOnGameExe, QuittingFromThePauseMenuInTestPlayClosesTheGame)
     ASSERT_EQ(CursorRow(shot), 0);
 
     SetForegroundWindow(m_hWnd);
-    SendKeyEvent('Z', 0);
+    SendKeyEvent('Z');
     const int nExit = game.WaitExit();
     SendKeyEvent('Z', KEYEVENTF_KEYUP);
     EXPECT_EQ(nExit, 0);

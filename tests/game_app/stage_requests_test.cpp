@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "actor_globals.h"
-#include "game_project.h"
+#include "key_input.h"
 #include "mainwnd.h"
 #include "save_data.h"
 #include "scene_stage.h"
 #include "sound_request.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ LRESULT CALLBACK RecordingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
-// A key sent through the input queue, once the keyboard's state shows it.
-void SendKey(WORD vk, DWORD dwFlags)
+// A key sent through the input queue; true once the keyboard's state shows it.
+bool KeyEventSeen(WORD vk, DWORD dwFlags)
 {
     SendKeyEvent(vk, dwFlags);
     const bool bDown = !(dwFlags & KEYEVENTF_KEYUP);
-    EXPECT_TRUE(PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 30000));
+    return PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == bDown; }, 30000);
 }
 
 class StageRequests : public ::testing::Test {
@@ -73,9 +74,9 @@ TEST_F(StageRequests, SpaceAsksForThePauseWithSoundFour)
     EXPECT_EQ(scene.CheckPauseKey(), 0);
     EXPECT_TRUE(s_requests.empty());
 
-    SendKey(VK_SPACE, 0);
+    EXPECT_TRUE(KeyEventSeen(VK_SPACE, 0));
     const int nResult = scene.CheckPauseKey();
-    SendKey(VK_SPACE, KEYEVENTF_KEYUP);
+    EXPECT_TRUE(KeyEventSeen(VK_SPACE, KEYEVENTF_KEYUP));
     EXPECT_EQ(nResult, 1);
     ASSERT_EQ(s_requests.size(), 1u);
     EXPECT_EQ(s_requests[0].uMsg, kMsgPlaySound);

@@ -7,6 +7,7 @@
 #include "saved_project_records.h"
 #include "system.h"
 #include "version.h"
+#include "wait_until.h"
 #include "worldmap.h"
 
 namespace {
@@ -141,6 +142,11 @@ bool WaitStill(GameDriver& game, const std::string& step, const ScreenRect& regi
     });
 }
 
+bool WaitCursor(GameDriver& game, const std::string& step, const ScreenRect& column)
+{
+    return game.WaitFor(step, [&] { return ShowsCursorIn(game.Capture().pixels, column.x, column.y, column.w, column.h); });
+}
+
 bool StepWalker(GameDriver& game, WORD vk)
 {
     return PressUntilChanged(game, "walker step", vk, kMapAboveWalker);
@@ -186,7 +192,7 @@ bool MoveSaveMenuCursor(GameDriver& game, int nFrom, int nTo)
 {
     const WORD vk = nTo > nFrom ? VK_DOWN : VK_UP;
     for (int i = std::abs(nTo - nFrom); i > 0; --i)
-        if (!PressUntilChanged(game, "save menu cursor", vk, {264, 192, 16, 64})) return false;
+        if (!PressUntilChanged(game, "save menu cursor", vk, kSaveMenuCursor)) return false;
     return true;
 }
 
@@ -197,7 +203,6 @@ bool IsShown(GameDriver& game, const ScreenRect& window)
 
 bool OpenSaveMenu(GameDriver& game)
 {
-    if (!game.PressUntil("save menu", 'X', [&] { return IsShown(game, kSaveMenu); })) return false;
-    // The fade-in over.
-    return game.WaitSteady("save menu shown");
+    return game.PressUntil("save menu", 'X', [&] { return IsShown(game, kSaveMenu); }) &&
+           WaitCursor(game, "save menu shown", kSaveMenuCursor);
 }

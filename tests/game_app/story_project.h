@@ -36,8 +36,11 @@ bool ReadProgress(const TestProject& project, const char* pszFile, cSaveData* pO
 struct ScreenRect {
     int x, y, w, h;
 };
-// The challenge list's rows right of the cursor column.
+// The challenge list's rows right of the cursor column, and that column.
 constexpr ScreenRect kChallengeRows = {64, 160, 576, 280};
+constexpr ScreenRect kChallengeCursor = {32, 160, 32, 320};
+// The cursor column of the slot lists, the title's and the save menu's.
+constexpr ScreenRect kSlotCursor = {152, 160, 16, 160};
 // The world map's rows above the walker: the view scrolls under them with each step,
 // nothing else there moves.
 constexpr ScreenRect kMapAboveWalker = {0, 64, 288, 128};
@@ -55,6 +58,9 @@ bool Quit(GameDriver& game);
 bool PressUntilChanged(GameDriver& game, const std::string& step, WORD vk, const ScreenRect& region);
 // The rectangle unchanged for a second: a fade is over even when the Game skips frames.
 bool WaitStill(GameDriver& game, const std::string& step, const ScreenRect& region);
+// A menu or list told by its cursor in its own colour within its cursor column: the scene's
+// fade-in is over, which a still screen does not tell (a fade that stalls leaves one dimmed).
+bool WaitCursor(GameDriver& game, const std::string& step, const ScreenRect& column);
 // The walker one cell on: the map view scrolls under it, a whole cell in one frame.
 bool StepWalker(GameDriver& game, WORD vk);
 // The world map drawn with the walker able to walk (the fade-in over).
@@ -76,8 +82,9 @@ bool OpenSaveMenu(GameDriver& game);
 enum eSaveMenuEntry { kSaveMenuSave, kSaveMenuAutoSave, kSaveMenuBack, kSaveMenuToTitle };
 // The ranking panel of the world map and of the challenge list, one dot inside its frame.
 constexpr ScreenRect kMapRanking = {368, 65, 270, 350};
-// The save menu's window (four entries, "オートセーブ" the widest).
+// The save menu's window (four entries, "オートセーブ" the widest) and its cursor column.
 constexpr ScreenRect kSaveMenu = {264, 192, 112, 64};
+constexpr ScreenRect kSaveMenuCursor = {264, 192, 16, 64};
 // The choices of the save menu (System texts 12, 14 and 17 with the cursor column).
 constexpr ScreenRect kSaveConfirm = {256, 400, 128, 32};
 constexpr ScreenRect kAutoSaveChoice = {240, 224, 160, 32};

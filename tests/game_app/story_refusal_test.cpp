@@ -91,12 +91,12 @@ TEST_F(StoryRefusal, AChallengeWorldWithoutItsFileIsRefusedAndTheListStays)
     ASSERT_TRUE(WaitTitleScreen(game));
     const std::vector<DWORD> titleTop = Pixels(game, kTitleTop);
     ASSERT_TRUE(LeaveTitleBy(game, kTitleChallenge));
-    ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
+    ASSERT_TRUE(WaitCursor(game, "challenge list shown", kChallengeCursor));
     game.PressUntil("decide", 'Z', [&] { return !game.Boxes().empty(); });
     ExpectOneBox(game, "c01-1.stg4");
     EXPECT_NE(game.Boxes()[0].text.find("が読み込めません！"), std::string::npos) << game.Boxes()[0].text;
     // No stage: the list stays, and cancel leads to the title.
-    ASSERT_TRUE(WaitStill(game, "challenge list kept", kChallengeRows));
+    ASSERT_TRUE(WaitCursor(game, "challenge list kept", kChallengeCursor));
     EXPECT_FALSE(IsStageShown(game.Capture()));
     ASSERT_TRUE(game.PressUntil("challenge left after the box", 'X', [&] { return Pixels(game, kTitleTop) == titleTop; }));
     EXPECT_TRUE(Quit(game));
@@ -109,7 +109,7 @@ TEST_F(StoryRefusal, ADamagedChallengeFileIsSetAsideAndTheListStartsAfresh)
     GameDriver game(m_project);
     ChooseWithTheFileDamaged(game, kTitleChallenge, kChallengeFile);
     // The list of a fresh progress: world 1 plays.
-    ASSERT_TRUE(WaitStill(game, "challenge list shown", kChallengeRows));
+    ASSERT_TRUE(WaitCursor(game, "challenge list shown", kChallengeCursor));
     ASSERT_TRUE(game.PressUntil("challenge world 1 after the box", 'Z', [&] { return IsStageShown(game.Capture()); }));
     ASSERT_TRUE(PlayToTheClear(game));
     EXPECT_EQ(game.Boxes().size(), 1u);
@@ -123,10 +123,10 @@ TEST_F(StoryRefusal, ADamagedSlotIsSetAsideAndCannotBeContinued)
     ChooseWithTheFileDamaged(game, kTitleContinue, kStorySlot1);
     // Slot 1 is refused: the slot list stays (cancel then leads to the title menu, where on
     // the world map it would open the save menu).
-    ASSERT_TRUE(game.WaitSteady("slot list shown"));
+    ASSERT_TRUE(WaitCursor(game, "slot list shown", kSlotCursor));
     // A frame of the slot list read the decide: a scene change would show from that frame.
     ASSERT_TRUE(game.Hold('Z')) << "no frame read the decide";
-    ASSERT_TRUE(game.WaitSteady("slot list kept"));
+    ASSERT_TRUE(WaitCursor(game, "slot list kept", kSlotCursor));
     ASSERT_TRUE(PressUntilChanged(game, "slot list left", 'X', kWholeScreen));
     ASSERT_TRUE(game.WaitTitle());
     EXPECT_EQ(game.Boxes().size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(StoryRefusal, ASaveThatCannotReplaceTheSlotFileKeepsTheOldOne)
     ASSERT_TRUE(WaitWorldMap(game));
     ASSERT_TRUE(OpenSaveMenu(game));
     ASSERT_TRUE(game.PressUntil("slot list", 'Z', [&] { return !IsShown(game, kSaveMenu); }));
-    ASSERT_TRUE(game.WaitSteady("slot list shown"));
+    ASSERT_TRUE(WaitCursor(game, "slot list shown", kSlotCursor));
     ASSERT_TRUE(game.PressUntil("save confirmation", 'Z', [&] { return IsShown(game, kSaveConfirm); }));
     ASSERT_TRUE(ChooseUpperRow(game, "save", kSaveConfirm));
     ExpectOneBox(game, "user_data\\story\\Story01.dat に保存できませんでした！");

@@ -76,7 +76,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         ASSERT_TRUE(StartNewGame(game));
         ASSERT_TRUE(WalkToWorld1(game));
         ASSERT_TRUE(ChooseUpperRow(game, "play world 1", kPlayConfirm));
-        ASSERT_TRUE(game.WaitSteady("stage shown"));
+        ASSERT_TRUE(game.WaitFor("stage shown", [&] { return IsStageShown(game.Capture()); }));
         game.Screenshot("stage");
         ASSERT_TRUE(PlayToTheClear(game));
 
@@ -102,7 +102,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         ASSERT_TRUE(OpenSaveMenu(game));
         game.Screenshot("save_menu");
         ASSERT_TRUE(game.PressUntil("slot list", 'Z', [&] { return !IsShown(game, kSaveMenu); }));
-        ASSERT_TRUE(game.WaitSteady("slot list shown"));
+        ASSERT_TRUE(WaitCursor(game, "slot list shown", kSlotCursor));
         game.Screenshot("save_slots");
         ASSERT_TRUE(game.PressUntil("save confirmation", 'Z', [&] { return game.Capture().HasFramedWindow(kSaveConfirm.x, kSaveConfirm.y, kSaveConfirm.w, kSaveConfirm.h); }));
         ASSERT_TRUE(ChooseUpperRow(game, "save", kSaveConfirm));
@@ -131,7 +131,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
     GameDriver game(project);
     ASSERT_TRUE(WaitTitleScreen(game));
     ASSERT_TRUE(LeaveTitleBy(game, kTitleContinue));
-    ASSERT_TRUE(game.WaitSteady("title slot list"));
+    ASSERT_TRUE(WaitCursor(game, "title slot list", kSlotCursor));
     game.Screenshot("continue_slots");
     ASSERT_TRUE(PressUntilChanged(game, "continue", 'Z', {0, 0, 640, 480}));
     ASSERT_TRUE(WaitWorldMap(game));

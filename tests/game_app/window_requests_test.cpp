@@ -6,13 +6,16 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "actor_globals.h"
 #include "database.h"
 #include "dialog_answerer.h"
+#include "dialog_in_front.h"
 #include "file_bytes.h"
 #include "game_globals.h"
 #include "input.h"
+#include "key_input.h"
 #include "message_box_watcher.h"
 #include "msgbox.h"
 #include "option.h"
@@ -188,7 +191,7 @@ TEST_F(WindowRequests, CloseAnswersTheRequestOfTheThreadItStops)
     g_bDialogDone = 0;
     g_bDialogResult = 1;
     ASSERT_TRUE(thGame.Create(RequestingWorker, nullptr));
-    while (s_nWorkerStep == 0) Sleep(1);
+    ASSERT_TRUE(WaitUntil([] { return s_nWorkerStep != 0; }, 30000));
     SendMessageA(m_hGame, WM_CLOSE, 0, 0);
     EXPECT_EQ(s_nWorkerStep, 3);
     EXPECT_EQ(g_bDialogDone, 1);
@@ -356,23 +359,10 @@ TEST_F(ReplayRequests, ADamagedReplayIsRefusedWithItsNameAndTheTitleStays)
 
 namespace {
 
-void SendKey(WORD wKey, bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = wKey;
-    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(input));
-}
-
 // Lets the window take what was sent, then reads one frame as the scene manager does.
-void ReadFrame(HWND hWnd, cInputState& input)
+void ReadFrame(cInputState& input)
 {
-    for (int i = 0; i < 10; ++i) {
-        MSG msg;
-        while (PeekMessageA(&msg, hWnd, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(5);
-    }
+    PumpFor(50);
     input.ReadFixed(0, 3, 60);
 }
 
@@ -388,23 +378,23 @@ TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
     SetForegroundWindow(m_hGame);
     cInputState input;
     input.SetDefaultJoyButtons();
-    SendKey(VK_LEFT, true);
-    SendKey('X', true);
-    ReadFrame(m_hGame, input);
+    SendKeyEvent(VK_LEFT);
+    SendKeyEvent('X');
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirLeft);
     EXPECT_EQ(input.m_nButtons, 2);
     EXPECT_FALSE(input.m_bJoyOk);
-    SendKey(VK_LEFT, false);
-    SendKey('X', false);
-    ReadFrame(m_hGame, input);
+    SendKeyEvent(VK_LEFT, KEYEVENTF_KEYUP);
+    SendKeyEvent('X', KEYEVENTF_KEYUP);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     EXPECT_EQ(input.m_nNumpad, 5);
     EXPECT_EQ(input.m_nButtons, 0);
-    SendKey(VK_DOWN, true);
-    ReadFrame(m_hGame, input);
+    SendKeyEvent(VK_DOWN);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, kDirDown);
-    SendKey(VK_DOWN, false);
-    ReadFrame(m_hGame, input);
+    SendKeyEvent(VK_DOWN, KEYEVENTF_KEYUP);
+    ReadFrame(input);
     EXPECT_EQ(input.m_nDir, 0);
     g_KeyConfig = saved;
 }
@@ -423,24 +413,10 @@ public:
     bool Pressed() const { return m_bPressed; }
 
 private:
-    static HWND DialogShown()
-    {
-        HWND hDlg = FindWindowA("#32770", nullptr);
-        DWORD dwProcess = 0;
-        GetWindowThreadProcessId(hDlg, &dwProcess);
-        return hDlg && IsWindowVisible(hDlg) && dwProcess == GetCurrentProcessId() ? hDlg : nullptr;
-    }
     void Run(WORD wKey)
     {
-        HWND hDlg = nullptr;
-        if (!WaitUntil([&] { return (hDlg = DialogShown()) != nullptr; }, 30000)) return;
-        SetForegroundWindow(hDlg);
-        if (!WaitUntil([&] { return GetForegroundWindow() == hDlg; }, 30000)) {
-            PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
-            return;
-        }
-        SendKey(wKey, true);
-        SendKey(wKey, false);
+        if (!OwnDialogInFront(30000)) return;
+        SendKeyPress(wKey);
         m_bPressed = true;
     }
 
@@ -474,8 +450,7 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
 
     // The decide key opened the name dialog; the player then presses Enter in it.
     ASSERT_TRUE(TakesTheKeys(m_hGame));
-    SendKey('Z', true);
-    SendKey('Z', false);
+    SendKeyPress('Z');
     {
         KeyForTheNextDialog enter(VK_RETURN);
         RunAsGameThread(AskNameEntry);
@@ -485,8 +460,7 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
 
     // Enter for the game, then a box of the game thread; the player answers it with Escape.
     ASSERT_TRUE(TakesTheKeys(m_hGame));
-    SendKey(VK_RETURN, true);
-    SendKey(VK_RETURN, false);
+    SendKeyPress(VK_RETURN);
     SetBoxWindow(m_hGame);
     int nAnswer = 0;
     {
@@ -496,7 +470,39 @@ TEST_F(WindowRequests, KeysWaitingForTheWindowAnswerNoDialogItOpens)
     }
     SetBoxWindow(nullptr);
     EXPECT_EQ(nAnswer, IDCANCEL);
+    EXPECT_EQ(TakeGameCloses(), 0);
 
     g_Option.m_strName = savedName;
     g_SceneManager.m_nMenuChoice = nMenuChoice;
+}
+
+// Escape or Alt+F4 waiting for the window is the player's close of the Game: dropped with the
+// other keys before a box of the game thread, it still closes the Game once the box is
+// answered.
+TEST_F(WindowRequests, ACloseKeyWaitingForTheWindowClosesTheGameAfterTheBox)
+{
+    const struct {
+        const char* pszName;
+        std::vector<WORD> keys;  // pressed in order, let go in reverse
+    } cases[] = {
+        {"Escape", {VK_ESCAPE}},
+        {"Alt+F4", {VK_MENU, VK_F4}},
+    };
+    ShowWindow(m_hGame, SW_SHOW);
+    SetBoxWindow(m_hGame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(TakesTheKeys(m_hGame));
+        for (WORD vk : c.keys) SendKeyEvent(vk);
+        for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it) SendKeyEvent(*it, KEYEVENTF_KEYUP);
+        int nAnswer = 0;
+        {
+            KeyForTheNextDialog enter(VK_RETURN);
+            RunAsGameThread([&] { nAnswer = MsgBox(nullptr, "続けますか？", "確認", MB_OKCANCEL); });
+            EXPECT_TRUE(enter.Pressed());
+        }
+        EXPECT_EQ(nAnswer, IDOK);
+        EXPECT_EQ(TakeGameCloses(), 1);
+    }
+    SetBoxWindow(nullptr);
 }
