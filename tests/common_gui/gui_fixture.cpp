@@ -1,5 +1,7 @@
 #include "gui_fixture.h"
 
+#include "key_input.h"
+
 int cTestDlg::s_nDeleted = 0;
 
 namespace {
@@ -36,13 +38,7 @@ void cTestDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void SendKeys(std::initializer_list<Key> keys)
 {
-    for (const Key& key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.vk;
-        input.ki.dwFlags = key.bUp ? KEYEVENTF_KEYUP : 0;
-        SendInput(1, &input, sizeof(input));
-    }
+    for (const Key& key : keys) SendKeyEvent(key.vk, key.bUp ? KEYEVENTF_KEYUP : 0);
 }
 
 void PumpMessages(cModelessList* pList)

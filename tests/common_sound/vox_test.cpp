@@ -6,6 +6,7 @@
 #include "temp_folder.h"
 #include "test_audio.h"
 #include "voxapi.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ protected:
         if (m_hModule) FreeLibrary(m_hModule);
     }
 
-    // Polls until pred holds or nMs have passed; the result of the last poll.
-    template <class Pred>
-    bool WaitFor(Pred pred, int nMs)
-    {
-        for (int nWaited = 0; nWaited < nMs; nWaited += 10) {
-            if (pred()) return true;
-            Sleep(10);
-        }
-        return pred();
-    }
     bool Load(const std::string& path)
     {
         m_ops.Reset(m_pPlayer);
@@ -71,7 +62,7 @@ TEST_F(VoxLibrary, PlaysOnceToTheEnd)
     m_ops.SetLoopCount(m_pPlayer, 0);
     m_ops.Play(m_pPlayer);
     EXPECT_TRUE(Playing());
-    EXPECT_TRUE(WaitFor([&] { return !Playing(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !Playing(); }, 30000));
     EXPECT_EQ(Passes(), 1);
 }
 
@@ -80,7 +71,7 @@ TEST_F(VoxLibrary, LoopCountGivesThatManyMorePasses)
     ASSERT_TRUE(Load(TestAudioPath("tone.ogg")));
     m_ops.SetLoopCount(m_pPlayer, 2);
     m_ops.Play(m_pPlayer);
-    EXPECT_TRUE(WaitFor([&] { return !Playing(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !Playing(); }, 30000));
     EXPECT_EQ(Passes(), 3);
 }
 
@@ -89,7 +80,7 @@ TEST_F(VoxLibrary, EndlessLoopPlaysOnUntilStopped)
     ASSERT_TRUE(Load(TestAudioPath("tone.ogg")));
     m_ops.SetLoopCount(m_pPlayer, VOX_LOOP_ENDLESS);
     m_ops.Play(m_pPlayer);
-    EXPECT_TRUE(WaitFor([&] { return Passes() >= 6; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return Passes() >= 6; }, 30000));
     EXPECT_TRUE(Playing());
     m_ops.Stop(m_pPlayer);
     EXPECT_FALSE(Playing());

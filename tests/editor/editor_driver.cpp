@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "beside_program.h"
+#include "key_input.h"
 #include "saved_project_records.h"
 #include "screen_capture.h"
 #include "wait_until.h"
@@ -570,19 +571,9 @@ void PressKey(HWND hWnd, WORD vk, WORD modifier)
     }
     SetForegroundWindow(hWnd);
     Sync(hWnd);
-    std::vector<INPUT> inputs;
-    auto key = [&inputs](WORD code, bool bUp) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = code;
-        in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-        inputs.push_back(in);
-    };
-    if (modifier) key(modifier, false);
-    key(vk, false);
-    key(vk, true);
-    if (modifier) key(modifier, true);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (modifier) SendKeyEvent(modifier);
+    SendKeyPress(vk);
+    if (modifier) SendKeyEvent(modifier, KEYEVENTF_KEYUP);
     Sync(hWnd);
 }
 

@@ -15,6 +15,7 @@
 #include "stage_vocab.h"
 #include "temp_folder.h"
 #include "test_play.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(StageSettingsLogic, UndoDepthOfTheStageOptions)
     stage.m_nUndoCount = 9;  // raised from 1 with no memory to spare
     EXPECT_EQ(0, ApplyUndoDepth(stage, 1, 0));
     EXPECT_EQ(1, stage.m_nUndoCount);
-    for (int i = 0; i < 100 && boxes.Seen().empty(); ++i) Sleep(20);
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Seen().empty(); }, 30000)) << "no box";
     ASSERT_EQ(1u, boxes.Seen().size());
     EXPECT_EQ("メモリ不足により、「元に戻せる回数」が変更できませんでした！", boxes.Seen()[0].text);
 

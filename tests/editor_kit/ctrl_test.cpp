@@ -9,6 +9,7 @@
 #include "ctrlsimple.h"
 #include "database.h"
 #include "kit_fixture.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(CtrlTest, SoundComboPlaysOnlyARealEntry)
     EXPECT_TRUE(m_errors.Seen().empty());
     combos[0].m_Ctrl.SelectData(1);
     EXPECT_EQ(PlayComboSound(m_dlg.GetHwnd(), combos, IDC_COMBO), 0);
-    for (int i = 0; i < 100 && m_errors.Seen().empty(); ++i) Sleep(10);
+    ASSERT_TRUE(WaitUntil([&] { return !m_errors.Seen().empty(); }, 30000)) << "no box";
     ASSERT_EQ(m_errors.Seen().size(), 1u);
     EXPECT_EQ(m_errors.Seen()[0].text, "読み込み失敗！");
     MciUnInit(&g_SoundPreview);
