@@ -174,7 +174,6 @@ std::atomic<int> s_nWorkerStep{0};
 unsigned __stdcall RequestingWorker(void*)
 {
     s_nWorkerStep = 1;
-    Sleep(50);
     SendMessageA(g_hMainWnd, kMsgChooseStage, 0, 0);
     s_nWorkerStep = 2;
     MSG msg;
@@ -185,7 +184,8 @@ unsigned __stdcall RequestingWorker(void*)
 }
 
 // The close waits for the game thread while answering what it sends: a thread blocked in a
-// request ends by itself instead of being terminated.
+// request ends by itself instead of being terminated, whether its request came before the
+// close or while the close waits.
 TEST_F(WindowRequests, CloseAnswersTheRequestOfTheThreadItStops)
 {
     g_bDialogDone = 0;
