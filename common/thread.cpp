@@ -2,6 +2,8 @@
 
 #include <process.h>
 
+#include <utility>
+
 #include "report.h"
 
 namespace {
@@ -17,6 +19,17 @@ void DropMessages()
 
 typedef std::lock_guard<std::mutex> cLockHold;
 }  // namespace
+
+cThreadHandle::~cThreadHandle()
+{
+    if (m_h) CloseHandle(m_h);
+}
+
+cThreadHandle& cThreadHandle::operator=(cThreadHandle&& other) noexcept
+{
+    std::swap(m_h, other.m_h);
+    return *this;
+}
 
 cThread::cThread(eThreadStop stop)
     : m_stop(stop), m_hRunStart(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
@@ -75,9 +88,18 @@ bool cThread::ThreadAlive() const
     return m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
 }
 
+cThreadHandle cThread::HoldThread() const
+{
+    HANDLE h = nullptr;
+    if (m_hThread)
+        DuplicateHandle(GetCurrentProcess(), m_hThread, GetCurrentProcess(), &h, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    return cThreadHandle(h);
+}
+
 int cThread::Create(THREADPROC pfn, void* pParam)
 {
     cLockHold lock(m_lock);
+    if (m_bRefusing) return 0;
     const bool bAlive = ThreadAlive();
     if (bAlive && m_run != eRun::None) return 0;
     // A thread that was ended by force or by its owner's Exit elsewhere starts anew.
@@ -86,7 +108,6 @@ int cThread::Create(THREADPROC pfn, void* pParam)
     m_pParam = pParam;
     ResetEvent(m_hRunEnd);
     if (!m_hThread) {
-        m_bEnding = false;
         unsigned nId = 0;
         const uintptr_t h = _beginthreadex(nullptr, 0, ThreadProc, this, 0, &nId);
         if (!h) {
@@ -100,6 +121,18 @@ int cThread::Create(THREADPROC pfn, void* pParam)
     m_bJoinPending = true;
     SetEvent(m_hRunStart);
     return 1;
+}
+
+void cThread::RefuseRuns()
+{
+    cLockHold lock(m_lock);
+    m_bRefusing = true;
+}
+
+void cThread::AcceptRuns()
+{
+    cLockHold lock(m_lock);
+    m_bRefusing = false;
 }
 
 int cThread::Resume()
@@ -145,31 +178,32 @@ DWORD cThread::GetId() const
     return m_nThreadId;
 }
 
-HANDLE cThread::GetHandle() const
+bool cThread::RunPending() const
 {
     cLockHold lock(m_lock);
-    return m_bJoinPending ? m_hThread : nullptr;
+    return m_bJoinPending;
 }
 
 void cThread::Wait()
 {
-    HANDLE waits[2] = {m_hRunEnd, nullptr};
+    cThreadHandle hThread;
     {
         cLockHold lock(m_lock);
         if (!m_bJoinPending) return;
-        waits[1] = m_hThread;
+        hThread = HoldThread();
     }
-    const DWORD dw = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    HANDLE waits[2] = {m_hRunEnd, hThread.Get()};
+    const DWORD dw = WaitForMultipleObjects(hThread ? 2 : 1, waits, FALSE, INFINITE);
     cLockHold lock(m_lock);
     // A thread that ended without ending its run (it was ended by force) is let go.
-    if (dw != WAIT_OBJECT_0 && m_hThread == waits[1] && !ThreadAlive()) ForgetThread();
+    if (dw != WAIT_OBJECT_0 && m_hThread && !ThreadAlive()) ForgetThread();
     m_bJoinPending = false;
 }
 
-HANDLE cThread::AskToEnd()
+cThreadHandle cThread::AskToEnd()
 {
     cLockHold lock(m_lock);
-    if (!m_hThread) return nullptr;
+    if (!m_hThread) return cThreadHandle();
     // Set before the thread can run again, so that a run handed over but not yet started
     // ends unstarted instead of starting.
     m_bEnding = true;
@@ -181,24 +215,26 @@ HANDLE cThread::AskToEnd()
     m_nSuspends = 0;
     SetEvent(m_hRunStart);
     if (m_run == eRun::Running) PostThreadMessageA(m_nThreadId, WM_QUIT, 0, 0);
-    return m_hThread;
+    return HoldThread();
 }
 
 void cThread::Exit()
 {
-    HANDLE h = AskToEnd();
-    if (!h) return;
+    const cThreadHandle hThread = AskToEnd();
+    if (!hThread) return;
     WriteDebugLogf("Exit: asked to end");
     int nPolls = 0;
-    while (WaitForSingleObject(h, 1) == WAIT_TIMEOUT) {
+    while (WaitForSingleObject(hThread.Get(), 1) == WAIT_TIMEOUT) {
         PostThreadMsg(WM_QUIT);
         ++nPolls;
-        if (m_stop == eThreadStop::TerminateAfterPolls && nPolls >= kPollsBeforeTerminate) TerminateThread(h, 0);
+        if (m_stop == eThreadStop::TerminateAfterPolls && nPolls >= kPollsBeforeTerminate)
+            TerminateThread(hThread.Get(), 0);
     }
     WriteDebugLogf("Exit: ended");
     cLockHold lock(m_lock);
-    // The window thread's Exit and the owner's may both find the thread ended.
-    if (m_hThread == h) ForgetThread();
+    // The window thread's Exit and the owner's may both find the thread ended; a thread
+    // started meanwhile is left alone.
+    if (m_hThread && !ThreadAlive()) ForgetThread();
 }
 
 void cThread::ForgetThread()

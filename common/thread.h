@@ -17,6 +17,26 @@
 
 #include <mutex>
 
+// A handle of its own to a thread, to wait on: it stays that thread's until it is let go,
+// whatever the thread's owner does meanwhile (the owner closes its handle when it forgets
+// the thread, and the value may then name another object).
+class cThreadHandle {
+public:
+    cThreadHandle() = default;
+    explicit cThreadHandle(HANDLE h) : m_h(h) {}
+    ~cThreadHandle();
+    cThreadHandle(cThreadHandle&& other) noexcept : m_h(other.m_h) { other.m_h = nullptr; }
+    cThreadHandle& operator=(cThreadHandle&& other) noexcept;
+    cThreadHandle(const cThreadHandle&) = delete;
+    cThreadHandle& operator=(const cThreadHandle&) = delete;
+
+    HANDLE Get() const { return m_h; }
+    explicit operator bool() const { return m_h != nullptr; }
+
+private:
+    HANDLE m_h = nullptr;
+};
+
 // How Exit ends a thread that does not quit when asked.
 enum class eThreadStop {
     // Terminated from the 200th poll of 1 ms on (threads that only run their own loop).
@@ -36,8 +56,12 @@ public:
     cThread& operator=(const cThread&) = delete;
 
     // Runs pfn(pParam) at once on the thread, which is started first when there is none;
-    // 0 when the thread cannot be started or a run is still in progress.
+    // 0 when the thread cannot be started, a run is still in progress or runs are refused.
     int Create(THREADPROC pfn, void* pParam);
+    // From RefuseRuns until AcceptRuns, Create hands over no run: a program that closes stops
+    // its workers while one of them may still hand another a run.
+    void RefuseRuns();
+    void AcceptRuns();
     // Suspends the thread while a run is in progress (an idle thread waits on an event and
     // holds nothing); Resume undoes one such Suspend. 1 when there was nothing to do or the
     // call succeeded.
@@ -49,9 +73,9 @@ public:
     // end (see eThreadStop) and closes it.
     void Exit();
     // Exit's request without the wait: the thread ends once its run has returned, and a run
-    // handed over but not yet started ends unstarted. The thread's handle to wait on, or null
+    // handed over but not yet started ends unstarted. A handle of the thread to wait on, null
     // when there is no thread.
-    HANDLE AskToEnd();
+    cThreadHandle AskToEnd();
 
     // Posts to the current run: 1 when the message was queued for it; 0 when no run is in
     // progress or the thread has no message queue yet.
@@ -61,8 +85,8 @@ public:
     void PostUntilReceived(UINT uMsg);
 
     DWORD GetId() const;
-    // The thread's handle from Create until Wait or Exit, else null.
-    HANDLE GetHandle() const;
+    // From Create until Wait or Exit.
+    bool RunPending() const;
     // Signalled once the current run has ended.
     HANDLE RunEndHandle() const { return m_hRunEnd; }
 
@@ -75,8 +99,9 @@ private:
     static unsigned __stdcall ThreadProc(void* pParam);
     // Every way out of a run on the thread goes here.
     void EndRun();
-    // The lock is held for these two.
+    // The lock is held for these three.
     bool ThreadAlive() const;
+    cThreadHandle HoldThread() const;
     // Closes the thread's handle and clears every state of it and its run.
     void ForgetThread();
 
@@ -93,6 +118,7 @@ private:
     eRun m_run = eRun::None;
     bool m_bJoinPending = false;  // from Create until Wait or Exit
     bool m_bEnding = false;       // the thread is to end
+    bool m_bRefusing = false;     // Create hands over no run
     int m_nSuspends = 0;          // Suspends not yet undone by Resume
     DWORD m_nThreadId = 0;
     HANDLE m_hThread = nullptr;

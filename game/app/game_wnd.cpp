@@ -1,5 +1,8 @@
 #include "game_wnd.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "bgm_request.h"
 #include "ddstate.h"
 #include "display.h"
@@ -45,30 +48,57 @@ void SendCopyData(HWND hFrom, ULONG_PTR dwData, int nValue)
     SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&data));
 }
 
-// How long a worker may take to finish what it is doing and leave by itself: the game thread
-// sees the request between frames, and a scene's first frame or a stage's set-up loads
-// pictures and can take seconds on a slow machine. Its stop rule then ends it by force, which
-// can leave a lock it held (the heap's, the display's) taken for good and the Game hanging on
-// its way out.
+// How long the workers may take to finish what they are doing and leave by themselves: the
+// game thread sees the request between frames, and a scene's first frame or a stage's set-up
+// loads pictures and can take seconds on a slow machine. Each thread's stop rule then ends
+// it, by force for all but the loader, which can leave a lock it held (the heap's, the
+// display's) taken for good and the Game hanging on its way out.
 constexpr DWORD kWorkerGraceMs = 10000;
+// While they leave, the request to quit is repeated this often: a loop of a run's own (the
+// stage loader's wait) may take it for itself.
+constexpr DWORD kQuitRepeatMs = 50;
 
-// Asks a worker to quit and waits for it while answering what is sent to this thread;
-// after the grace the thread's own stop rule applies.
-void StopWorker(cThread& thread)
+// Every worker of the Game, the game thread last, the order of their stop rules.
+cThread* const s_apWorkers[] = {&thLoad, &thPause, &thRanking, &thGame};
+
+// Stops every worker: none takes a new run from here until all have gone (the game thread
+// may still hand the pause or ranking thread one), all are asked to end before any is waited
+// for, and the wait answers what is sent to this thread.
+void StopWorkers()
 {
-    HANDLE hThread = thread.AskToEnd();
-    if (hThread) {
-        const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
-        for (;;) {
-            const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
-            if (nLeft <= 0) break;
-            const DWORD dw = MsgWaitForMultipleObjects(1, &hThread, FALSE, static_cast<DWORD>(nLeft), QS_SENDMESSAGE);
-            if (dw != WAIT_OBJECT_0 + 1) break;
+    for (cThread* pThread : s_apWorkers) pThread->RefuseRuns();
+    std::vector<cThread*> leaving;
+    std::vector<cThreadHandle> held;
+    std::vector<HANDLE> waits;
+    for (cThread* pThread : s_apWorkers) {
+        cThreadHandle hThread = pThread->AskToEnd();
+        if (!hThread) continue;
+        leaving.push_back(pThread);
+        waits.push_back(hThread.Get());
+        held.push_back(std::move(hThread));
+    }
+    const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
+    while (!waits.empty()) {
+        const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
+        if (nLeft <= 0) break;
+        const DWORD nWaits = static_cast<DWORD>(waits.size());
+        const DWORD dw = MsgWaitForMultipleObjects(nWaits, waits.data(), FALSE,
+                                                   std::min(static_cast<DWORD>(nLeft), kQuitRepeatMs), QS_SENDMESSAGE);
+        if (dw < WAIT_OBJECT_0 + nWaits) {
+            const size_t nGone = dw - WAIT_OBJECT_0;
+            leaving.erase(leaving.begin() + nGone);
+            waits.erase(waits.begin() + nGone);
+        } else if (dw == WAIT_OBJECT_0 + nWaits) {
             MSG msg;
             PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        } else if (dw == WAIT_TIMEOUT) {
+            for (cThread* pThread : leaving) pThread->PostThreadMsg(WM_QUIT);
+        } else {
+            break;
         }
     }
-    thread.Exit();
+    for (cThread* pThread : s_apWorkers) pThread->Exit();
+    for (cThread* pThread : s_apWorkers) pThread->AcceptRuns();
 }
 
 // Escape (the window closes on it) or Alt+F4 (the system's close): the player's close.
@@ -140,7 +170,7 @@ void cGameWnd::OnClose()
         s_bCloseDeferred = true;
         return;
     }
-    if (thPause.GetHandle()) {
+    if (thPause.RunPending()) {
         WriteDebugLog("WM_CLOSE thPause.m_hThread");
         if (g_pStageScene) g_pStageScene->m_bClosing = 1;
         thPause.PostThreadMsg(WM_QUIT);
@@ -149,11 +179,7 @@ void cGameWnd::OnClose()
     WriteDebugLog("WM_CLOSE 成功！");
     s_bClosing = true;
     g_Music.Stop();
-    thLoad.Exit();
-    StopWorker(thPause);
-    StopWorker(thRanking);
-    WriteDebugLog("thPause.Exit()");
-    StopWorker(thGame);
+    StopWorkers();
     WriteDebugLog("thGame.Exit()");
     s_bClosing = false;
     DestroyWindow(m_hWnd);

@@ -1,6 +1,6 @@
 // The Game's main window: it serves the game thread (dialogs, sound, music, device restore
 // by user messages), tells the Editor when the Game starts and ends, and stops every
-// thread in order when it closes.
+// worker thread when it closes.
 #pragma once
 
 #include <windows.h>

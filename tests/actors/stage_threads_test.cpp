@@ -126,7 +126,7 @@ TEST_F(StageThreads, AGameWaitOfOneSecondLasts61TicksWith60FramesDrawn)
     EXPECT_EQ(m_Host.m_nPresents, 60);
     EXPECT_TRUE(bDeleted);
     EXPECT_TRUE(m_Scene.m_WaitObjList.empty());
-    EXPECT_EQ(thPause.GetHandle(), nullptr);
+    EXPECT_FALSE(thPause.RunPending());
     EXPECT_TRUE(m_Window.m_Sounds.empty());
 }
 
@@ -277,7 +277,7 @@ TEST_F(StageThreads, AThreadThatEndsAtOnceStopsTheWakeUp)
     OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), cWaitDesc(), TRUE); });
     EXPECT_EQ(m_Host.m_nFrames, 0);
     EXPECT_TRUE(bDeleted);
-    EXPECT_EQ(thPause.GetHandle(), nullptr);
+    EXPECT_FALSE(thPause.RunPending());
 }
 
 TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
@@ -293,7 +293,7 @@ TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
     };
     OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
     EXPECT_EQ(m_Host.m_nFrames, 5);
-    EXPECT_EQ(thPause.GetHandle(), nullptr);
+    EXPECT_FALSE(thPause.RunPending());
 
     // The window closes on frame 5, as its WM_CLOSE does: the flag, then WM_QUIT to the thread.
     m_Scene.m_bClosing = 0;
@@ -305,7 +305,7 @@ TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
     };
     OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
     EXPECT_EQ(m_Host.m_nFrames, 5);
-    EXPECT_EQ(thPause.GetHandle(), nullptr);
+    EXPECT_FALSE(thPause.RunPending());
 
     // The WM_QUIT is lost: the thread quits by itself 2000 ms after it saw the flag.
     m_Scene.m_bClosing = 0;
@@ -377,7 +377,7 @@ TEST_F(StageThreads, RegistrationWithTheFixedNameThenTheRankingDisplay)
     EXPECT_EQ(m_Window.m_Sounds, (std::vector<WPARAM>{16, 6, 1}));
     EXPECT_EQ(g_SaveData.m_nRankingItem, 0) << "item 1 is off: the display starts at 2, V goes on to 0";
     EXPECT_EQ(m_Scene.m_nDraws, 3);
-    EXPECT_EQ(thRanking.GetHandle(), nullptr);
+    EXPECT_FALSE(thRanking.RunPending());
 
     // Registered once only.
     m_Window.m_Sounds.clear();

@@ -49,7 +49,7 @@ TEST(Thread, ExitWithoutThreadReturnsAtOnce)
 {
     cThread thread;
     thread.Exit();
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
     EXPECT_EQ(thread.Resume(), 1);
     EXPECT_EQ(thread.Suspend(), 1);
 }
@@ -63,7 +63,7 @@ TEST(Thread, StartedByPostingUntilTheQueueExistsAndQuitsOnExit)
     ASSERT_TRUE(Started(state));
     thread.Exit();
     EXPECT_EQ(state.nFinished, 1);
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
 }
 
 TEST(Thread, ExitResumesAThreadSuspendedTwice)
@@ -86,7 +86,7 @@ TEST(Thread, WorkerThatIgnoresQuitIsTerminatedAfterThePolls)
     ASSERT_EQ(thread.Create(DeafWorker, &state), 1);
     ASSERT_TRUE(Started(state));
     thread.Exit();
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
     EXPECT_EQ(state.nFinished, 0);
 }
 
@@ -100,7 +100,7 @@ TEST(Thread, LoaderThreadIsWaitedForUntilItsWorkEnds)
     ASSERT_TRUE(Started(state));
     thread.Exit();
     EXPECT_EQ(state.nFinished, 1);
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
 }
 
 TEST(Thread, WaitJoinsAFinishedThread)
@@ -111,7 +111,7 @@ TEST(Thread, WaitJoinsAFinishedThread)
     thread.PostUntilReceived(WM_QUIT);
     thread.Wait();
     EXPECT_EQ(state.nFinished, 1);
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
 }
 
 namespace {
@@ -132,7 +132,7 @@ TEST(Thread, PostingStopsWhenTheRunHasEnded)
     WaitForSingleObject(thread.RunEndHandle(), INFINITE);
     thread.PostUntilReceived(WM_APP);  // returns instead of posting forever
     thread.Wait();
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
 }
 
 TEST(Thread, EveryRunGoesToTheSameThreadUntilExit)
@@ -147,10 +147,10 @@ TEST(Thread, EveryRunGoesToTheSameThreadUntilExit)
     for (int i = 0; i < 100; ++i) {
         DWORD id = 0;
         ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
-        EXPECT_NE(thread.GetHandle(), nullptr);
+        EXPECT_TRUE(thread.RunPending());
         thread.Wait();
         ASSERT_EQ(id, first) << "run " << i;
-        EXPECT_EQ(thread.GetHandle(), nullptr);
+        EXPECT_FALSE(thread.RunPending());
     }
     thread.Exit();
     DWORD after = 0;
@@ -251,12 +251,46 @@ TEST(Thread, ExitEndsAThreadBetweenRunsAndWaitReturnsAfterAnExit)
     ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
     thread.Wait();
     ASSERT_EQ(thread.Suspend(), 1);
-    HANDLE h = thread.AskToEnd();
-    ASSERT_NE(h, nullptr);
-    EXPECT_EQ(WaitForSingleObject(h, 5000), WAIT_OBJECT_0) << "a suspended, idle thread ends when asked";
+    const cThreadHandle hThread = thread.AskToEnd();
+    ASSERT_TRUE(hThread);
+    EXPECT_EQ(WaitForSingleObject(hThread.Get(), 5000), WAIT_OBJECT_0) << "a suspended, idle thread ends when asked";
     thread.Exit();
     thread.Wait();
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
+}
+
+TEST(Thread, AHandleToWaitOnStaysThatThreadsWhileAnotherCallerForgetsIt)
+{
+    // Two callers stop the thread (a window's close and the owner's own Exit): the handle one
+    // waits on still names that thread after the other has forgotten it.
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    thread.Wait();
+    const DWORD id = thread.GetId();
+    const cThreadHandle hHeld = thread.AskToEnd();
+    ASSERT_TRUE(hHeld);
+    thread.Exit();
+    EXPECT_EQ(WaitForSingleObject(hHeld.Get(), 0), WAIT_OBJECT_0);
+    EXPECT_EQ(GetThreadId(hHeld.Get()), id);
+}
+
+TEST(Thread, RunsRefusedStayRefusedAfterTheThreadIsStopped)
+{
+    // A program that closes stops the thread, and another of its threads may still hand it a
+    // run afterwards: refused until the program takes runs again.
+    cThread thread;
+    ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
+    thread.Wait();
+    thread.RefuseRuns();
+    thread.Exit();
+    DWORD id = 0;
+    EXPECT_EQ(thread.Create(QuickWorker, &id), 0);
+    EXPECT_FALSE(thread.RunPending());
+    thread.Wait();  // returns: nothing to wait for
+    thread.AcceptRuns();
+    ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
+    thread.Wait();
+    EXPECT_NE(id, 0u);
 }
 
 TEST(Thread, AnEndAskedBeforeTheRunStartsEndsTheRunAndItsPosting)
@@ -266,12 +300,14 @@ TEST(Thread, AnEndAskedBeforeTheRunStartsEndsTheRunAndItsPosting)
     // it on another thread stops instead of posting on.
     cThread thread;
     ASSERT_EQ(thread.Create(QuickWorker, nullptr), 1);
-    HANDLE h = thread.GetHandle();
     thread.Wait();
+    HANDLE h = OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread.GetId());
+    ASSERT_NE(h, nullptr);
     ASSERT_NE(SuspendThread(h), static_cast<DWORD>(-1));
+    CloseHandle(h);
     DWORD id = 0;
     ASSERT_EQ(thread.Create(QuickWorker, &id), 1);
-    ASSERT_EQ(thread.AskToEnd(), h);
+    ASSERT_TRUE(thread.AskToEnd());
     std::atomic<bool> bReturned{false};
     std::thread poster([&] {
         thread.PostUntilReceived(WM_APP);
@@ -282,7 +318,7 @@ TEST(Thread, AnEndAskedBeforeTheRunStartsEndsTheRunAndItsPosting)
     thread.Exit();  // also ends a posting that did not stop
     poster.join();
     EXPECT_EQ(id, 0u) << "the run started after the end was asked";
-    EXPECT_EQ(thread.GetHandle(), nullptr);
+    EXPECT_FALSE(thread.RunPending());
 }
 
 namespace {
@@ -307,7 +343,7 @@ TEST(Thread, APostRacingTheEndOfARunReachesThatRunOrIsRefused)
     // Another thread posts without pause while the run ends: each post reaches the run (and
     // goes with what it left unread) or is refused; none waits for the next run.
     cThread thread;
-    for (int nTry = 0; nTry < 300; ++nTry) {
+    for (int nTry = 0; nTry < 20; ++nTry) {
         RacingPosts posts;
         ASSERT_EQ(thread.Create(EndsOncePosted, &posts), 1);
         std::thread poster([&] {

@@ -140,7 +140,7 @@ TEST_F(StageLoad, MessagesArrivingDuringTheReadAreDroppedAndQuitEndsTheWait)
     PostQuitMessage(3);
     EXPECT_EQ(LoadStage(kStage, FALSE, nullptr), 0);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // consumed
-    EXPECT_EQ(thLoad.GetHandle(), nullptr);  // the read was waited for
+    EXPECT_FALSE(thLoad.RunPending());  // the read was waited for
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "scene.h"
 #include "system.h"
 #include "game_wnd.h"
+#include "scene_stage.h"
 #include "report_fixture.h"
 #include "test_audio.h"
 #include "wait_until.h"
@@ -196,6 +197,100 @@ TEST_F(WindowRequests, CloseAnswersTheRequestOfTheThreadItStops)
     EXPECT_EQ(s_nWorkerStep, 3);
     EXPECT_EQ(g_bDialogDone, 1);
     EXPECT_EQ(g_bDialogResult, 0);
+    EXPECT_FALSE(IsWindow(m_hGame));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+struct LateRuns {
+    void Reset()
+    {
+        bGameRuns = false;
+        nStarted = 0;
+        bReturned = false;
+    }
+    std::atomic<bool> bGameRuns{false};  // the game thread's run started
+    std::atomic<int> nStarted{0};        // runs of the pause or ranking thread that started
+    std::atomic<bool> bReturned{false};  // the game thread left by itself
+};
+LateRuns s_late;
+
+// A run of the pause or ranking thread: it goes on until it is asked to quit.
+unsigned __stdcall RunUntilQuit(void*)
+{
+    ++s_late.nStarted;
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    return 1;
+}
+
+// The game thread going on after a ranking's name entry: a sound, then a run on the pause
+// thread and one on the ranking thread, each waited for as the stage's blocking actions do;
+// then its own loop until it is asked to quit.
+unsigned __stdcall GameThreadStartingRuns(void*)
+{
+    s_late.bGameRuns = true;
+    SendMessageA(g_hMainWnd, kMsgPlaySound, 0, 0);
+    for (cThread* pThread : {&thPause, &thRanking}) {
+        if (pThread->Create(RunUntilQuit, nullptr)) pThread->PostUntilReceived(WM_APP);
+        pThread->Wait();
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    s_late.bReturned = true;
+    return 1;
+}
+
+// The window closes while the game thread goes on: its sound is answered by the close, so
+// the runs it then hands the pause and ranking threads come after the close began. They are
+// refused: the game thread reads its request to quit and leaves by itself, and no run is
+// left going after the window has gone.
+TEST_F(WindowRequests, RunsTheGameThreadStartsOnceTheCloseBeganAreRefused)
+{
+    s_late.Reset();
+    thPause.Exit();
+    thRanking.Exit();
+    ASSERT_TRUE(thGame.Create(GameThreadStartingRuns, nullptr));
+    // This thread answers nothing sent to it until the close.
+    ASSERT_TRUE(WaitUntil([] { return s_late.bGameRuns.load(); }, 30000));
+    SendMessageA(m_hGame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(m_hGame));
+    EXPECT_TRUE(s_late.bReturned) << "the game thread was ended by force";
+    EXPECT_EQ(s_late.nStarted, 0) << "a run started after the close began";
+    for (cThread* pThread : {&thGame, &thPause, &thRanking})
+        EXPECT_EQ(WaitForSingleObject(pThread->RunEndHandle(), 0), static_cast<DWORD>(WAIT_OBJECT_0));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    thPause.Exit();
+    thRanking.Exit();
+}
+
+// A game thread whose loop of its own (as the stage loader's wait) takes the first request to
+// quit for itself, then goes on in its main loop.
+unsigned __stdcall GameThreadTakingTheFirstQuit(void*)
+{
+    s_late.bGameRuns = true;
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    s_late.bReturned = true;
+    return 1;
+}
+
+// The close asks again: it ends before its grace of 10 s is out, the thread gone by itself.
+TEST_F(WindowRequests, ARequestToQuitTakenByALoopOfTheRunIsRepeated)
+{
+    s_late.Reset();
+    ASSERT_TRUE(thGame.Create(GameThreadTakingTheFirstQuit, nullptr));
+    ASSERT_TRUE(WaitUntil([] { return s_late.bGameRuns.load(); }, 30000));
+    const DWORD dwStart = GetTickCount();
+    SendMessageA(m_hGame, WM_CLOSE, 0, 0);
+    EXPECT_LT(GetTickCount() - dwStart, 10000u) << "the close waited out its grace";
+    EXPECT_TRUE(s_late.bReturned) << "the game thread was ended by force";
     EXPECT_FALSE(IsWindow(m_hGame));
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));

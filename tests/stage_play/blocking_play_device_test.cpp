@@ -203,8 +203,7 @@ TEST_P(BlockingPlay, EachHoldLastsItsFramesAndLetsGoOnlyItsOwnObject)
     std::vector<HeldFrame> held;  // every frame the pause thread drew
     int nMessageDraws = 0;
     play.OnDrawn([&] {
-        HANDLE hPause = thPause.GetHandle();
-        if (!hPause || GetThreadId(hPause) != GetCurrentThreadId()) return;
+        if (!thPause.RunPending() || thPause.GetId() != GetCurrentThreadId()) return;
         cSceneStage& scene = play.Scene();
         HeldFrame f;
         f.nKind = scene.m_Wait.nKind;
