@@ -295,16 +295,23 @@ TEST_F(StageThreads, ClosingDuringAMessageEndsThePauseThread)
     EXPECT_EQ(m_Host.m_nFrames, 5);
     EXPECT_FALSE(thPause.RunPending());
 
-    // The window closes on frame 5, as its WM_CLOSE does: the flag, then WM_QUIT to the thread.
+    // The window closes on frame 5, as its WM_CLOSE does: the flag, then WM_QUIT to the thread,
+    // which ends the message at once, not after the thread's own 2000 ms after the flag.
     m_Scene.m_bClosing = 0;
     m_Host.m_nFrames = 0;
+    DWORD dwClosed = 0, dwEnded = 0;
     m_Host.m_pfnOnFrame = [&](int nFrame) {
         if (nFrame != 5) return;
         m_Scene.m_bClosing = 1;
+        dwClosed = GetTickCount();
         thPause.PostThreadMsg(WM_QUIT);
     };
-    OnGameThread([&] { m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE); });
+    OnGameThread([&] {
+        m_Scene.RunBlocking(new CountingObj(&bDeleted), wait, FALSE);
+        dwEnded = GetTickCount();
+    });
     EXPECT_EQ(m_Host.m_nFrames, 5);
+    EXPECT_LT(dwEnded - dwClosed, 2000u) << "the WM_QUIT was not taken";
     EXPECT_FALSE(thPause.RunPending());
 
     // The WM_QUIT is lost: the thread quits by itself 2000 ms after it saw the flag.

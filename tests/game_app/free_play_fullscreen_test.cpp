@@ -30,8 +30,9 @@ TEST_P(FreePlayFullScreen, ClearSaveRegisterRankAndReplayToTheSameResult)
                                         std::to_string(m.nBpp) + "\nVSync=0\nShowFps=0\nExit\n");
     ASSERT_TRUE(PrepareFreePlayProject(project));
     {
-        // Colour cycling changes the screen all the time (at 8 bits through the palette): a
-        // title that stops changing once its fade-in is over.
+        // Colour cycling changes the screen all the time (at 8 bits through the palette): off,
+        // so that pictures of one screen taken apart (the try's result panel and its replay's)
+        // compare.
         ScopedCurrentFolder current(project.m_folder.Path());
         g_nAppVersion = kBuildVersion;
         cEdSystem sys;

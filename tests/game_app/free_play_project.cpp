@@ -113,6 +113,15 @@ std::vector<std::string> FirstRankNames(const TestProject& project, const char* 
     return names;
 }
 
+bool IsStageShown(const ScreenShot& shot)
+{
+    for (DWORD p : shot.Rect(52, 2, 16, 16)) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (r > 200 && g > 150 && b < 80) return true;
+    }
+    return false;
+}
+
 bool IsNameSelected(HWND hDlg)
 {
     // The selection comes back in the result: the pointers of the message would not reach

@@ -26,6 +26,9 @@ bool WriteUnplayableFiles(const TestProject& project);
 // Holds right from the stage's start until the result panel shows (drawn whole in the frame
 // that shows it).
 bool PlayToTheClear(GameDriver& game);
+// A stage on the screen: the coin symbol of its status bar drawn in its yellow (at the
+// end of the stage's fade-in).
+bool IsStageShown(const ScreenShot& shot);
 // The result panel of the cleared stage with all five ranking items: its window.
 constexpr int kResultPanelX = 336, kResultPanelY = 224, kResultPanelW = 256, kResultPanelH = 80;
 // The ranking list panel at (184, 64) shown after a registration: its window one dot in.

@@ -71,7 +71,7 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
 
     // Decide leaves the result: free play of one file starts the stage again.
     ASSERT_TRUE(game.PressUntil("stage again", 'Z', [&] { return !game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH); }));
-    ASSERT_TRUE(game.WaitSteady("stage shown"));
+    ASSERT_TRUE(game.WaitFor("stage shown", [&] { return IsStageShown(game.Capture()); }));
     game.Screenshot(Shot("stage"));
     // Space opens the pause menu once the stage plays; up to "しゅうりょう", decide: back at
     // the title.

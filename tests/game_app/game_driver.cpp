@@ -199,16 +199,6 @@ HWND GameDriver::OpenDialogBy(const std::string& step, WORD vk, const std::funct
     return hFound;
 }
 
-bool GameDriver::WaitSteady(const std::string& step)
-{
-    return WaitFor(step, [&] {
-        const std::vector<DWORD> before = Capture().pixels;
-        PumpFor(300);
-        const std::vector<DWORD> after = Capture().pixels;
-        return after == before && std::any_of(after.begin(), after.end(), [&](DWORD p) { return p != after[0]; });
-    });
-}
-
 bool GameDriver::WaitClosed(const std::string& step, HWND hWnd)
 {
     return WaitFor(step, [&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });

@@ -74,9 +74,6 @@ public:
     // second press reaches the dialog, whose edit would take it. It is pressed anew every
     // three seconds only while the Game has no dialog at all (a scene not yet taking keys).
     HWND OpenDialogBy(const std::string& step, WORD vk, const std::function<HWND()>& find);
-    // The screen drawn (not one colour) and unchanged over 300 ms: a fade or a scene change
-    // is over.
-    bool WaitSteady(const std::string& step);
     // A window that closes.
     bool WaitClosed(const std::string& step, HWND hWnd);
 

@@ -167,15 +167,6 @@ bool WaitWorldMap(GameDriver& game)
     return WaitStill(game, "world map still", kMapAboveWalker);
 }
 
-bool IsStageShown(const ScreenShot& shot)
-{
-    for (DWORD p : shot.Rect(52, 2, 16, 16)) {
-        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        if (r > 200 && g > 150 && b < 80) return true;
-    }
-    return false;
-}
-
 bool IsPlayConfirmShown(const ScreenShot& shot)
 {
     return shot.HasFramedWindow(kPlayConfirm.x, kPlayConfirm.y, kPlayConfirm.w, kPlayConfirm.h);

@@ -65,9 +65,6 @@ bool WaitCursor(GameDriver& game, const std::string& step, const ScreenRect& col
 bool StepWalker(GameDriver& game, WORD vk);
 // The world map drawn with the walker able to walk (the fade-in over).
 bool WaitWorldMap(GameDriver& game);
-// A stage on the screen: the coin symbol of its status bar drawn in its yellow (at the
-// end of the stage's fade-in).
-bool IsStageShown(const ScreenShot& shot);
 // The play confirmation ("ステージに挑む" / "やっぱりやめる") over the map.
 bool IsPlayConfirmShown(const ScreenShot& shot);
 // A two-row choice of the System texts at (x, y) that opens on its lower row: up, then

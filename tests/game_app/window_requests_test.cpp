@@ -454,11 +454,12 @@ TEST_F(ReplayRequests, ADamagedReplayIsRefusedWithItsNameAndTheTitleStays)
 
 namespace {
 
-// Lets the window take what was sent, then reads one frame as the scene manager does.
-void ReadFrame(cInputState& input)
+// Once the last key sent reads as sent, reads one frame as the scene manager does.
+bool ReadFrame(cInputState& input, int nLastKey, bool bDown)
 {
-    PumpFor(50);
+    if (!PumpUntil([&] { return IsKeyDown(nLastKey) == (bDown ? TRUE : FALSE); }, 30000)) return false;
     input.ReadFixed(0, 3, 60);
+    return true;
 }
 
 }  // namespace
@@ -475,21 +476,21 @@ TEST_F(WindowRequests, RealKeysWithoutJoystickReadClearOnceReleased)
     input.SetDefaultJoyButtons();
     SendKeyEvent(VK_LEFT);
     SendKeyEvent('X');
-    ReadFrame(input);
+    ASSERT_TRUE(ReadFrame(input, 'X', true));
     EXPECT_EQ(input.m_nDir, kDirLeft);
     EXPECT_EQ(input.m_nButtons, 2);
     EXPECT_FALSE(input.m_bJoyOk);
     SendKeyEvent(VK_LEFT, KEYEVENTF_KEYUP);
     SendKeyEvent('X', KEYEVENTF_KEYUP);
-    ReadFrame(input);
+    ASSERT_TRUE(ReadFrame(input, 'X', false));
     EXPECT_EQ(input.m_nDir, 0);
     EXPECT_EQ(input.m_nNumpad, 5);
     EXPECT_EQ(input.m_nButtons, 0);
     SendKeyEvent(VK_DOWN);
-    ReadFrame(input);
+    ASSERT_TRUE(ReadFrame(input, VK_DOWN, true));
     EXPECT_EQ(input.m_nDir, kDirDown);
     SendKeyEvent(VK_DOWN, KEYEVENTF_KEYUP);
-    ReadFrame(input);
+    ASSERT_TRUE(ReadFrame(input, VK_DOWN, false));
     EXPECT_EQ(input.m_nDir, 0);
     g_KeyConfig = saved;
 }
@@ -523,9 +524,8 @@ private:
 bool TakesTheKeys(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
-    return WaitUntil([&] {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    return PumpUntil([&] {
+        PumpFor(0);
         return GetForegroundWindow() == hWnd && GetFocus() == hWnd;
     }, 30000);
 }
