@@ -127,7 +127,7 @@ void cMusic::Stop()
 void cMusic::UnInit()
 {
     if (!m_bInit) return;
-    m_Vox.Release();
+    m_Vox.ReleasePlayers();
     m_MidiList.Clear();
     m_vKinds.clear();
     m_vDevices.clear();

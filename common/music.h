@@ -50,6 +50,8 @@ public:
     // and bForce is 0. 0 when no player could start it: nothing plays then.
     int Play(int nChannel, int nSlot, BOOL bLoop, BOOL bPauseMidi, BOOL bForce);
     void Stop();
+    // Stops the music and lets go of the players; Vox.dll stays loaded for the next Init
+    // until the object ends.
     void UnInit();
 
     bool IsInitialised() const { return m_bInit; }

@@ -4,7 +4,8 @@
 
 int cVox::Init(const char* pszLibrary)
 {
-    Release();
+    ReleasePlayers();
+    if (m_hModule) return 1;
     m_hModule = LoadLibraryA(pszLibrary);
     if (m_hModule) {
         m_pfnCreate = reinterpret_cast<CREATEVOX>(reinterpret_cast<void*>(GetProcAddress(m_hModule, "CreateVox")));

@@ -15,8 +15,9 @@ public:
     cVox(const cVox&) = delete;
     cVox& operator=(const cVox&) = delete;
 
-    // Loads the library and finds "CreateVox"; on failure the error box
-    // "oggの初期化に失敗！" and 0.
+    // Lets go of the players; loads the library unless one is loaded (a loaded one is kept:
+    // each unloading leaves some of the library's own runtime memory behind) and finds
+    // "CreateVox". On failure the error box "oggの初期化に失敗！" and 0.
     int Init(const char* pszLibrary = "Vox.dll");
     // Replaces the players by n new ones; 0 without the library, or (after the out-of-memory
     // box) when the library makes no player.
@@ -25,6 +26,8 @@ public:
     // endlessly with bLoop); 0 when the name is empty, nIndex has no player or Load fails.
     int Play(int nIndex, const char* pszFile, BOOL bLoop);
     void Stop();
+    // Stops and releases every player; the library stays loaded.
+    void ReleasePlayers();
     // Releases every player and unloads the library; 0 when no library was loaded.
     int Release();
 
@@ -33,8 +36,6 @@ public:
     bool IsLoaded() const { return m_hModule != nullptr; }
 
 private:
-    void ReleasePlayers();
-
     HMODULE m_hModule = nullptr;
     CREATEVOX m_pfnCreate = nullptr;
     std::vector<VOXPLAYER*> m_players;

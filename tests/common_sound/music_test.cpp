@@ -126,6 +126,21 @@ TEST_F(Music, FailedPlayStopsEverythingAndForgetsTheSlot)
     EXPECT_EQ(m_music.GetCurrentSlot(), 1);
 }
 
+TEST_F(Music, ARestartKeepsTheOggLibraryLoaded)
+{
+    // Unloading Vox.dll and loading it again left some of its memory behind each time (9 KB a
+    // restart of a piece here): the restart that leaving the Game's options makes keeps it.
+    Init(m_music);
+    const HMODULE hVox = GetModuleHandleA("Vox.dll");
+    ASSERT_NE(hVox, nullptr);
+    m_music.UnInit();
+    EXPECT_EQ(GetModuleHandleA("Vox.dll"), hVox);
+    Init(m_music);
+    ASSERT_EQ(m_music.SetFile(1, TestAudioPath("tone.ogg").c_str()), 1);
+    EXPECT_EQ(m_music.Play(0, 1, TRUE, FALSE, TRUE), 1);
+    EXPECT_EQ(m_music.GetVox().GetPlaying(), 0);
+}
+
 TEST_F(Music, WithoutTheOggLibraryMidiSlotsStillWork)
 {
     cMusic music("NoSuchVox.dll");

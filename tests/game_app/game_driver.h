@@ -37,6 +37,7 @@ public:
     GameDriver& operator=(const GameDriver&) = delete;
 
     DWORD Id() const { return m_game.Id(); }
+    HANDLE Process() const { return m_game.Process(); }
     // The Game's main window once it is shown; null (and a failure named by the step) after
     // the time-out.
     HWND WaitWindow();
