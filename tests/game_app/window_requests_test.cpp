@@ -170,6 +170,14 @@ TEST_F(WindowRequests, MusicFollowsTheSlotsAndStops)
     EXPECT_EQ(g_nStageBgm, 0);
 }
 
+// A worker's loop: what is posted to it is taken until it is asked to quit.
+void TakeMessagesUntilQuit()
+{
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+}
+
 std::atomic<int> s_nWorkerStep{0};
 
 unsigned __stdcall RequestingWorker(void*)
@@ -177,9 +185,7 @@ unsigned __stdcall RequestingWorker(void*)
     s_nWorkerStep = 1;
     SendMessageA(g_hMainWnd, kMsgChooseStage, 0, 0);
     s_nWorkerStep = 2;
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    }
+    TakeMessagesUntilQuit();
     s_nWorkerStep = 3;
     return 1;
 }
@@ -219,9 +225,7 @@ LateRuns s_late;
 unsigned __stdcall RunUntilQuit(void*)
 {
     ++s_late.nStarted;
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    }
+    TakeMessagesUntilQuit();
     return 1;
 }
 
@@ -236,9 +240,7 @@ unsigned __stdcall GameThreadStartingRuns(void*)
         if (pThread->Create(RunUntilQuit, nullptr)) pThread->PostUntilReceived(WM_APP);
         pThread->Wait();
     }
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    }
+    TakeMessagesUntilQuit();
     s_late.bReturned = true;
     return 1;
 }
@@ -272,11 +274,8 @@ TEST_F(WindowRequests, RunsTheGameThreadStartsOnceTheCloseBeganAreRefused)
 unsigned __stdcall GameThreadTakingTheFirstQuit(void*)
 {
     s_late.bGameRuns = true;
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    }
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    }
+    TakeMessagesUntilQuit();
+    TakeMessagesUntilQuit();
     s_late.bReturned = true;
     return 1;
 }
