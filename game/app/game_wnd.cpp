@@ -66,33 +66,30 @@ cThread* const s_apWorkers[] = {&thLoad, &thPause, &thRanking, &thGame};
 // for, and the wait answers what is sent to this thread.
 void StopWorkers()
 {
+    struct Leaving {
+        cThread* pThread;
+        cThreadHandle hThread;
+    };
     for (cThread* pThread : s_apWorkers) pThread->RefuseRuns();
-    std::vector<cThread*> leaving;
-    std::vector<cThreadHandle> held;
-    std::vector<HANDLE> waits;
-    for (cThread* pThread : s_apWorkers) {
-        cThreadHandle hThread = pThread->AskToEnd();
-        if (!hThread) continue;
-        leaving.push_back(pThread);
-        waits.push_back(hThread.Get());
-        held.push_back(std::move(hThread));
-    }
+    std::vector<Leaving> leaving;
+    for (cThread* pThread : s_apWorkers)
+        if (cThreadHandle hThread = pThread->AskToEnd()) leaving.push_back({pThread, std::move(hThread)});
     const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
-    while (!waits.empty()) {
+    while (!leaving.empty()) {
         const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
         if (nLeft <= 0) break;
+        std::vector<HANDLE> waits;
+        for (const Leaving& l : leaving) waits.push_back(l.hThread.Get());
         const DWORD nWaits = static_cast<DWORD>(waits.size());
         const DWORD dw = MsgWaitForMultipleObjects(nWaits, waits.data(), FALSE,
                                                    std::min(static_cast<DWORD>(nLeft), kQuitRepeatMs), QS_SENDMESSAGE);
         if (dw < WAIT_OBJECT_0 + nWaits) {
-            const size_t nGone = dw - WAIT_OBJECT_0;
-            leaving.erase(leaving.begin() + nGone);
-            waits.erase(waits.begin() + nGone);
+            leaving.erase(leaving.begin() + (dw - WAIT_OBJECT_0));
         } else if (dw == WAIT_OBJECT_0 + nWaits) {
             MSG msg;
             PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         } else if (dw == WAIT_TIMEOUT) {
-            for (cThread* pThread : leaving) pThread->PostThreadMsg(WM_QUIT);
+            for (const Leaving& l : leaving) l.pThread->PostThreadMsg(WM_QUIT);
         } else {
             break;
         }
