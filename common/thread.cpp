@@ -91,8 +91,11 @@ bool cThread::ThreadAlive() const
 cThreadHandle cThread::HoldThread() const
 {
     HANDLE h = nullptr;
-    if (m_hThread)
-        DuplicateHandle(GetCurrentProcess(), m_hThread, GetCurrentProcess(), &h, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    if (m_hThread &&
+        !DuplicateHandle(GetCurrentProcess(), m_hThread, GetCurrentProcess(), &h, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        WriteReport("スレッドのハンドルを複製できません (%lu)", GetLastError());
+        h = nullptr;
+    }
     return cThreadHandle(h);
 }
 
@@ -133,6 +136,12 @@ void cThread::AcceptRuns()
 {
     cLockHold lock(m_lock);
     m_bRefusing = false;
+}
+
+bool cThread::RunsRefused() const
+{
+    cLockHold lock(m_lock);
+    return m_bRefusing;
 }
 
 int cThread::Resume()
@@ -218,17 +227,45 @@ cThreadHandle cThread::AskToEnd()
     return HoldThread();
 }
 
+bool cThread::WaitForThreadEnd(const cThreadHandle& hThread, DWORD dwMs)
+{
+    if (!hThread) {
+        // No handle of its own could be made: the owner's, looked at under the lock so that no
+        // other caller closes it meanwhile.
+        {
+            cLockHold lock(m_lock);
+            if (!ThreadAlive()) return true;
+        }
+        Sleep(dwMs);
+        return false;
+    }
+    if (m_stop == eThreadStop::TerminateAfterPolls) return WaitForSingleObject(hThread.Get(), dwMs) != WAIT_TIMEOUT;
+    // A loader is waited for without limit: what it sends to this thread meanwhile (a box of
+    // its read) is answered, or neither would go on.
+    HANDLE h = hThread.Get();
+    if (MsgWaitForMultipleObjects(1, &h, FALSE, dwMs, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1)
+        return WaitForSingleObject(h, 0) != WAIT_TIMEOUT;
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    return false;
+}
+
 void cThread::Exit()
 {
     const cThreadHandle hThread = AskToEnd();
-    if (!hThread) return;
+    {
+        cLockHold lock(m_lock);
+        if (!m_hThread) return;
+    }
     WriteDebugLogf("Exit: asked to end");
     int nPolls = 0;
-    while (WaitForSingleObject(hThread.Get(), 1) == WAIT_TIMEOUT) {
+    while (!WaitForThreadEnd(hThread, 1)) {
         PostThreadMsg(WM_QUIT);
-        ++nPolls;
-        if (m_stop == eThreadStop::TerminateAfterPolls && nPolls >= kPollsBeforeTerminate)
-            TerminateThread(hThread.Get(), 0);
+        if (m_stop == eThreadStop::TerminateAfterPolls && ++nPolls >= kPollsBeforeTerminate) {
+            cLockHold lock(m_lock);
+            if (hThread) TerminateThread(hThread.Get(), 0);
+            else if (m_hThread) TerminateThread(m_hThread, 0);
+        }
     }
     WriteDebugLogf("Exit: ended");
     cLockHold lock(m_lock);

@@ -41,8 +41,9 @@ private:
 enum class eThreadStop {
     // Terminated from the 200th poll of 1 ms on (threads that only run their own loop).
     TerminateAfterPolls,
-    // Waited for without limit: a thread that reads files (the stage loader) is never
-    // terminated, since it may hold a file or the C runtime's locks.
+    // Waited for without limit, answering what is sent to the waiting thread: a thread that
+    // reads files (the stage loader) is never terminated, since it may hold a file or the C
+    // runtime's locks.
     WaitForEnd,
 };
 
@@ -62,6 +63,7 @@ public:
     // its workers while one of them may still hand another a run.
     void RefuseRuns();
     void AcceptRuns();
+    bool RunsRefused() const;
     // Suspends the thread while a run is in progress (an idle thread waits on an event and
     // holds nothing); Resume undoes one such Suspend. 1 when there was nothing to do or the
     // call succeeded.
@@ -70,7 +72,8 @@ public:
     // Waits until the run has ended (or the thread was ended). No time-out.
     void Wait();
     // Resumes the thread fully, asks the run and the thread to quit, waits for the thread's
-    // end (see eThreadStop) and closes it.
+    // end (see eThreadStop) and, once it has ended, forgets it (a thread that another caller
+    // started meanwhile is kept).
     void Exit();
     // Exit's request without the wait: the thread ends once its run has returned, and a run
     // handed over but not yet started ends unstarted. A handle of the thread to wait on, null
@@ -99,6 +102,8 @@ private:
     static unsigned __stdcall ThreadProc(void* pParam);
     // Every way out of a run on the thread goes here.
     void EndRun();
+    // One look of Exit's wait, of at most dwMs: true once the thread has ended.
+    bool WaitForThreadEnd(const cThreadHandle& hThread, DWORD dwMs);
     // The lock is held for these three.
     bool ThreadAlive() const;
     cThreadHandle HoldThread() const;

@@ -103,6 +103,61 @@ TEST(Thread, LoaderThreadIsWaitedForUntilItsWorkEnds)
     EXPECT_FALSE(thread.RunPending());
 }
 
+namespace {
+
+constexpr UINT kMsgAsk = WM_APP + 1;
+
+// A loader's run that does not take its request to quit: once woken it sends to a window of
+// the thread that stops it (as a read that reports to the window thread) and keeps the answer.
+struct Sender {
+    HWND hTo = nullptr;
+    std::atomic<bool> bSending{false};
+    std::atomic<LRESULT> nAnswer{0};
+};
+
+unsigned __stdcall SendingWorker(void* p)
+{
+    auto* sender = static_cast<Sender*>(p);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != WM_APP) {
+    }
+    DWORD_PTR nAnswer = 0;
+    sender->bSending = true;
+    // Bounded only so that a stop that answers nothing fails the test instead of hanging it.
+    if (SendMessageTimeoutA(sender->hTo, kMsgAsk, 0, 0, SMTO_NORMAL, 30000, &nAnswer))
+        sender->nAnswer = static_cast<LRESULT>(nAnswer);
+    return 0;
+}
+
+LRESULT CALLBACK AnsweringProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    return uMsg == kMsgAsk ? 42 : DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(Thread, LoaderThreadIsWaitedForAnsweringWhatItSends)
+{
+    // The loader is never ended by force: while it is waited for, what it sends to the waiting
+    // thread is answered, or neither would ever go on.
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = AnsweringProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ThreadTestAnswering";
+    RegisterClassA(&wc);
+    Sender sender;
+    sender.hTo = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(sender.hTo, nullptr);
+    cThread thread(eThreadStop::WaitForEnd);
+    ASSERT_EQ(thread.Create(SendingWorker, &sender), 1);
+    thread.PostUntilReceived(WM_APP);
+    ASSERT_TRUE(WaitUntil([&] { return sender.bSending.load(); }, 30000));
+    thread.Exit();
+    EXPECT_EQ(sender.nAnswer, 42) << "what the loader sent was not answered while it was waited for";
+    EXPECT_FALSE(thread.RunPending());
+    DestroyWindow(sender.hTo);
+}
+
 TEST(Thread, WaitJoinsAFinishedThread)
 {
     WorkerState state;
