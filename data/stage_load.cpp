@@ -176,6 +176,9 @@ int LoadStage(const char* pszPath, BOOL bFindNewest, cEdStage* pOut)
             g_Stage.m_bLoadSuccess = 1;
         }
     }
+    // A program that closes has stopped the loader, before its read or while it waited to
+    // start one: the read did not fail, the program is ending.
+    if (!g_Stage.m_bLoadSuccess && thLoad.RunsRefused()) return 0;
     if (!g_Stage.m_bLoadSuccess) {
         ReportReadFailure(path.GetStr());
         return 0;

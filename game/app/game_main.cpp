@@ -116,6 +116,12 @@ int GameMain(HINSTANCE hInstance, const char* pszCmdLine, int nCmdShow)
     g_bInitDone = 1;
     WriteDebugLog("I");
 
+    // A close while the start-up took messages (an Escape while the named stage loaded) has
+    // stopped the workers and destroyed the window: the Game ends without a game thread.
+    if (!IsWindow(hWnd)) {
+        UnInitGame();
+        return 0;
+    }
     thGame.Create(GameLoop, nullptr);
     thGame.PostUntilReceived(WM_APP);
     WriteDebugLog("J");

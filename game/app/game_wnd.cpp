@@ -1,6 +1,7 @@
 #include "game_wnd.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "bgm_request.h"
@@ -58,45 +59,53 @@ constexpr DWORD kWorkerGraceMs = 10000;
 // stage loader's wait) may take it for itself.
 constexpr DWORD kQuitRepeatMs = 50;
 
-// Every worker of the Game, the game thread last, the order of their stop rules.
-cThread* const s_apWorkers[] = {&thLoad, &thPause, &thRanking, &thGame};
+}  // namespace
 
-// Stops every worker: none takes a new run from here until all have gone (the game thread
-// may still hand the pause or ranking thread one), all are asked to end before any is waited
-// for, and the wait answers what is sent to this thread.
+const std::array<cThread*, 4>& GameWorkers()
+{
+    static const std::array<cThread*, 4> s_apWorkers = {&thLoad, &thPause, &thRanking, &thGame};
+    return s_apWorkers;
+}
+
 void StopWorkers()
 {
     struct Leaving {
         cThread* pThread;
         cThreadHandle hThread;
     };
-    for (cThread* pThread : s_apWorkers) pThread->RefuseRuns();
+    for (cThread* pThread : GameWorkers()) pThread->RefuseRuns();
     std::vector<Leaving> leaving;
-    for (cThread* pThread : s_apWorkers)
+    for (cThread* pThread : GameWorkers())
         if (cThreadHandle hThread = pThread->AskToEnd()) leaving.push_back({pThread, std::move(hThread)});
-    const DWORD dwEnd = GetTickCount() + kWorkerGraceMs;
+    const DWORD dwStart = GetTickCount();
+    DWORD dwAsked = dwStart;
     while (!leaving.empty()) {
-        const LONG nLeft = static_cast<LONG>(dwEnd - GetTickCount());
-        if (nLeft <= 0) break;
+        const DWORD dwNow = GetTickCount();
+        if (dwNow - dwStart >= kWorkerGraceMs) break;
+        // Asked again by the time since the last request, whatever was answered meanwhile: a
+        // thread that sends every frame keeps this wait from ever running out.
+        if (dwNow - dwAsked >= kQuitRepeatMs) {
+            for (const Leaving& l : leaving) l.pThread->PostThreadMsg(WM_QUIT);
+            dwAsked = dwNow;
+        }
         std::vector<HANDLE> waits;
         for (const Leaving& l : leaving) waits.push_back(l.hThread.Get());
         const DWORD nWaits = static_cast<DWORD>(waits.size());
-        const DWORD dw = MsgWaitForMultipleObjects(nWaits, waits.data(), FALSE,
-                                                   std::min(static_cast<DWORD>(nLeft), kQuitRepeatMs), QS_SENDMESSAGE);
+        const DWORD dwTimeout = std::min(kWorkerGraceMs - (dwNow - dwStart), kQuitRepeatMs - (dwNow - dwAsked));
+        const DWORD dw = MsgWaitForMultipleObjects(nWaits, waits.data(), FALSE, dwTimeout, QS_SENDMESSAGE);
         if (dw < WAIT_OBJECT_0 + nWaits) {
             leaving.erase(leaving.begin() + (dw - WAIT_OBJECT_0));
         } else if (dw == WAIT_OBJECT_0 + nWaits) {
             MSG msg;
             PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        } else if (dw == WAIT_TIMEOUT) {
-            for (const Leaving& l : leaving) l.pThread->PostThreadMsg(WM_QUIT);
-        } else {
+        } else if (dw != WAIT_TIMEOUT) {
             break;
         }
     }
-    for (cThread* pThread : s_apWorkers) pThread->Exit();
-    for (cThread* pThread : s_apWorkers) pThread->AcceptRuns();
+    for (cThread* pThread : GameWorkers()) pThread->Exit();
 }
+
+namespace {
 
 // Escape (the window closes on it) or Alt+F4 (the system's close): the player's close.
 bool IsCloseKey(const MSG& msg)
@@ -177,7 +186,7 @@ void cGameWnd::OnClose()
     s_bClosing = true;
     g_Music.Stop();
     StopWorkers();
-    WriteDebugLog("thGame.Exit()");
+    WriteDebugLog("workers stopped");
     s_bClosing = false;
     DestroyWindow(m_hWnd);
 }

@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "sound_request.h"
+#include "thread.h"
 #include "wnd.h"
 
 // User messages the game thread sends to the main window (kMsgPlaySound and kMsgPlayBgm
@@ -56,6 +59,13 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 int AskWindowThread(UINT uMsg, WPARAM wParam);
 // The name-entry dialog (request 1025), waited for: it edits the name of the scene that asks.
 void AskNameEntry();
+// Every worker of the Game, the game thread last (the order of their stop rules).
+const std::array<cThread*, 4>& GameWorkers();
+// Stops every worker for good, as the Game ends: none takes a run from here on (the game
+// thread may still hand the pause or ranking thread one), all are asked to end before any is
+// waited for, and the wait answers what is sent to this thread. After a grace each thread's
+// stop rule ends what is left. A test that goes on with the workers opens them again itself.
+void StopWorkers();
 // Around the name-entry dialog: the workers whose run is in progress are held and let go
 // again (an idle worker waits on its event and is left alone).
 void SuspendWorkers();

@@ -300,6 +300,8 @@ bool InitGame(const char* pszCmdLine, int nCmdShow)
 
 void UnInitGame()
 {
+    // Nothing below is freed under a worker still running.
+    StopWorkers();
     timeEndPeriod(1);
     DS_UnInit();
     g_Music.UnInit();

@@ -106,6 +106,8 @@ void FrontScene::SetUp()
     g_apfnWindowRequest[2] = AnswerReplay;
     s_nStageAnswer = s_nReplayAnswer = 0;
     m_boxes = std::make_unique<MessageBoxWatcher>();
+    // The previous test's end stopped the workers for good, as the Game's end does.
+    for (cThread* pThread : GameWorkers()) pThread->AcceptRuns();
     ASSERT_TRUE(InitGame("", SW_SHOWNORMAL));
     g_bFramePacing = 0;
     g_SceneManager.m_nScene = kSceneTitle;

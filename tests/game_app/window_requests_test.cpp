@@ -42,10 +42,20 @@ protected:
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "GameRequestsTest";
         RegisterClassA(&wc);
-        m_hGame = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
-        g_hMainWnd = m_hGame;
+        RecreateWindow();
         SetCloseStyle(eCloseStyle::Post);
+    }
+    // The Game's window on its own window procedure, anew after a close.
+    void RecreateWindow()
+    {
+        m_hGame = CreateWindowExA(0, "GameRequestsTest", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        g_hMainWnd = m_hGame;
+    }
+    // A close is the Game's end: its workers take no run after it until they are opened again.
+    static void ReopenWorkers()
+    {
+        for (cThread* pThread : GameWorkers()) pThread->AcceptRuns();
     }
     int TakeGameCloses()
     {
@@ -56,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        ReopenWorkers();
         g_Music.UnInit();
         DS_UnInit();
         g_hMainWnd = m_hWnd;
@@ -270,29 +281,45 @@ TEST_F(WindowRequests, RunsTheGameThreadStartsOnceTheCloseBeganAreRefused)
 }
 
 // A game thread whose loop of its own (as the stage loader's wait) takes the first request to
-// quit for itself, then goes on in its main loop.
+// quit for itself, then goes on in its main loop: quietly, or asking the window thread for a
+// sound every frame.
+template <bool bSounds>
 unsigned __stdcall GameThreadTakingTheFirstQuit(void*)
 {
     s_late.bGameRuns = true;
     TakeMessagesUntilQuit();
-    TakeMessagesUntilQuit();
+    for (;;) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) break;
+            continue;
+        }
+        if (bSounds) SendMessageA(g_hMainWnd, kMsgPlaySound, 0, 0);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
     s_late.bReturned = true;
     return 1;
 }
 
-// The close asks again: it ends before its grace of 10 s is out, the thread gone by itself.
+// The close asks again, whatever the thread sends meanwhile: it ends before its grace of 10 s
+// is out, the thread gone by itself.
 TEST_F(WindowRequests, ARequestToQuitTakenByALoopOfTheRunIsRepeated)
 {
-    s_late.Reset();
-    ASSERT_TRUE(thGame.Create(GameThreadTakingTheFirstQuit, nullptr));
-    ASSERT_TRUE(WaitUntil([] { return s_late.bGameRuns.load(); }, 30000));
-    const DWORD dwStart = GetTickCount();
-    SendMessageA(m_hGame, WM_CLOSE, 0, 0);
-    EXPECT_LT(GetTickCount() - dwStart, 10000u) << "the close waited out its grace";
-    EXPECT_TRUE(s_late.bReturned) << "the game thread was ended by force";
-    EXPECT_FALSE(IsWindow(m_hGame));
-    MSG msg;
-    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    for (cThread::THREADPROC pfn : {GameThreadTakingTheFirstQuit<false>, GameThreadTakingTheFirstQuit<true>}) {
+        const char* pszKind = pfn == GameThreadTakingTheFirstQuit<true> ? "sending" : "quiet";
+        s_late.Reset();
+        if (!IsWindow(m_hGame)) RecreateWindow();
+        ASSERT_TRUE(thGame.Create(pfn, nullptr)) << pszKind;
+        ASSERT_TRUE(WaitUntil([] { return s_late.bGameRuns.load(); }, 30000)) << pszKind;
+        const DWORD dwStart = GetTickCount();
+        SendMessageA(m_hGame, WM_CLOSE, 0, 0);
+        EXPECT_LT(GetTickCount() - dwStart, 10000u) << pszKind << ": the close waited out its grace";
+        EXPECT_TRUE(s_late.bReturned) << pszKind << ": the game thread was ended by force";
+        EXPECT_FALSE(IsWindow(m_hGame)) << pszKind;
+        MSG msg;
+        EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << pszKind;
+        ReopenWorkers();
+    }
 }
 
 }  // namespace
@@ -519,14 +546,11 @@ private:
     std::thread m_thread;
 };
 
-// The window in front with the keyboard, what was waiting for it handled.
+// The window in front with the keyboard.
 bool TakesTheKeys(HWND hWnd)
 {
     SetForegroundWindow(hWnd);
-    return PumpUntil([&] {
-        PumpFor(0);
-        return GetForegroundWindow() == hWnd && GetFocus() == hWnd;
-    }, 30000);
+    return PumpUntil([&] { return GetForegroundWindow() == hWnd && GetFocus() == hWnd; }, 30000);
 }
 
 }  // namespace
