@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/wine-run's verdict on a test program that Wine's server kills (SIGKILL) on its way out:
-# killed after its complete report that every test passed, the program passes; killed before
-# its report, or after a failed test, it fails.
+# killed after the program itself found that every test passed, it passes; killed before, or
+# after a failed test or set-up, it fails.
 #   wine_run_verdict_test.sh WINE_RUN KILL_PROBE.exe BUILD_DIR
 set -u
 wine_run=$1
@@ -12,13 +12,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# Runs the probe's test FILTER through the wrapper, kills it once it waits, and compares the
-# wrapper's status with EXPECTED (pass or fail).
+# Runs the probe's test FILTER through the wrapper (with a failing environment set-up when the
+# third argument is "environment"), kills it once it waits, and compares the wrapper's status
+# with EXPECTED (pass or fail).
 check() {
-  local filter=$1 expected=$2 status=0 pid verdict
+  local filter=$1 expected=$2 setup=${3:-} status=0 pid verdict
   rm -f "$work/waiting"
   "$wine_run" --root "$root" --seed "$build/wine-seed" --cwd "$work" "$probe" \
-    --gtest_color=no --gtest_filter="$filter" waiting >"$work/out" 2>&1 &
+    --gtest_color=no --gtest_filter="$filter" waiting $setup >"$work/out" 2>&1 &
   pid=$!
   # The probe makes its file once it waits; a probe that ends or never gets there fails.
   for _ in $(seq 3000); do
@@ -40,9 +41,9 @@ check() {
   verdict=fail
   [ "$status" -ne 0 ] || verdict=pass
   if [ "$verdict" = "$expected" ]; then
-    echo "ok $filter: status $status"
+    echo "ok $filter${setup:+ $setup}: status $status"
   else
-    echo "FAILED $filter: status $status, expected to $expected"
+    echo "FAILED $filter${setup:+ $setup}: status $status, expected to $expected"
     cat "$work/out"
     failures=$((failures + 1))
   fi
@@ -51,4 +52,6 @@ check() {
 check Probe.Passes pass
 check Probe.Fails:Probe.Passes fail
 check Probe.Hangs:Probe.Passes fail
+check ProbeSetUp.*:Probe.Passes fail
+check Probe.Passes fail environment
 [ "$failures" -eq 0 ]
