@@ -2,10 +2,13 @@
 // with cancel, round after round, keep the Game's memory flat (leaving the options restarts
 // the music; a restart that unloaded Vox.dll and loaded it again left part of the library's
 // memory behind each time). After a few rounds of warm-up the memory is read at the title after
-// each round; the rounds go in groups of three, each group's low point stands for it (a
-// reading may hold a surface that comes and goes), and the growth is the median of the rises
-// from one group's low point to the next: a leak raises every group, a one-time step (a late
-// warm-up, or 600 KB once seen on a loaded machine) one or two.
+// each round, twice: the private memory written, and the private memory committed (written or
+// not: a buffer allocated and never filled shows only there). The rounds go in groups of
+// three, each group's low point stands for it (a reading may hold a surface that comes and
+// goes), and the growth is the median of the rises from one group's low point to the next: a
+// leak raises every group, a one-time step (a late warm-up, or 600 KB once seen on a loaded
+// machine) one or two. A leak shows only once it has filled the free memory the Game's heaps
+// keep, which bounds the smallest leak these rounds catch (kSeenGrowthPerRoundKb).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +22,13 @@
 namespace {
 
 constexpr int kWarmUpRounds = 5, kGroups = 8, kGroupRounds = 3;
-// What one round may add, in kilobytes: the reloaded library added 17 to 20 of them on i686.
-constexpr double kRoundGrowthKb = 6;
+// The growth per round either reading may show, in kilobytes: the reloaded library showed 17
+// to 20 on i686. The C runtime's heap keeps about 250 KB free after start-up, which a leak
+// fills before the heap commits more (64 KB at a time): over these rounds a leak of 20 KB a
+// round or more fails on both back ends (20 KB a round written, or 4 if never written, and 21
+// committed), and one of 10 KB, still filling that memory, passes (0 committed, up to 4
+// written).
+constexpr double kSeenGrowthPerRoundKb = 6;
 
 // The options' cursor column.
 constexpr int kOptionCursorX = 48, kOptionCursorY = 96, kOptionCursorW = 16, kOptionCursorH = 96;
@@ -55,6 +63,14 @@ bool LeaveOptions(GameDriver& game)
 
 double Kilobytes(SIZE_T nBytes) { return static_cast<double>(nBytes) / 1024.0; }
 
+// The readings in kilobytes, one after another.
+std::string KilobyteList(const std::vector<SIZE_T>& readings)
+{
+    std::string list;
+    for (SIZE_T n : readings) list += " " + std::to_string(static_cast<long>(Kilobytes(n)));
+    return list;
+}
+
 // The median rise from one group's low point to the next, per round, in kilobytes.
 double GrowthPerRound(const std::vector<SIZE_T>& readings)
 {
@@ -77,21 +93,24 @@ TEST_P(OptionMemory, VisitsOfTheOptionsFromTheTitleKeepTheGamesMemoryFlat)
     ASSERT_TRUE(game.WaitTitle());
     ASSERT_TRUE(MoveTitleCursor(game, kTitleNewGame, kTitleOptions));
     for (int i = 0; i < kWarmUpRounds; ++i) ASSERT_TRUE(OpenOptions(game) && LeaveOptions(game)) << "warm-up round " << i;
-    std::vector<SIZE_T> readings;
+    std::vector<SIZE_T> written, committed;
     for (int i = 0; i < kGroups * kGroupRounds; ++i) {
         ASSERT_TRUE(OpenOptions(game) && LeaveOptions(game)) << "round " << i;
-        SIZE_T nBytes = 0;
-        ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nBytes));
-        readings.push_back(nBytes);
+        SIZE_T nWritten = 0, nCommitted = 0;
+        ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nWritten));
+        ASSERT_TRUE(ReadCommittedPrivateBytes(game.Process(), &nCommitted));
+        written.push_back(nWritten);
+        committed.push_back(nCommitted);
     }
-    const double dPerRound = GrowthPerRound(readings);
-    std::string all;
-    for (SIZE_T n : readings) all += " " + std::to_string(static_cast<long>(Kilobytes(n)));
-    EXPECT_LT(dPerRound, kRoundGrowthKb) << "KB at the title after each round:" << all;
+    const double dWrittenPerRound = GrowthPerRound(written), dCommittedPerRound = GrowthPerRound(committed);
+    EXPECT_LT(dWrittenPerRound, kSeenGrowthPerRoundKb)
+        << "visits of the options keep memory; KB written at the title after each round:" << KilobyteList(written);
+    EXPECT_LT(dCommittedPerRound, kSeenGrowthPerRoundKb)
+        << "visits of the options keep memory; KB committed at the title after each round:" << KilobyteList(committed);
     EXPECT_EQ(QuitFromTitle(game, kTitleOptions), 0);
     EXPECT_TRUE(game.Boxes().empty()) << game.Boxes()[0].text;
-    printf("title and options: %.1f KB per round over %d rounds, %.1f s\n", dPerRound, kGroups * kGroupRounds,
-           (GetTickCount() - dwStart) / 1000.0);
+    printf("title and options: %.1f KB written and %.1f KB committed per round over %d rounds, %.1f s\n", dWrittenPerRound,
+           dCommittedPerRound, kGroups * kGroupRounds, (GetTickCount() - dwStart) / 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, OptionMemory, ::testing::Values(1, 0),
