@@ -410,12 +410,11 @@ RECT ClientRectOnScreen(HWND hWnd)
 
 std::vector<COLORREF> ScreenPixels(HWND hWnd, int nStep)
 {
-    int cx = 0, cy = 0;
-    const std::vector<DWORD> shot = CaptureClient(hWnd, &cx, &cy);
+    const ScreenShot shot = CaptureClient(hWnd);
     std::vector<COLORREF> pixels;
-    for (int x = 0; x < cx; x += nStep)
-        for (int y = 0; y < cy; y += nStep) {
-            const DWORD pixel = shot[static_cast<size_t>(y * cx + x)];  // 0x00RRGGBB
+    for (int x = 0; x < shot.nWidth; x += nStep)
+        for (int y = 0; y < shot.nHeight; y += nStep) {
+            const DWORD pixel = shot.At(x, y);  // 0x00RRGGBB
             pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
         }
     return pixels;

@@ -108,7 +108,7 @@ TEST(OptionRun, OptionsAreKeptAcrossARestartAndRuleTheNextRegistration)
         game.Hold(VK_RETURN, hNameDlg);
         ASSERT_TRUE(game.WaitClosed("name dialog closed", hNameDlg));
         // The panel drawn again with the new name, where the dialog was.
-        ASSERT_TRUE(game.WaitFor("name shown", [&] { return Pixels(game, OptionValue(kRowName)) != nameBefore; }));
+        ASSERT_TRUE(game.WaitFor("name shown", [&] { return ShowsChange(Pixels(game, OptionValue(kRowName)), nameBefore); }));
         ASSERT_TRUE(WaitCursor(game, "options with the name", kOptionCursor));
         game.Screenshot("options");
         values = game.Capture().Rect(kOptionValues.x, kOptionValues.y, kOptionValues.w, kOptionValues.h);

@@ -96,7 +96,7 @@ bool PlayToTheClear(GameDriver& game)
             game.KeyDown(VK_RIGHT);
             dwLastDown = GetTickCount();
         }
-        return game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+        return ShowsFramedWindow(game.Capture(), kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
     });
     game.KeyUp(VK_RIGHT);
     return bCleared;

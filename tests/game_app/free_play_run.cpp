@@ -62,27 +62,27 @@ void PlayFreeEndToEnd(GameDriver& game, const TestProject& project, const std::s
     game.Screenshot(Shot("ranking"));
     EXPECT_TRUE(game.PressUntil("next ranking item", 'V', [&] {
         const ScreenShot shot = game.Capture();
-        return shot.HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH) &&
+        return ShowsFramedWindow(shot, kRankListX, kRankListY, kRankListW, kRankListH) &&
                shot.Rect(kRankListX, kRankListY, kRankListW, kRankListH) != firstList;
     }));
-    ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return !game.Capture().HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH); }));
+    ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return ShowsNoFramedWindow(game.Capture(), kRankListX, kRankListY, kRankListW, kRankListH); }));
     // The file holds "ABC" first in every list.
     EXPECT_EQ(FirstRankNames(project), std::vector<std::string>(5, "ABC"));
 
     // Decide leaves the result: free play of one file starts the stage again.
-    ASSERT_TRUE(game.PressUntil("stage again", 'Z', [&] { return !game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH); }));
+    ASSERT_TRUE(game.PressUntil("stage again", 'Z', [&] { return ShowsNoFramedWindow(game.Capture(), kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH); }));
     ASSERT_TRUE(game.WaitFor("stage shown", [&] { return IsStageShown(game.Capture()); }));
     game.Screenshot(Shot("stage"));
     // Space opens the pause menu once the stage plays; up to "しゅうりょう", decide: back at
     // the title.
     ASSERT_TRUE(game.PressUntil("pause menu", VK_SPACE, [&] {
-        return game.Capture().HasFramedWindow(kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
+        return ShowsFramedWindow(game.Capture(), kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
     }));
     auto pauseCursor = [&] { return game.Capture().Rect(kPauseMenuX, kPauseMenuY, 16, kPauseMenuH); };
     const std::vector<DWORD> onContinue = pauseCursor();
-    ASSERT_TRUE(game.PressUntil("pause cursor", VK_UP, [&] { return pauseCursor() != onContinue; }));
+    ASSERT_TRUE(game.PressUntil("pause cursor", VK_UP, [&] { return ShowsChange(pauseCursor(), onContinue); }));
     ASSERT_TRUE(game.PressUntil("pause left", 'Z', [&] {
-        return !game.Capture().HasFramedWindow(kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
+        return ShowsNoFramedWindow(game.Capture(), kPauseMenuX, kPauseMenuY, kPauseMenuW, kPauseMenuH);
     }));
     // The title, its cursor on the first entry (at 8 bits the screen's colours follow a fade
     // late, so a picture of the title taken earlier is no measure).

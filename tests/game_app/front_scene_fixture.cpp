@@ -51,29 +51,34 @@ bool Near(DWORD a, DWORD b)
     return true;
 }
 
-std::vector<DWORD> ReadBackBuffer()
+ScreenShot ReadBackBuffer()
 {
     // A screen effect composes the frame on the virtual back buffer in Direct3D.
     if (DDIsDirect3D() && g_DD.pD3D->bVirtual) DDCopyVirtualToBack();
-    std::vector<DWORD> pixels;
+    ScreenShot screen;
     cSurfaceLock lock;
-    if (!lock.Lock(&BackBufferSD, 32)) return pixels;
-    pixels.resize(640 * 480);
+    if (!lock.Lock(&BackBufferSD, 32)) {
+        ADD_FAILURE() << "the back buffer cannot be locked";
+        return screen;
+    }
+    screen.nWidth = 640;
+    screen.nHeight = 480;
+    screen.pixels.resize(640 * 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            pixels[static_cast<size_t>(y * 640 + x)] =
+            screen.pixels[static_cast<size_t>(y * 640 + x)] =
                 reinterpret_cast<const DWORD*>(lock.m_pBits)[y * lock.m_nPitch + x] & 0xFFFFFF;
-    return pixels;
+    return screen;
 }
 
 void Screenshot(const char* pszWhat, const char* pszBackEnd)
 {
     const char* pszShot = getenv("FRONT_SCENE_SCREENSHOT");
     if (!pszShot) return;
-    const std::vector<DWORD> screen = ReadBackBuffer();
-    if (screen.empty()) return;
+    const ScreenShot screen = ReadBackBuffer();
+    if (screen.pixels.empty()) return;
     std::vector<Rgb> pixels;
-    for (DWORD dw : screen)
+    for (DWORD dw : screen.pixels)
         pixels.push_back({static_cast<uint8_t>(dw >> 16), static_cast<uint8_t>(dw >> 8), static_cast<uint8_t>(dw)});
     std::string path = pszShot;
     path.insert(path.size() - 4, std::string(pszWhat) + pszBackEnd);

@@ -17,6 +17,7 @@
 #include "game_wnd.h"
 #include "message_box_watcher.h"
 #include "sample_fixture.h"
+#include "screen_capture.h"
 
 class cSceneTitle;
 
@@ -34,8 +35,9 @@ DWORD Rgb32(Rgb c);
 // Each channel within 8 of the other's.
 bool Near(DWORD a, DWORD b);
 // The back buffer's pixels, 0x00RRGGBB, rows from the top (in Direct3D with the frame a
-// screen effect composes on the virtual one).
-std::vector<DWORD> ReadBackBuffer();
+// screen effect composes on the virtual one); empty, and the test failed, when it cannot be
+// locked.
+ScreenShot ReadBackBuffer();
 // With FRONT_SCENE_SCREENSHOT=FILE.bmp the back buffer is written beside FILE with the name
 // of the back end and the case added, for a look at it.
 void Screenshot(const char* pszWhat, const char* pszBackEnd);

@@ -85,9 +85,7 @@ TEST_P(FrontScene, TheNextSceneIsRequestedInTheFrameTheFadeOutCompletes)
     EXPECT_GT(nFrames, 1);
     EXPECT_EQ(g_SceneManager.m_nScene, kSceneOption);
     EXPECT_EQ(g_SceneManager.m_nPrevScene, kSceneTitle);
-    const std::vector<DWORD> pixels = ReadBackBuffer();
-    ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(pixels[240 * 640 + 320], PalNumToRGB(16) & 0xFFFFFF);
+    EXPECT_EQ(ReadBackBuffer().At(320, 240), PalNumToRGB(16) & 0xFFFFFF);
 }
 
 TEST_P(FrontScene, BackAtTheTitleTheCursorIsOnTheEntryChosenLastAndAHeldDecideDoesNotActAgain)
@@ -131,16 +129,15 @@ TEST_P(FrontScene, ThePictureMenuShowsTheBandsOfTheShownEntriesCentred)
     Screenshot("picture", GetParam().pszName);
     Frame(8);
     EXPECT_EQ(g_CursorStack.Top().x, 188);
-    const std::vector<DWORD> screen = ReadBackBuffer();
-    ASSERT_FALSE(screen.empty());
+    const ScreenShot screen = ReadBackBuffer();
     // Rows 0, 1, 2 show bands 0, 1 and 4; the band starts 32 dots right of the menu's edge.
     const int anEntries[] = {0, 1, 4, 5, 6};
     for (int row = 0; row < 5; ++row) {
-        const DWORD dw = screen[static_cast<size_t>((240 + 32 * row + 16) * 640 + 188 + 32 + 100)];
+        const DWORD dw = screen.At(188 + 32 + 100, 240 + 32 * row + 16);
         EXPECT_TRUE(Near(dw, Rgb32(bands[static_cast<size_t>(anEntries[row])]))) << row << " " << std::hex << dw;
     }
-    EXPECT_TRUE(Near(screen[static_cast<size_t>(256 * 640 + 188 + 32 + 2)], Rgb32(bands[0])));
-    EXPECT_TRUE(Near(screen[static_cast<size_t>(256 * 640 + 188 + 32 + 197)], Rgb32(bands[0])));
+    EXPECT_TRUE(Near(screen.At(188 + 32 + 2, 256), Rgb32(bands[0])));
+    EXPECT_TRUE(Near(screen.At(188 + 32 + 197, 256), Rgb32(bands[0])));
 }
 
 TEST_P(FrontScene, TheSlotListPagesAndRefusesEmptyAndVanishedSlots)
@@ -280,12 +277,11 @@ TEST_P(FrontScene, TheResultPanelMarksTheRowOfTheRankedItem)
     cVector<int> none, second;
     none.assign({-1, -1, -1, -1, -1});
     second.assign({-1, -1, 0, -1, -1});
-    const std::vector<DWORD> plain = draw(none), marked = draw(second);
-    ASSERT_EQ(plain.size(), marked.size());
+    const ScreenShot plain = draw(none), marked = draw(second);
     int nDiffer = 0, nOutside = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) {
-            if (plain[static_cast<size_t>(y * 640 + x)] == marked[static_cast<size_t>(y * 640 + x)]) continue;
+            if (plain.At(x, y) == marked.At(x, y)) continue;
             ++nDiffer;
             if (x < 336 || x >= 336 + 16 || y < 224 + 16 || y >= 224 + 32) ++nOutside;
         }

@@ -13,6 +13,11 @@
 
 namespace {
 
+bool IsWholeScreen(const ScreenShot& shot)
+{
+    return shot.nWidth == 640 && shot.nHeight == 480;
+}
+
 const int kNameEdit = 1003;
 const int kFileNameCombo = 0x47C;  // the file-name box of an explorer-style dialog
 const int kFileNameEdit = 0x480;
@@ -40,7 +45,7 @@ std::string Title(HWND hWnd)
 bool IsTitleShown(const ScreenShot& shot)
 {
     const DWORD kPanel = 0x141E6E;
-    if (shot.nWidth != 640 || shot.nHeight != 480) return false;
+    if (!IsWholeScreen(shot)) return false;
     for (POINT corner : {POINT{62, 112}, POINT{577, 112}, POINT{62, 217}, POINT{577, 217}})
         if ((shot.At(corner.x, corner.y) & 0xFFFFFF) != kPanel) return false;
     return ShowsCursorIn(shot.pixels, 192, 240, 32, 240);
@@ -48,26 +53,27 @@ bool IsTitleShown(const ScreenShot& shot)
 
 }  // namespace
 
-std::vector<DWORD> ScreenShot::Rect(int x, int y, int w, int h) const
-{
-    std::vector<DWORD> out;
-    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > nWidth || y + h > nHeight) return out;
-    for (int row = y; row < y + h; ++row)
-        out.insert(out.end(), pixels.begin() + row * nWidth + x, pixels.begin() + row * nWidth + x + w);
-    return out;
-}
-
-bool ScreenShot::HasFramedWindow(int x, int y, int w, int h) const
+bool ShowsFramedWindow(const ScreenShot& shot, int x, int y, int w, int h)
 {
     const int left = x - 1, top = y - 1, right = x + w, bottom = y + h;
-    if (left < 0 || top < 0 || right >= nWidth || bottom >= nHeight) return false;
-    const DWORD frame = At(right, bottom);
+    if (!IsWholeScreen(shot) || !shot.Covers(left, top, w + 2, h + 2)) return false;
+    const DWORD frame = shot.At(right, bottom);
     for (int i = left; i <= right; ++i)
-        if (At(i, bottom) != frame) return false;
+        if (shot.At(i, bottom) != frame) return false;
     for (int j = top; j <= bottom; ++j)
-        if (At(right, j) != frame) return false;
-    const std::vector<DWORD> inside = Rect(x, y, w, h);
+        if (shot.At(right, j) != frame) return false;
+    const std::vector<DWORD> inside = shot.Rect(x, y, w, h);
     return std::any_of(inside.begin(), inside.end(), [frame](DWORD p) { return p != frame; });
+}
+
+bool ShowsNoFramedWindow(const ScreenShot& shot, int x, int y, int w, int h)
+{
+    return IsWholeScreen(shot) && !ShowsFramedWindow(shot, x, y, w, h);
+}
+
+bool ShowsChange(const std::vector<DWORD>& now, const std::vector<DWORD>& before)
+{
+    return !now.empty() && now != before;
 }
 
 GameDriver::GameDriver(const TestProject& project, const std::string& args)
@@ -159,7 +165,7 @@ bool GameDriver::WaitBoxes(const std::string& step, size_t nCount)
 
 bool GameDriver::WaitFramedWindow(const std::string& step, int x, int y, int w, int h)
 {
-    return WaitFor(step, [&] { return Capture().HasFramedWindow(x, y, w, h); });
+    return WaitFor(step, [&] { return ShowsFramedWindow(Capture(), x, y, w, h); });
 }
 
 bool GameDriver::WaitTitle()
@@ -206,15 +212,13 @@ bool GameDriver::WaitClosed(const std::string& step, HWND hWnd)
 
 ScreenShot GameDriver::Capture() const
 {
-    ScreenShot shot;
-    if (m_hWnd) shot.pixels = CaptureClient(m_hWnd, &shot.nWidth, &shot.nHeight);
-    return shot;
+    return m_hWnd ? CaptureClient(m_hWnd) : ScreenShot();
 }
 
 void GameDriver::Screenshot(const std::string& name) const
 {
     const ScreenShot shot = Capture();
-    WriteScreenshot(shot.pixels, shot.nWidth, shot.nHeight, ShotFolder() + "\\" + name + ".bmp");
+    WriteScreenshot(shot, ShotFolder() + "\\" + name + ".bmp");
 }
 
 void GameDriver::AnswerFileDialog(HWND hDlg, const std::string& name)

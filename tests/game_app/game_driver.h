@@ -13,20 +13,17 @@
 
 #include "game_project.h"
 #include "message_box_watcher.h"
+#include "screen_capture.h"
 
-// One capture of the Game's client area: 0x00RRGGBB per pixel, rows from the top.
-struct ScreenShot {
-    int nWidth = 0;
-    int nHeight = 0;
-    std::vector<DWORD> pixels;
-
-    DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y * nWidth + x)]; }
-    // The pixels of a rectangle, row by row (empty when it does not lie inside).
-    std::vector<DWORD> Rect(int x, int y, int w, int h) const;
-    // A window drawn with its one-dot frame around (x, y, w, h): the frame's right and bottom
-    // edges one colour (titles and markers may cover the others), something else inside.
-    bool HasFramedWindow(int x, int y, int w, int h) const;
-};
+// A window drawn with its one-dot frame around (x, y, w, h) of a whole 640 x 480 screen of the
+// Game: the frame's right and bottom edges one colour (titles and markers may cover the
+// others), something else inside.
+bool ShowsFramedWindow(const ScreenShot& shot, int x, int y, int w, int h);
+// A whole screen of the Game without that window (an empty capture is no screen yet).
+bool ShowsNoFramedWindow(const ScreenShot& shot, int x, int y, int w, int h);
+// Whether pixels read again from a screen show something other than before: an empty read (no
+// whole screen) shows nothing yet.
+bool ShowsChange(const std::vector<DWORD>& now, const std::vector<DWORD>& before);
 
 class GameDriver {
 public:

@@ -41,12 +41,12 @@ bool MutexIsFree()
 }
 
 // Whether the pixels of the rectangle of a 640 x 480 capture are not all one colour.
-bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, int x1, int y1)
+bool HasDrawing(const ScreenShot& shot, int x0, int y0, int x1, int y1)
 {
-    if (pixels.size() != 640u * 480u) return false;
+    if (shot.nWidth != 640 || shot.nHeight != 480) return false;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (pixels[y * nWidth + x] != pixels[y0 * nWidth + x0]) return true;
+            if (shot.At(x, y) != shot.At(x0, y0)) return true;
     return false;
 }
 
@@ -54,14 +54,14 @@ bool HasDrawing(const std::vector<DWORD>& pixels, int nWidth, int x0, int y0, in
 // and with bFpsLine the bottom right the frame rate, for up to a minute (a loaded machine
 // starts the Game slowly, and the stage scene's pictures take seconds in Direct3D under
 // Wine); the last capture.
-std::vector<DWORD> CaptureOnceDrawn(HWND hWnd, int* pnWidth, int* pnHeight, bool bFpsLine = false)
+ScreenShot CaptureOnceDrawn(HWND hWnd, bool bFpsLine = false)
 {
-    std::vector<DWORD> shot;
+    ScreenShot shot;
     PumpUntil(
         [&] {
             BringToFront(hWnd);
-            shot = CaptureClient(hWnd, pnWidth, pnHeight);
-            return HasDrawing(shot, *pnWidth, 0, 0, 300, 40) && (!bFpsLine || HasDrawing(shot, *pnWidth, 495, 463, 640, 480));
+            shot = CaptureClient(hWnd);
+            return HasDrawing(shot, 0, 0, 300, 40) && (!bFpsLine || HasDrawing(shot, 495, 463, 640, 480));
         },
         60000);
     return shot;
@@ -100,12 +100,10 @@ TEST_P(GameStart, RunsFramesAndClosesOnEscape)
 
     // Frames run while the Game is the active application: the scene's name and the frame
     // rate line are drawn in the same frame.
-    int w = 0, h = 0;
-    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h, c.nShowFps != 0);
-    KeepScreenshot(shot, w, h, std::string("start_") + c.pszName);
-    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
-    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the scene's name";
-    EXPECT_EQ(HasDrawing(shot, w, 495, 463, 640, 480), c.nShowFps != 0) << "the FPS line";
+    const ScreenShot shot = CaptureOnceDrawn(hWnd, c.nShowFps != 0);
+    KeepScreenshot(shot, std::string("start_") + c.pszName);
+    EXPECT_TRUE(HasDrawing(shot, 0, 0, 300, 40)) << "the scene's name";
+    EXPECT_EQ(HasDrawing(shot, 495, 463, 640, 480), c.nShowFps != 0) << "the FPS line";
 
     game.PressKey(hWnd, VK_ESCAPE);
     EXPECT_EQ(game.WaitExit(), 0);
@@ -131,11 +129,9 @@ TEST_P(GameOnTheSample, ReachesTheTitleAndEndsOnEscape)
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    int w = 0, h = 0;
-    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h);
-    KeepScreenshot(shot, w, h, std::string("sample_") + GetParam().pszName);
-    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
-    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the title screen's name";
+    const ScreenShot shot = CaptureOnceDrawn(hWnd);
+    KeepScreenshot(shot, std::string("sample_") + GetParam().pszName);
+    EXPECT_TRUE(HasDrawing(shot, 0, 0, 300, 40)) << "the title screen's name";
     char szTitle[64] = {};
     GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
     EXPECT_STREQ(szTitle, "サンプルアクション");
@@ -156,10 +152,7 @@ TEST_P(GameOnTheSample, StartsItsStageWithThePictures)
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes(nullptr, IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    int w = 0, h = 0;
-    const std::vector<DWORD> shot = CaptureOnceDrawn(hWnd, &w, &h);
-    ASSERT_EQ(w * h, static_cast<int>(shot.size()));
-    EXPECT_TRUE(HasDrawing(shot, w, 0, 0, 300, 40)) << "the stage scene's screen";
+    EXPECT_TRUE(HasDrawing(CaptureOnceDrawn(hWnd), 0, 0, 300, 40)) << "the stage scene's screen";
     game.PressKey(hWnd, VK_ESCAPE);
     EXPECT_EQ(game.WaitExit(), 0);
     EXPECT_TRUE(boxes.Seen().empty()) << boxes.Seen()[0].caption << ": " << boxes.Seen()[0].text;

@@ -15,6 +15,11 @@
 
 namespace {
 
+bool IsWholeScreen(const ScreenShot& shot)
+{
+    return shot.nWidth == 640 && shot.nHeight == 480;
+}
+
 struct FullCase {
     const char* pszName;
     int nDirect3D;
@@ -41,20 +46,19 @@ TEST_P(GameFullScreen, RunsAndClosesOnEscape)
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
     // The scene writes its name at the top left.
-    int w = 0, h = 0;
-    std::vector<DWORD> shot;
+    ScreenShot shot;
     const bool bDrawn = PumpUntil(
         [&] {
             BringToFront(hWnd);
-            shot = CaptureClient(hWnd, &w, &h);
-            if (w != 640 || h != 480) return false;
+            shot = CaptureClient(hWnd);
+            if (!IsWholeScreen(shot)) return false;
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 300; ++x)
-                    if (shot[y * w + x] != shot[0]) return true;
+                    if (shot.At(x, y) != shot.At(0, 0)) return true;
             return false;
         },
         60000);
-    KeepScreenshot(shot, w, h, std::string("full_") + c.pszName);
+    KeepScreenshot(shot, std::string("full_") + c.pszName);
     EXPECT_TRUE(bDrawn);
     game.PressKey(hWnd, VK_ESCAPE);
     EXPECT_EQ(game.WaitExit(), 0);
@@ -98,17 +102,8 @@ TEST(GameFullScreenBoxes, WithoutSystemIniTheDefaultsHold)
 
 // The option list's cursor (left of the captions at (48, 96 + 16 row)) and the value cursor
 // of the row being edited (at x 192).
-int OptionCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 48, 16, 96, 16); }
-int ValueCursorRow(const std::vector<DWORD>& screen) { return CursorRowAt(screen, 192, 16, 96, 16); }
-
-// The pixels of a rectangle of a 640 x 480 capture.
-std::vector<DWORD> Rect(const std::vector<DWORD>& screen, int x, int y, int w, int h)
-{
-    std::vector<DWORD> out;
-    for (int row = y; row < y + h && screen.size() == 640u * 480u; ++row)
-        out.insert(out.end(), screen.begin() + row * 640 + x, screen.begin() + row * 640 + x + w);
-    return out;
-}
+int OptionCursorRow(const ScreenShot& screen) { return CursorRowAt(screen.pixels, 48, 16, 96, 16); }
+int ValueCursorRow(const ScreenShot& screen) { return CursorRowAt(screen.pixels, 192, 16, 96, 16); }
 
 // DirectDraw at 8 bits, full screen, on the sample: the options' colour variant changes the
 // colours at once, and a variant whose blend table is missing shows its box over the game.
@@ -132,21 +127,21 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
     MessageBoxWatcher boxes(game.Id(), AnswerBoxes("エラー", IDOK));
     HWND hWnd = game.WaitWindow();
     ASSERT_NE(hWnd, nullptr);
-    std::vector<DWORD> screen;
+    ScreenShot screen;
     auto capture = [&] {
-        int w = 0, h = 0;
-        screen = CaptureClient(hWnd, &w, &h);
+        screen = CaptureClient(hWnd);
         return screen;
     };
     // A key pressed until the screen shows what it does, again every three seconds: a scene
     // takes no keys while it fades in (at 8 bits through the palette, which a capture may not
-    // show). Never while a box is up, which the key would reach.
-    auto pressUntil = [&](WORD vk, const std::function<bool(const std::vector<DWORD>&)>& shown) {
+    // show). Never while a box is up, which the key would reach. A capture that is not the
+    // whole screen shows nothing yet.
+    auto pressUntil = [&](WORD vk, const std::function<bool(const ScreenShot&)>& shown) {
         DWORD dwPressed = 0;
         bool bPressed = false;
         return PumpUntil(
             [&] {
-                if (shown(capture())) return true;
+                if (IsWholeScreen(capture()) && shown(screen)) return true;
                 if (!DialogInFront(game.Id(), hWnd) && (!bPressed || GetTickCount() - dwPressed >= 3000)) {
                     HoldKey(hWnd, vk);
                     dwPressed = GetTickCount();
@@ -156,38 +151,38 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
             },
             60000);
     };
-    ASSERT_TRUE(PumpUntil([&] { return TitleCursorRow(capture()) == 0; }, 60000)) << "no title";
+    ASSERT_TRUE(PumpUntil([&] { return TitleCursorRow(capture().pixels) == 0; }, 60000)) << "no title";
     // Down to "オプション", each move seen (a loaded machine may take one press twice).
-    for (int i = 0; i < 20 && TitleCursorRow(screen) != 5; ++i) {
-        const int nRow = TitleCursorRow(screen);
-        ASSERT_TRUE(pressUntil(nRow < 5 ? VK_DOWN : VK_UP, [&](const std::vector<DWORD>& s) {
-            const int nNow = TitleCursorRow(s);
+    for (int i = 0; i < 20 && TitleCursorRow(screen.pixels) != 5; ++i) {
+        const int nRow = TitleCursorRow(screen.pixels);
+        ASSERT_TRUE(pressUntil(nRow < 5 ? VK_DOWN : VK_UP, [&](const ScreenShot& s) {
+            const int nNow = TitleCursorRow(s.pixels);
             return nNow >= 0 && nNow != nRow;
         }));
     }
-    ASSERT_EQ(TitleCursorRow(screen), 5);
-    ASSERT_TRUE(pressUntil('Z', [](const std::vector<DWORD>& s) { return OptionCursorRow(s) == 0; })) << "no options";
-    KeepScreenshot(screen, 640, 480, "full_options_colour0");
+    ASSERT_EQ(TitleCursorRow(screen.pixels), 5);
+    ASSERT_TRUE(pressUntil('Z', [](const ScreenShot& s) { return OptionCursorRow(s) == 0; })) << "no options";
+    KeepScreenshot(screen, "full_options_colour0");
 
     // "カラー" 0 → 1: the value cursor, drawn from the same cell, shows other colours at once.
-    ASSERT_TRUE(pressUntil('Z', [](const std::vector<DWORD>& s) { return ValueCursorRow(s) == 0; })) << "no value cursor";
-    const std::vector<DWORD> editing = screen;
-    auto valueText = [](const std::vector<DWORD>& s) { return Rect(s, 208, 96, 32, 16); };
-    ASSERT_TRUE(pressUntil(VK_UP, [&](const std::vector<DWORD>& s) { return valueText(s) != valueText(editing); }));
-    auto recoloured = [&](const std::vector<DWORD>& s) {
+    ASSERT_TRUE(pressUntil('Z', [](const ScreenShot& s) { return ValueCursorRow(s) == 0; })) << "no value cursor";
+    const ScreenShot editing = screen;
+    auto valueText = [](const ScreenShot& s) { return s.Rect(208, 96, 32, 16); };
+    ASSERT_TRUE(pressUntil(VK_UP, [&](const ScreenShot& s) { return valueText(s) != valueText(editing); }));
+    auto recoloured = [&](const ScreenShot& s) {
         int n = 0;
         for (int y = 96; y < 112; ++y)
-            for (int x = 192; x < 208; ++x) n += editing[static_cast<size_t>(y * 640 + x)] != s[static_cast<size_t>(y * 640 + x)];
+            for (int x = 192; x < 208; ++x) n += editing.At(x, y) != s.At(x, y);
         return n;
     };
-    PumpUntil([&] { return recoloured(capture()) > 10; }, 30000);
-    KeepScreenshot(screen, 640, 480, "full_options_colour1");
+    PumpUntil([&] { return IsWholeScreen(capture()) && recoloured(screen) > 10; }, 30000);
+    KeepScreenshot(screen, "full_options_colour1");
     EXPECT_GT(recoloured(screen), 10);
     EXPECT_TRUE(boxes.Seen().empty());
 
     // 2 has no blend table: its box shows over the full-screen game, and the Game still
     // closes cleanly.
-    ASSERT_TRUE(pressUntil(VK_UP, [&](const std::vector<DWORD>&) { return !boxes.Seen().empty(); }));
+    ASSERT_TRUE(pressUntil(VK_UP, [&](const ScreenShot&) { return !boxes.Seen().empty(); }));
     ASSERT_TRUE(PumpUntil([&] { return boxes.AnsweredClosed(); }, 45000)) << "the box did not close";
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "bmp\\hbt\\hbt02.dat の読み込みに失敗！");
@@ -196,13 +191,13 @@ TEST(GameFullScreenOptions, TheColourVariantChangesTheColoursAtOnceAndItsErrorBo
     // leaves the options and writes Option.dat.
     const std::string optionPath = project.Path("user_data\\Option.dat");
     DeleteFileA(optionPath.c_str());
-    auto valueCursorShown = [](const std::vector<DWORD>& s) {
-        for (DWORD p : Rect(s, 192, 96, 16, 16))
+    auto valueCursorShown = [](const ScreenShot& s) {
+        for (DWORD p : s.Rect(192, 96, 16, 16))
             if ((p >> 16 & 0xFF) > 150 || (p >> 8 & 0xFF) > 150) return true;
         return false;
     };
-    ASSERT_TRUE(pressUntil('Z', [&](const std::vector<DWORD>& s) { return !valueCursorShown(s); })) << "the value was not kept";
-    EXPECT_TRUE(pressUntil('X', [&](const std::vector<DWORD>&) { return FileExists(optionPath); })) << "no Option.dat";
+    ASSERT_TRUE(pressUntil('Z', [&](const ScreenShot& s) { return !valueCursorShown(s); })) << "the value was not kept";
+    EXPECT_TRUE(pressUntil('X', [&](const ScreenShot&) { return FileExists(optionPath); })) << "no Option.dat";
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(), 0);
 }

@@ -233,19 +233,19 @@ LRESULT CALLBACK EditorStandIn::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
 }
 
-void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path)
+void WriteScreenshot(const ScreenShot& shot, const std::string& path)
 {
-    if (pixels.empty()) return;
+    if (!shot.Covers(0, 0, shot.nWidth, shot.nHeight)) return;
     std::vector<Rgb> rgb;
-    rgb.reserve(pixels.size());
-    for (DWORD p : pixels) rgb.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
-    WriteAllBytes(path, MakeBmp24(nWidth, nHeight, rgb));
+    rgb.reserve(shot.pixels.size());
+    for (DWORD p : shot.pixels) rgb.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+    WriteAllBytes(path, MakeBmp24(shot.nWidth, shot.nHeight, rgb));
 }
 
-void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name)
+void KeepScreenshot(const ScreenShot& shot, const std::string& name)
 {
     const char* pszDir = getenv("GAME_SHOT_DIR");
-    if (pszDir) WriteScreenshot(pixels, nWidth, nHeight, std::string(pszDir) + "\\" + name + ".bmp");
+    if (pszDir) WriteScreenshot(shot, std::string(pszDir) + "\\" + name + ".bmp");
 }
 
 int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowHeight)

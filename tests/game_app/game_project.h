@@ -95,10 +95,10 @@ private:
     HWND m_hWnd = nullptr;
 };
 
-// Writes a capture as a 24-bit BMP file.
-void WriteScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& path);
+// Writes a capture as a 24-bit BMP file (nothing for an empty capture).
+void WriteScreenshot(const ScreenShot& shot, const std::string& path);
 // Writes a capture as a 24-bit BMP into the folder named by GAME_SHOT_DIR, when set.
-void KeepScreenshot(const std::vector<DWORD>& pixels, int nWidth, int nHeight, const std::string& name);
+void KeepScreenshot(const ScreenShot& shot, const std::string& name);
 // The row under the sample's yellow cursor arrow in a 640 x 480 capture: the arrow within the
 // column (x, w wide) of rows nRowHeight high from y; -1 when none shows.
 int CursorRowAt(const std::vector<DWORD>& screen, int x, int w, int y, int nRowHeight);

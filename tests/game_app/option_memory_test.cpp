@@ -44,7 +44,7 @@ std::vector<DWORD> TitleTop(const GameDriver& game)
 bool OpenOptions(GameDriver& game)
 {
     const std::vector<DWORD> top = TitleTop(game);
-    return game.PressUntil("options opened", 'Z', [&] { return TitleTop(game) != top; }) &&
+    return game.PressUntil("options opened", 'Z', [&] { return ShowsChange(TitleTop(game), top); }) &&
            game.WaitFor("options shown", [&] {
                return ShowsCursorIn(game.Capture().pixels, kOptionCursorX, kOptionCursorY, kOptionCursorW,
                                     kOptionCursorH);
@@ -56,7 +56,7 @@ bool OpenOptions(GameDriver& game)
 bool LeaveOptions(GameDriver& game)
 {
     const std::vector<DWORD> screen = game.Capture().pixels;
-    return game.PressUntil("options left", 'X', [&] { return game.Capture().pixels != screen; }) &&
+    return game.PressUntil("options left", 'X', [&] { return ShowsChange(game.Capture().pixels, screen); }) &&
            game.WaitTitle() &&
            game.WaitFor("title cursor on the options", [&] { return TitleCursorRow(game.Capture().pixels) == kTitleOptions; });
 }

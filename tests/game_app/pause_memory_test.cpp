@@ -105,14 +105,14 @@ bool WriteHoldStage(const TestProject& project)
 // Whether the middle of the Game's screen shows the marker.
 bool ShowsMarker(HWND hWnd)
 {
-    int w = 0, h = 0;
-    const std::vector<DWORD> screen = CaptureClient(hWnd, &w, &h);
+    const ScreenShot screen = CaptureClient(hWnd);
     const DWORD dwMarker = static_cast<DWORD>(kMarkerColour.r << 16 | kMarkerColour.g << 8 | kMarkerColour.b);
+    const int w = screen.nWidth, h = screen.nHeight;
     if (w < kMarkerSize || h < kMarkerSize) return false;
     const int nInset = kMarkerSize / 4;
     for (int y = h / 2 - nInset; y < h / 2 + nInset; ++y)
         for (int x = w / 2 - nInset; x < w / 2 + nInset; ++x)
-            if (screen[static_cast<size_t>(y * w + x)] != dwMarker) return false;
+            if (screen.At(x, y) != dwMarker) return false;
     return true;
 }
 

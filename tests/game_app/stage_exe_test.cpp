@@ -20,12 +20,6 @@ namespace {
 constexpr int kMenuX = 264;  // the pause menu's left edge with the default texts
 constexpr int kMenuY = 272;
 
-struct Screen {
-    std::vector<DWORD> pixels;
-    int w = 0, h = 0;
-    DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y * w + x)]; }
-};
-
 // The pause menu window's dark blue.
 bool IsMenuBlue(DWORD c)
 {
@@ -38,9 +32,9 @@ bool IsGreen(DWORD c)
 }
 
 // The row of the pause menu whose cursor place shows the yellow cursor, or -1.
-int CursorRow(const Screen& s)
+int CursorRow(const ScreenShot& s)
 {
-    if (s.w < 640 || s.h < 480) return -1;
+    if (!s.Covers(0, 0, 640, 480)) return -1;
     for (int row = 0; row < 3; ++row) {
         int nYellow = 0;
         for (int y = kMenuY + 16 * row; y < kMenuY + 16 * row + 16; ++y)
@@ -56,32 +50,42 @@ int CursorRow(const Screen& s)
 class StageOnGameExe : public ::testing::TestWithParam<int> {
 protected:
     const char* BackEnd() const { return GetParam() ? "Direct3D" : "DirectDraw"; }
-    Screen Capture()
-    {
-        Screen s;
-        s.pixels = CaptureClient(m_hWnd, &s.w, &s.h);
-        return s;
-    }
     // Keeps the Game in front until its screen satisfies seen (at most dwTimeout ms).
-    bool WaitScreen(const std::function<bool(const Screen&)>& seen, DWORD dwTimeout, Screen* pLast = nullptr)
+    bool WaitScreen(const std::function<bool(const ScreenShot&)>& seen, DWORD dwTimeout, ScreenShot* pLast = nullptr)
     {
         return PumpUntil(
             [&] {
                 SetForegroundWindow(m_hWnd);
-                const Screen s = Capture();
+                const ScreenShot s = CaptureClient(m_hWnd);
                 if (pLast) *pLast = s;
                 return seen(s);
             },
             dwTimeout, 100);
     }
     // Holds the key until the screen satisfies seen, then lets it go.
-    bool HoldUntil(WORD vk, const std::function<bool(const Screen&)>& seen, Screen* pLast = nullptr)
+    bool HoldUntil(WORD vk, const std::function<bool(const ScreenShot&)>& seen, ScreenShot* pLast = nullptr)
     {
         SetForegroundWindow(m_hWnd);
         SendKeyEvent(vk);
         const bool bSeen = WaitScreen(seen, 60000, pLast);
         SendKeyEvent(vk, KEYEVENTF_KEYUP);
         return bSeen;
+    }
+    // Moves the pause menu's cursor to the row: one press a row, each read by a frame and let go
+    // before the screen is read, so that the menu's repeat of a held direction never carries
+    // the cursor past it; a row gone past is come back from. The last capture in *pLast.
+    bool MovePauseCursor(int nTo, ScreenShot* pLast)
+    {
+        int nRow = -1;
+        for (int nMoves = 0; nMoves < 8; ++nMoves) {
+            if (!WaitScreen([&](const ScreenShot& s) { return (nRow = CursorRow(s)) >= 0; }, 60000, pLast)) return false;
+            if (nRow == nTo) return true;
+            const int nFrom = nRow;
+            if (!HoldKey(m_hWnd, nTo > nFrom ? VK_DOWN : VK_UP)) return false;
+            if (!WaitScreen([&](const ScreenShot& s) { return CursorRow(s) >= 0 && CursorRow(s) != nFrom; }, 60000, pLast))
+                return false;
+        }
+        return false;
     }
 
     HWND m_hWnd = nullptr;
@@ -98,25 +102,22 @@ TEST_P(StageOnGameExe, QuittingFromThePauseMenuInTestPlayClosesTheGame)
     m_hWnd = game.WaitWindow();
     ASSERT_NE(m_hWnd, nullptr);
     // The stage is drawn in full: the status bar's HP gauge is green.
-    Screen shot;
-    ASSERT_TRUE(WaitScreen([](const Screen& s) { return s.w == 640 && IsGreen(s.At(330, 10)); }, 60000, &shot));
-    KeepScreenshot(shot.pixels, shot.w, shot.h, std::string("stage_play_") + BackEnd());
+    ScreenShot shot;
+    ASSERT_TRUE(WaitScreen([](const ScreenShot& s) { return IsGreen(s.At(330, 10)); }, 60000, &shot));
+    KeepScreenshot(shot, std::string("stage_play_") + BackEnd());
 
-    ASSERT_TRUE(HoldUntil(VK_SPACE, [](const Screen& s) { return CursorRow(s) >= 0; }, &shot)) << "no pause menu";
+    ASSERT_TRUE(HoldUntil(VK_SPACE, [](const ScreenShot& s) { return CursorRow(s) >= 0; }, &shot)) << "no pause menu";
     EXPECT_EQ(CursorRow(shot), 1);
     EXPECT_TRUE(IsMenuBlue(shot.At(kMenuX + 2, kMenuY + 2)));
     EXPECT_FALSE(IsMenuBlue(shot.At(kMenuX - 2, kMenuY + 2)));
-    KeepScreenshot(shot.pixels, shot.w, shot.h, std::string("stage_pause_") + BackEnd());
-    // "リトライ" plays the stage again from its start.
-    for (int i = 0; i < 5 && CursorRow(shot) != 2; ++i)
-        HoldUntil(VK_DOWN, [](const Screen& s) { return CursorRow(s) != 1 && CursorRow(s) >= 0; }, &shot);
-    ASSERT_EQ(CursorRow(shot), 2);
-    ASSERT_TRUE(HoldUntil('Z', [](const Screen& s) { return IsGreen(s.At(330, 10)); })) << "no play after the retry";
-    ASSERT_TRUE(HoldUntil(VK_SPACE, [](const Screen& s) { return CursorRow(s) >= 0; }, &shot)) << "no pause menu";
-    // Up to "しゅうりょう"; a held key repeats, so it is pressed again until the cursor is there.
-    for (int i = 0; i < 5 && CursorRow(shot) != 0; ++i)
-        HoldUntil(VK_UP, [](const Screen& s) { return CursorRow(s) != 1 && CursorRow(s) >= 0; }, &shot);
-    ASSERT_EQ(CursorRow(shot), 0);
+    KeepScreenshot(shot, std::string("stage_pause_") + BackEnd());
+    // "リトライ" plays the stage again from its start: the menu goes, the gauge shows.
+    ASSERT_TRUE(MovePauseCursor(2, &shot));
+    ASSERT_TRUE(HoldKey(m_hWnd, 'Z'));
+    ASSERT_TRUE(WaitScreen([](const ScreenShot& s) { return CursorRow(s) < 0 && IsGreen(s.At(330, 10)); }, 60000))
+        << "no play after the retry";
+    ASSERT_TRUE(HoldUntil(VK_SPACE, [](const ScreenShot& s) { return CursorRow(s) >= 0; }, &shot)) << "no pause menu";
+    ASSERT_TRUE(MovePauseCursor(0, &shot));
 
     SetForegroundWindow(m_hWnd);
     SendKeyEvent('Z');

@@ -40,14 +40,6 @@ protected:
         for (int i = 0; i < 200 && !(List() && List()->m_nState == kStageListList); ++i) Frame();
         ASSERT_TRUE(List() && List()->m_nState == kStageListList);
     }
-    // The pixels of the square at (x, y), nSize wide, in a screen read back.
-    static std::vector<DWORD> Square(const std::vector<DWORD>& screen, int x, int y, int nSize)
-    {
-        std::vector<DWORD> out;
-        for (int j = 0; j < nSize; ++j)
-            for (int i = 0; i < nSize; ++i) out.push_back(screen.at(static_cast<size_t>((y + j) * 640 + x + i)));
-        return out;
-    }
 };
 
 TEST_P(StageListScene, EveryWorldIsListedTenAtATimeWithTheClearedMarkAndTheCursorScrolls)
@@ -67,9 +59,8 @@ TEST_P(StageListScene, EveryWorldIsListedTenAtATimeWithTheClearedMarkAndTheCurso
 
     // The mark of world 2 (".. ワールド" is four characters: x = 8 x 32) beside world 1's
     // empty place.
-    const std::vector<DWORD> screen = ReadBackBuffer();
-    ASSERT_FALSE(screen.empty());
-    EXPECT_NE(Square(screen, 256, 164 + 32, 32), Square(screen, 256, 164, 32));
+    const ScreenShot screen = ReadBackBuffer();
+    EXPECT_NE(screen.Rect(256, 164 + 32, 32, 32), screen.Rect(256, 164, 32, 32));
     EXPECT_EQ(g_CursorStack.Top().x, 32);
     EXPECT_EQ(g_CursorStack.Top().y, 160);
 
@@ -105,13 +96,12 @@ TEST_P(StageListScene, TheThirdButtonShowsTheRankingAndTheFourthStepsItsItem)
     g_System.m_vRanking.At(kRecordChallenge).m_bOn = 1;
     g_SceneManager.m_bRanking = 1;
     ToList();
-    const std::vector<DWORD> hidden = ReadBackBuffer();
+    const ScreenShot hidden = ReadBackBuffer();
     Press(0, kButtonThird);
     EXPECT_EQ(SoundCount(6), 1);
     EXPECT_EQ(g_SaveData.m_bRankingShown, 1);
-    const std::vector<DWORD> shown = ReadBackBuffer();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_NE(Square(shown, 300, 120, 64), Square(hidden, 300, 120, 64)) << "the ranking list at (292, 108)";
+    const ScreenShot shown = ReadBackBuffer();
+    EXPECT_NE(shown.Rect(300, 120, 64, 64), hidden.Rect(300, 120, 64, 64)) << "the ranking list at (292, 108)";
     Press(0, kButtonFourth);
     EXPECT_EQ(SoundCount(6), 2);
     EXPECT_EQ(g_SaveData.m_nRankingItem, 2);
@@ -144,8 +134,7 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
     ASSERT_EQ(CursorRow(), 10);
     ASSERT_EQ(List()->TopRow(), 1);
     const int yRow = 164 + 32 * 9;
-    const std::vector<DWORD> before = ReadBackBuffer();
-    ASSERT_FALSE(before.empty());
+    const ScreenShot before = ReadBackBuffer();
     Press(0, kButtonDecide);
     EXPECT_EQ(SoundCount(1), 1);
     EXPECT_EQ(List()->m_nState, kStageListExit);
@@ -177,11 +166,10 @@ TEST_P(StageListScene, AClearedWorldComesBackMarkedWithItsBestAndOneMoreWorldOpe
     EXPECT_EQ(g_SaveData.m_vWorldResults[10].m_bCleared, 1);
     EXPECT_EQ(g_SaveData.m_vWorldResults[10].m_nBest, 2300);
     EXPECT_EQ(g_SaveData.m_nTotalScore, 3000);
-    const std::vector<DWORD> screen = ReadBackBuffer();
-    ASSERT_FALSE(screen.empty());
+    const ScreenShot screen = ReadBackBuffer();
     // (The last row runs past the screen's bottom: the mark's upper half is compared.)
-    EXPECT_EQ(Square(screen, 256, yRow - 32, 16), Square(before, 256, yRow - 32, 16)) << "world 10 as it was";
-    EXPECT_NE(Square(screen, 256, yRow, 16), Square(before, 256, yRow, 16)) << "world 11 marked";
+    EXPECT_EQ(screen.Rect(256, yRow - 32, 16, 16), before.Rect(256, yRow - 32, 16, 16)) << "world 10 as it was";
+    EXPECT_NE(screen.Rect(256, yRow, 16, 16), before.Rect(256, yRow, 16, 16)) << "world 11 marked";
 
     cSaveData written;
     ASSERT_EQ(cSaveData::ReadFile(g_pszChallengePath, &written), kSaveLoaded);

@@ -17,12 +17,12 @@
 namespace {
 
 // The yellow pixels of a 16 x 16 place of the back buffer.
-int YellowPixels(const std::vector<DWORD>& screen, int x0, int y0)
+int YellowPixels(const ScreenShot& screen, int x0, int y0)
 {
     int n = 0;
     for (int y = y0; y < y0 + 16; ++y)
         for (int x = x0; x < x0 + 16; ++x) {
-            const DWORD c = screen[static_cast<size_t>(y * 640 + x)];
+            const DWORD c = screen.At(x, y);
             n += (c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 180 && (c & 0xFF) < 140;
         }
     return n;
@@ -51,8 +51,7 @@ TEST_P(FrontScene, TheSampleStageInItsStates)
     scene.m_nStep = 0;
     Frame();
     Frame();
-    std::vector<DWORD> screen = ReadBackBuffer();
-    ASSERT_FALSE(screen.empty());
+    ScreenShot screen = ReadBackBuffer();
     EXPECT_GE(YellowPixels(screen, 264, 288), 10) << "the cursor on the second row";
     EXPECT_EQ(YellowPixels(screen, 264, 272), 0);
     Screenshot("stage_pause", pszBackEnd);
@@ -75,12 +74,12 @@ TEST_P(FrontScene, TheSampleStageInItsStates)
 
     // Red at degree 50 at once.
     Frame();
-    const std::vector<DWORD> plain = ReadBackBuffer();
+    const ScreenShot plain = ReadBackBuffer();
     const int anTint[8] = {255, 0, 0, 50, 0, 0, 0, 1};
     scene.m_ScreenEffect.m_Color.Set(anTint);
     Frame();
     screen = ReadBackBuffer();
-    const DWORD before = plain[240 * 640 + 100], after = screen[240 * 640 + 100];
+    const DWORD before = plain.At(100, 240), after = screen.At(100, 240);
     if (GetParam().nDirect3D) {
         EXPECT_GT(after >> 16 & 0xFF, before >> 16 & 0xFF) << std::hex << before << " " << after;
         EXPECT_TRUE(scene.m_ScreenEffect.m_Color.m_bActive);

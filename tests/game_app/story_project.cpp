@@ -120,12 +120,12 @@ bool PressUntilChanged(GameDriver& game, const std::string& step, WORD vk, const
 {
     auto pixels = [&] { return Pixels(game, region); };
     const std::vector<DWORD> before = pixels();
-    if (!game.PressUntil(step, vk, [&] { return pixels() != before; })) return false;
+    if (!game.PressUntil(step, vk, [&] { return ShowsChange(pixels(), before); })) return false;
     // Drawn whole: the next change is measured from the steady picture.
     return game.WaitFor(step + " drawn", [&] {
         const std::vector<DWORD> first = pixels();
         PumpFor(150);
-        return pixels() == first;
+        return !first.empty() && pixels() == first;
     });
 }
 
@@ -134,6 +134,7 @@ bool WaitStill(GameDriver& game, const std::string& step, const ScreenRect& regi
     auto pixels = [&] { return Pixels(game, region); };
     return game.WaitFor(step, [&] {
         const std::vector<DWORD> first = pixels();
+        if (first.empty()) return false;
         for (int i = 0; i < 4; ++i) {
             PumpFor(250);
             if (pixels() != first) return false;
@@ -169,14 +170,14 @@ bool WaitWorldMap(GameDriver& game)
 
 bool IsPlayConfirmShown(const ScreenShot& shot)
 {
-    return shot.HasFramedWindow(kPlayConfirm.x, kPlayConfirm.y, kPlayConfirm.w, kPlayConfirm.h);
+    return ShowsFramedWindow(shot, kPlayConfirm.x, kPlayConfirm.y, kPlayConfirm.w, kPlayConfirm.h);
 }
 
 bool ChooseUpperRow(GameDriver& game, const std::string& step, const ScreenRect& choice)
 {
     if (!game.WaitFramedWindow(step, choice.x, choice.y, choice.w, choice.h)) return false;
     if (!PressUntilChanged(game, step + " up", VK_UP, {choice.x, choice.y, 16, choice.h})) return false;
-    return game.PressUntil(step + " decided", 'Z', [&] { return !game.Capture().HasFramedWindow(choice.x, choice.y, choice.w, choice.h); });
+    return game.PressUntil(step + " decided", 'Z', [&] { return ShowsNoFramedWindow(game.Capture(), choice.x, choice.y, choice.w, choice.h); });
 }
 
 bool MoveSaveMenuCursor(GameDriver& game, int nFrom, int nTo)
@@ -189,7 +190,7 @@ bool MoveSaveMenuCursor(GameDriver& game, int nFrom, int nTo)
 
 bool IsShown(GameDriver& game, const ScreenRect& window)
 {
-    return game.Capture().HasFramedWindow(window.x, window.y, window.w, window.h);
+    return ShowsFramedWindow(game.Capture(), window.x, window.y, window.w, window.h);
 }
 
 bool OpenSaveMenu(GameDriver& game)

@@ -28,7 +28,7 @@ bool WalkToWorld1(GameDriver& game)
 bool LeaveResult(GameDriver& game)
 {
     return game.PressUntil("result left", 'Z', [&] {
-        return !game.Capture().HasFramedWindow(kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
+        return ShowsNoFramedWindow(game.Capture(), kResultPanelX, kResultPanelY, kResultPanelW, kResultPanelH);
     });
 }
 
@@ -89,13 +89,13 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         ASSERT_TRUE(game.WaitFramedWindow("ranking", kRankListX, kRankListY, kRankListW, kRankListH));
         game.Screenshot("ranking");
         EXPECT_EQ(FirstRankNames(project, "user_data\\story\\Clear.rkg"), std::vector<std::string>(5, "ABC"));
-        ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return !game.Capture().HasFramedWindow(kRankListX, kRankListY, kRankListW, kRankListH); }));
+        ASSERT_TRUE(game.PressUntil("ranking closed", 'Z', [&] { return ShowsNoFramedWindow(game.Capture(), kRankListX, kRankListY, kRankListW, kRankListH); }));
         ASSERT_TRUE(LeaveResult(game));
         ASSERT_TRUE(WaitWorldMap(game));
         EXPECT_FALSE(IsPlayConfirmShown(game.Capture())) << "a cleared world is passed";
         onWorld1 = game.Capture().Rect(kMapAboveWalker.x, kMapAboveWalker.y, kMapAboveWalker.w, kMapAboveWalker.h);
         // C shows the ranking panel with the name.
-        ASSERT_TRUE(game.PressUntil("map ranking", 'C', [&] { return game.Capture().HasFramedWindow(kMapRanking.x, kMapRanking.y, kMapRanking.w, kMapRanking.h); }));
+        ASSERT_TRUE(game.PressUntil("map ranking", 'C', [&] { return ShowsFramedWindow(game.Capture(), kMapRanking.x, kMapRanking.y, kMapRanking.w, kMapRanking.h); }));
         game.Screenshot("world_map");
 
         // X: the save menu; "セーブ" lists the slots, slot 1 saved after the confirmation.
@@ -104,7 +104,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         ASSERT_TRUE(game.PressUntil("slot list", 'Z', [&] { return !IsShown(game, kSaveMenu); }));
         ASSERT_TRUE(WaitCursor(game, "slot list shown", kSlotCursor));
         game.Screenshot("save_slots");
-        ASSERT_TRUE(game.PressUntil("save confirmation", 'Z', [&] { return game.Capture().HasFramedWindow(kSaveConfirm.x, kSaveConfirm.y, kSaveConfirm.w, kSaveConfirm.h); }));
+        ASSERT_TRUE(game.PressUntil("save confirmation", 'Z', [&] { return ShowsFramedWindow(game.Capture(), kSaveConfirm.x, kSaveConfirm.y, kSaveConfirm.w, kSaveConfirm.h); }));
         ASSERT_TRUE(ChooseUpperRow(game, "save", kSaveConfirm));
         ASSERT_TRUE(game.WaitFile("slot 1 written", slotPath));
         cSaveData saved;
@@ -119,7 +119,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
         // Back to the menu, "タイトルへ" asked first.
         ASSERT_TRUE(game.PressUntil("slot list left", 'X', [&] { return IsShown(game, kSaveMenu); }));
         ASSERT_TRUE(MoveSaveMenuCursor(game, kSaveMenuSave, kSaveMenuToTitle));
-        ASSERT_TRUE(game.PressUntil("to title", 'Z', [&] { return game.Capture().HasFramedWindow(kToTitleChoice.x, kToTitleChoice.y, kToTitleChoice.w, kToTitleChoice.h); }));
+        ASSERT_TRUE(game.PressUntil("to title", 'Z', [&] { return ShowsFramedWindow(game.Capture(), kToTitleChoice.x, kToTitleChoice.y, kToTitleChoice.w, kToTitleChoice.h); }));
         ASSERT_TRUE(ChooseUpperRow(game, "to title", kToTitleChoice));
         ASSERT_TRUE(game.WaitTitle());
         EXPECT_TRUE(game.Boxes().empty()) << game.Boxes()[0].text;
@@ -142,7 +142,7 @@ TEST(StoryRun, AClearIsRankedSavedContinuedAfterARestartAndSavedAgainAutomatical
     const Bytes before = ReadAllBytes(slotPath);
     ASSERT_TRUE(OpenSaveMenu(game));
     ASSERT_TRUE(MoveSaveMenuCursor(game, kSaveMenuSave, kSaveMenuAutoSave));
-    ASSERT_TRUE(game.PressUntil("auto save", 'Z', [&] { return game.Capture().HasFramedWindow(kAutoSaveChoice.x, kAutoSaveChoice.y, kAutoSaveChoice.w, kAutoSaveChoice.h); }));
+    ASSERT_TRUE(game.PressUntil("auto save", 'Z', [&] { return ShowsFramedWindow(game.Capture(), kAutoSaveChoice.x, kAutoSaveChoice.y, kAutoSaveChoice.w, kAutoSaveChoice.h); }));
     ASSERT_TRUE(ChooseUpperRow(game, "auto save on", kAutoSaveChoice));
     ASSERT_TRUE(game.WaitFor("slot saved again", [&] { return ReadAllBytes(slotPath) != before; }));
     ASSERT_TRUE(game.PressUntil("back to the map", 'X', [&] { return !IsShown(game, kSaveMenu); }));

@@ -50,15 +50,15 @@ protected:
     RECT ChangedBox(const std::function<void()>& change, int nTop = 0, int nBottom = 480)
     {
         Map()->Draw(true);
-        const std::vector<DWORD> before = ReadBackBuffer();
+        const ScreenShot before = ReadBackBuffer();
         change();
         Map()->Draw(true);
-        const std::vector<DWORD> after = ReadBackBuffer();
+        const ScreenShot after = ReadBackBuffer();
         RECT box = {640, 480, 0, 0};
-        if (before.size() != after.size() || before.empty()) return box;
+        if (before.pixels.empty() || after.pixels.empty()) return box;
         for (int y = nTop; y < nBottom; ++y)
             for (int x = 0; x < 640; ++x)
-                if (before[static_cast<size_t>(y * 640 + x)] != after[static_cast<size_t>(y * 640 + x)]) {
+                if (before.At(x, y) != after.At(x, y)) {
                     box.left = std::min<LONG>(box.left, x);
                     box.top = std::min<LONG>(box.top, y);
                     box.right = std::max<LONG>(box.right, x + 1);
@@ -225,12 +225,12 @@ TEST_P(WorldMapScene, AClearedWorldShowsItsPictureNameBestAndRanking)
     cString& name = const_cast<cEdWorldEventPage&>(WorldPage()).m_strWorldName;
     name.Set("%d%%");
     Map()->Draw(true);
-    const std::vector<DWORD> drawn = ReadBackBuffer();
+    const std::vector<DWORD> drawn = ReadBackBuffer().pixels;
     name.Set("");
     Map()->Draw(true);
     g_Font[1].DrawWindow(&BackBufferSD, 272, 184, 64, 16);
     g_Font[1].Draw(&BackBufferSD, 272, 184, "%d%%", TRUE);
-    EXPECT_TRUE(ReadBackBuffer() == drawn);
+    EXPECT_TRUE(ReadBackBuffer().pixels == drawn);
 
     // C hides and shows the panel at (367, 64), 272 x 352, with the page-switch sound.
     const RECT panel = ChangedBox([this] {

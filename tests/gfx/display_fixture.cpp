@@ -48,6 +48,11 @@ DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y)
 
 DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y)
 {
+    const DDSURFACEDATA* pSD = lock.m_lpSD;
+    if (!lock.m_pBits || !pSD || x < 0 || y < 0 || x >= pSD->nWidth || y >= pSD->nHeight) {
+        ADD_FAILURE() << "a read at (" << x << ", " << y << ") outside the locked surface";
+        return kNoDeviceValue;
+    }
     const size_t n = static_cast<size_t>(y) * lock.m_nPitch + x;
     switch (lock.m_nBpp) {
     case 8: return lock.m_pBits[n];

@@ -87,7 +87,9 @@ std::vector<Rgb> TestColors();
 
 // 0x00RRGGBB of a pixel of a locked 32-bit surface.
 DWORD PixelAt(const BYTE* pBits, int nPitch, int x, int y);
-// The device value of a pixel of a locked surface at its depth.
+// The device value of a pixel of a locked surface at its depth; outside the surface, or with
+// the surface not locked, the test fails and the value is kNoDeviceValue, which no depth holds.
+constexpr DWORD kNoDeviceValue = 0xFF000000;
 DWORD DeviceValueAt(const cSurfaceLock& lock, int x, int y);
 // Whether two colours differ by at most nTolerance in each component.
 bool Near(DWORD a, DWORD b, int nTolerance = 2);

@@ -129,13 +129,15 @@ protected:
     cSceneStage m_scene;
 };
 
-// The back buffer locked at the display's depth (in Direct3D with the virtual one's frame).
+// The back buffer locked at the display's depth (in Direct3D with the virtual one's frame); a
+// lock that fails fails the test, and its reads give kNoDeviceValue.
 class Shown {
 public:
     Shown()
     {
         if (DDIsDirect3D() && g_DD.pD3D->bVirtual) DDCopyVirtualToBack();
         m_bOk = m_lock.Lock(&BackBufferSD, g_DD.nBitsPerPixel) != FALSE;
+        if (!m_bOk) ADD_FAILURE() << "the back buffer cannot be locked";
     }
     DWORD operator()(int x, int y) const { return DeviceValueAt(m_lock, x, y); }
     cSurfaceLock m_lock;
