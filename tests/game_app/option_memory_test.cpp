@@ -1,14 +1,16 @@
 // Game.exe on a fresh sample, on both back ends: the options opened from the title and left
 // with cancel, round after round, keep the Game's memory flat (leaving the options restarts
 // the music; a restart that unloaded Vox.dll and loaded it again left part of the library's
-// memory behind each time). After a few rounds of warm-up the memory is read at the title after
-// each round, twice: the private memory written, and the private memory committed (written or
-// not: a buffer allocated and never filled shows only there). The rounds go in groups of
-// three, each group's low point stands for it (a reading may hold a surface that comes and
-// goes), and the growth is the median of the rises from one group's low point to the next: a
-// leak raises every group, a one-time step (a late warm-up, or 600 KB once seen on a loaded
-// machine) one or two. A leak shows only once it has filled the free memory the Game's heaps
-// keep, which bounds the smallest leak these rounds catch (kSeenGrowthPerRoundKb).
+// memory behind each time). After a few rounds of warm-up the private memory the Game has
+// committed (written or not: a buffer allocated and never filled shows too) is read at the
+// title after each round. The private memory written is not a measure here: under 64-bit Wine
+// with Direct3D it counts what the display's driver holds as well, which steps by whole
+// 640 x 480 surfaces (1,200 KB) from one reading to the next on a Game that keeps nothing.
+// The rounds go in groups of three, each group's low point stands for it, and the growth is
+// the median of the rises from one group's low point to the next: a leak raises every group, a
+// one-time step (a late warm-up, or 600 KB once seen on a loaded machine) one or two. A leak
+// shows only once it has filled the free memory the Game's heaps keep, which bounds the
+// smallest leak these rounds catch (kSeenGrowthPerRoundKb).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +24,11 @@
 namespace {
 
 constexpr int kWarmUpRounds = 5, kGroups = 8, kGroupRounds = 3;
-// The growth per round either reading may show, in kilobytes: the reloaded library showed 17
-// to 20 on i686. The C runtime's heap keeps about 250 KB free after start-up, which a leak
-// fills before the heap commits more (64 KB at a time): over these rounds a leak of 20 KB a
-// round or more fails on both back ends (20 KB a round written, or 4 if never written, and 21
-// committed), and one of 10 KB, still filling that memory, passes (0 committed, up to 4
-// written).
+// The growth per round the reading may show, in kilobytes: the reloaded library showed 64 on
+// both back ends (x86_64). The C runtime's heap keeps about 250 KB free after start-up, which
+// a leak fills before the heap commits more (64 KB at a time): over these rounds a leak of
+// 20 KB a round or more fails on both back ends (21 committed, on i686), and one of 10 KB,
+// still filling that memory, passes (0 committed).
 constexpr double kSeenGrowthPerRoundKb = 6;
 
 // The options' cursor column.
@@ -93,24 +94,20 @@ TEST_P(OptionMemory, VisitsOfTheOptionsFromTheTitleKeepTheGamesMemoryFlat)
     ASSERT_TRUE(game.WaitTitle());
     ASSERT_TRUE(MoveTitleCursor(game, kTitleNewGame, kTitleOptions));
     for (int i = 0; i < kWarmUpRounds; ++i) ASSERT_TRUE(OpenOptions(game) && LeaveOptions(game)) << "warm-up round " << i;
-    std::vector<SIZE_T> written, committed;
+    std::vector<SIZE_T> committed;
     for (int i = 0; i < kGroups * kGroupRounds; ++i) {
         ASSERT_TRUE(OpenOptions(game) && LeaveOptions(game)) << "round " << i;
-        SIZE_T nWritten = 0, nCommitted = 0;
-        ASSERT_TRUE(ReadPrivateBytes(game.Process(), &nWritten));
+        SIZE_T nCommitted = 0;
         ASSERT_TRUE(ReadCommittedPrivateBytes(game.Process(), &nCommitted));
-        written.push_back(nWritten);
         committed.push_back(nCommitted);
     }
-    const double dWrittenPerRound = GrowthPerRound(written), dCommittedPerRound = GrowthPerRound(committed);
-    EXPECT_LT(dWrittenPerRound, kSeenGrowthPerRoundKb)
-        << "visits of the options keep memory; KB written at the title after each round:" << KilobyteList(written);
+    const double dCommittedPerRound = GrowthPerRound(committed);
     EXPECT_LT(dCommittedPerRound, kSeenGrowthPerRoundKb)
         << "visits of the options keep memory; KB committed at the title after each round:" << KilobyteList(committed);
     EXPECT_EQ(QuitFromTitle(game, kTitleOptions), 0);
     EXPECT_TRUE(game.Boxes().empty()) << game.Boxes()[0].text;
-    printf("title and options: %.1f KB written and %.1f KB committed per round over %d rounds, %.1f s\n", dWrittenPerRound,
-           dCommittedPerRound, kGroups * kGroupRounds, (GetTickCount() - dwStart) / 1000.0);
+    printf("title and options: %.1f KB committed per round over %d rounds, %.1f s\n", dCommittedPerRound,
+           kGroups * kGroupRounds, (GetTickCount() - dwStart) / 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, OptionMemory, ::testing::Values(1, 0),
